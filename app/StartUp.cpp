@@ -1,0 +1,17 @@
+#include "app/StartUp.h"
+
+#include "engine/render/RenderModule.h"
+#include "game/frame/FrameModule.h"
+#include "sdk/core/SdkCoreModule.h"
+
+namespace app {
+
+void RunStartUpHooks() {
+    engine::StartRenderModule();
+
+    sdk::StartSdkCoreModule();
+
+    game::StartFrameModule();
+}
+
+}  // namespace app

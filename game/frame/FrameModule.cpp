@@ -1,0 +1,7 @@
+#include "game/frame/FrameModule.h"
+
+namespace game::inline frame {
+
+void StartFrameModule() {}
+
+}  // namespace game::inline frame
