@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Affine.h"
+
+namespace engine::inline render {
+
+/// An orthographic view along +z that fills the window. Screen positions are pixels from the bottom left.
+class Camera final : public Component {
+public:
+    /// The enabled camera that was activated last; empty if there is none.
+    static Handle<Camera> Main();
+
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    /// The window's width over its height.
+    float Aspect() const;
+    /// What is in view, in world units.
+    Rect ViewBounds() const;
+    Affine WorldToScreenTransform() const;
+
+    /// The result's z is the distance in front of the camera.
+    Vec3 WorldToScreen(Vec3 world) const;
+    /// The point under a pixel, `distance` in front of the camera.
+    Vec3 ScreenToWorld(Vec2 screen, float distance = 0) const;
+    /// The same with the view running from (0, 0) to (1, 1).
+    Vec3 WorldToViewport(Vec3 world) const;
+    Vec3 ViewportToWorld(Vec2 viewport, float distance = 0) const;
+
+    /// Half the height of the view, in world units.
+    float orthographicSize = 5;
+    Color background{0, 0, 0, 1};
+};
+
+}  // namespace engine::inline render
