@@ -1,0 +1,88 @@
+#include "engine/render/PictureSheet.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine::inline render {
+namespace {
+
+/// Calls `visit` with every stored value of a picture, in the order of the file.
+template <class Picture, class Visit>
+void VisitValues(Picture& picture, Visit visit) {
+    const auto each = [&](auto& vector) {
+        for (int i = 0; i < vector.length(); ++i) visit(vector[i]);
+    };
+    visit(std::quoted(picture.name));
+    visit(std::quoted(picture.parent));
+    visit(picture.hidden);
+    visit(picture.page);
+    each(picture.pageRect);
+    each(picture.inkMin);
+    each(picture.inkMax);
+    each(picture.size);
+    each(picture.pivot);
+    each(picture.border);
+    each(picture.position);
+    visit(picture.rotation);
+}
+
+}  // namespace
+
+PictureSheet PictureSheet::Read(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Decode(text.view());
+}
+
+PictureSheet PictureSheet::Decode(std::string_view text) {
+    PictureSheet sheet;
+    std::istringstream stream{std::string(text)};
+    for (std::string kind; stream >> kind;) {
+        bool valid = false;
+        if (kind == "page") {
+            glm::ivec2& size = sheet.pageSizes.emplace_back();
+            stream >> size.x >> size.y;
+            valid = size.x > 0 && size.y > 0;
+        } else if (kind == "picture") {
+            SheetPicture& picture = sheet.pictures.emplace_back();
+            VisitValues(picture, [&](auto&& value) { stream >> value; });
+            valid = picture.page >= -1 && picture.page < std::ssize(sheet.pageSizes);
+        }
+        if (!valid || !stream) throw std::runtime_error("a damaged picture sheet");
+    }
+    return sheet;
+}
+
+std::string PictureSheet::Encode() const {
+    std::ostringstream stream;
+    for (const glm::ivec2& size : pageSizes) stream << "page " << size.x << ' ' << size.y << '\n';
+    for (const SheetPicture& picture : pictures) {
+        stream << "picture";
+        VisitValues(picture, [&](const auto& value) { stream << ' ' << value; });
+        stream << '\n';
+    }
+    return std::move(stream).str();
+}
+
+std::string PictureSheet::PagePath(std::string_view sheetPath, int page) {
+    return fmt::format("{}.{}.page", sheetPath, page);
+}
+
+const SheetPicture* PictureSheet::Find(std::string_view name) const {
+    const auto found = std::ranges::find(pictures, name, &SheetPicture::name);
+    return found == pictures.end() ? nullptr : &*found;
+}
+
+PictureName PictureName::Split(std::string_view name) {
+    const std::size_t mark = name.find('#');
+    if (mark == std::string_view::npos) return {name, {}};
+    return {name.substr(0, mark), name.substr(mark + 1)};
+}
+
+}  // namespace engine::inline render

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools::inline bake {
+
+/// A fault in a source file. Any other exception fails the bake too, and is reported under its source's name.
+class BakeError : public std::runtime_error {
+public:
+    BakeError(std::string_view file, int line, std::string_view message);
+};
+
+/// The folder of source files. Paths are relative to it, with their suffix.
+class Sources {
+public:
+    explicit Sources(std::filesystem::path root) : root(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return root; }
+    bool Exists(std::string_view path) const;
+    /// Throws if the file cannot be read.
+    std::string Read(std::string_view path) const;
+    /// Every file, sorted. Names that start with a dot are left out.
+    std::vector<std::string> List() const;
+
+private:
+    std::filesystem::path root;
+};
+
+/// A file that a job makes. Its path is relative to the baked folder.
+struct Output {
+    std::string path;
+    std::string bytes;
+};
+
+/// A piece of work, done again only when its inputs or its baker's code change.
+struct Job {
+    /// Unique among jobs: by custom the path of its main output.
+    std::string name;
+    /// Everything that the result depends on, such as the text of each file that it reads. Only a hash is kept.
+    std::vector<std::string> inputs;
+    /// Called on any thread, beside other jobs.
+    std::function<std::vector<Output>()> run;
+};
+
+/// Turns the source files of one kind into jobs. The bakers are listed in Bakers.cpp; other files are copied.
+struct Baker {
+    std::string suffix;
+    /// The folder under tools/bake/ that holds its code. A change to any file in it redoes its jobs.
+    std::string codeFolder;
+    /// Called for every source on every bake, on any thread, so it must be quick. A library file makes no jobs.
+    /// `sources` outlives the jobs.
+    std::function<std::vector<Job>(const Sources& sources, const std::string& path)> plan;
+};
+
+std::vector<Baker> AllBakers();
+
+}  // namespace tools::inline bake
