@@ -16,7 +16,7 @@ struct Pixel {
 };
 
 /// 8-bit RGBA pixels in memory, top row first. Whether alpha is premultiplied is up to the user: PNG files hold
-/// straight alpha, the pages of a picture sheet premultiplied. Reading and writing throw std::runtime_error.
+/// straight alpha, baked pictures premultiplied. Reading and writing throw std::runtime_error.
 class Image {
 public:
     Image() = default;
@@ -27,10 +27,9 @@ public:
     void WritePng(const std::filesystem::path& file) const;
     std::string EncodePng() const;
 
-    /// A page is our own file format for baked pixels, many times faster to load than a PNG.
-    static Image ReadPage(const std::filesystem::path& file);
-    static Image DecodePage(std::string_view bytes);
-    std::string EncodePage() const;
+    /// Our own format for baked pixels, many times faster to load than a PNG.
+    static Image Decompress(std::string_view bytes);
+    std::string Compress() const;
 
     int Width() const { return width; }
     int Height() const { return height; }

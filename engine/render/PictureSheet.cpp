@@ -19,8 +19,10 @@ void VisitValues(Picture& picture, Visit visit) {
     visit(std::quoted(picture.name));
     visit(std::quoted(picture.parent));
     visit(picture.hidden);
-    visit(picture.page);
-    each(picture.pageRect);
+    each(picture.pixelSize);
+    visit(picture.dataOffset);
+    visit(picture.dataSize);
+    visit(picture.opaque);
     each(picture.inkMin);
     each(picture.inkMax);
     each(picture.size);
@@ -37,31 +39,23 @@ PictureSheet PictureSheet::Read(const std::filesystem::path& file) {
     if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
     std::ostringstream text;
     text << stream.rdbuf();
-    return Decode(text.view());
+    PictureSheet sheet = Decode(text.view());
+    sheet.pixelsFile = std::filesystem::path(file).replace_extension(PIXELS_SUFFIX);
+    return sheet;
 }
 
 PictureSheet PictureSheet::Decode(std::string_view text) {
     PictureSheet sheet;
     std::istringstream stream{std::string(text)};
     for (std::string kind; stream >> kind;) {
-        bool valid = false;
-        if (kind == "page") {
-            glm::ivec2& size = sheet.pageSizes.emplace_back();
-            stream >> size.x >> size.y;
-            valid = size.x > 0 && size.y > 0;
-        } else if (kind == "picture") {
-            SheetPicture& picture = sheet.pictures.emplace_back();
-            VisitValues(picture, [&](auto&& value) { stream >> value; });
-            valid = picture.page >= -1 && picture.page < std::ssize(sheet.pageSizes);
-        }
-        if (!valid || !stream) throw std::runtime_error("a damaged picture sheet");
+        VisitValues(sheet.pictures.emplace_back(), [&](auto&& value) { stream >> value; });
+        if (kind != "picture" || !stream) throw std::runtime_error("a damaged picture sheet");
     }
     return sheet;
 }
 
 std::string PictureSheet::Encode() const {
     std::ostringstream stream;
-    for (const glm::ivec2& size : pageSizes) stream << "page " << size.x << ' ' << size.y << '\n';
     for (const SheetPicture& picture : pictures) {
         stream << "picture";
         VisitValues(picture, [&](const auto& value) { stream << ' ' << value; });
@@ -70,8 +64,13 @@ std::string PictureSheet::Encode() const {
     return std::move(stream).str();
 }
 
-std::string PictureSheet::PagePath(std::string_view sheetPath, int page) {
-    return fmt::format("{}.{}.page", sheetPath, page);
+Image PictureSheet::ReadPixels(const SheetPicture& picture) const {
+    if (picture.dataSize == 0) return {};
+    std::ifstream stream(pixelsFile, std::ios::binary);
+    std::string bytes(picture.dataSize, '\0');
+    stream.seekg(static_cast<std::streamoff>(picture.dataOffset)).read(bytes.data(), std::ssize(bytes));
+    if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", pixelsFile.string()));
+    return Image::Decompress(bytes);
 }
 
 const SheetPicture* PictureSheet::Find(std::string_view name) const {

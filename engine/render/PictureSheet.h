@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Image.h"
+
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -14,11 +16,14 @@ struct SheetPicture {
     /// What follows the '#' in the picture's name; empty for the whole drawing.
     std::string name;
 
-    /// The page that holds its pixels, or -1 if it has none: a marker.
-    int page = -1;
-    /// Its pixels on the page: x, y (from the top row), width, height.
-    glm::ivec4 pageRect{0};
-    /// The corners of those pixels, relative to the pivot. The rectangle's top row lies at `inkMax.y`.
+    /// The size of its trimmed pixels; zero for a marker, which has none.
+    glm::ivec2 pixelSize{0};
+    /// Where they lie in the sheet's pixel file.
+    std::size_t dataOffset = 0, dataSize = 0;
+    /// Whether every one of them is opaque.
+    bool opaque = false;
+    /// The corners of those pixels, relative to the pivot. The top row lies at `inkMax.y`. Ink is ringed by a
+    /// transparent pixel, except where it is cut off by the picture's box: sample with the edges clamped.
     glm::vec2 inkMin{0}, inkMax{0};
 
     /// Its size before the empty margins were trimmed off.
@@ -38,25 +43,25 @@ struct SheetPicture {
     bool hidden = false;
 };
 
-/// What the baker makes of one SVG file under one palette: the file `<path>.sheet` and its pages, which hold
-/// premultiplied alpha (see Image::ReadPage).
+/// What the baker makes of one SVG file under one palette: `<path>.sheet`, which describes the pictures, and
+/// `<path>.pixels`, which holds each one's pixels compressed on their own, so that only those in use are ever read.
 struct PictureSheet {
     static constexpr float UNITS_PER_WORLD_UNIT = 100;
     static constexpr std::string_view SUFFIX = ".sheet";
-    /// Pictures are spaced so that this many halvings of a page do not mix them.
-    static constexpr int MIP_LEVELS = 3;
+    static constexpr std::string_view PIXELS_SUFFIX = ".pixels";
 
-    std::vector<glm::ivec2> pageSizes;
     /// In the assembled drawing's order, back to front. A parent may come after its child.
     std::vector<SheetPicture> pictures;
+    /// Set by Read.
+    std::filesystem::path pixelsFile;
 
     /// These throw std::runtime_error if the sheet is missing or damaged.
     static PictureSheet Read(const std::filesystem::path& file);
     static PictureSheet Decode(std::string_view text);
     std::string Encode() const;
 
-    /// The file of a page, for a sheet's path without suffix ("room/lamp@pink").
-    static std::string PagePath(std::string_view sheetPath, int page);
+    /// A picture's trimmed pixels, with premultiplied alpha. May be called on any thread.
+    Image ReadPixels(const SheetPicture& picture) const;
 
     /// Null if there is no such picture.
     const SheetPicture* Find(std::string_view name) const;
