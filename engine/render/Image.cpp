@@ -13,23 +13,11 @@ namespace engine::inline render {
 namespace {
 
 constexpr std::uint32_t MAX_SIDE = 16384;
-constexpr std::uint32_t PAGE_MAGIC = 0x31475056;  // "VPG1"
+constexpr std::uint32_t MAGIC = 0x31475056;  // "VPG1"
 
-struct PageHeader {
+struct Header {
     std::uint32_t magic, width, height;
 };
-
-Image DecodeFile(const std::filesystem::path& file, Image (*decode)(std::string_view)) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    try {
-        return decode(bytes.view());
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-    }
-}
 
 }  // namespace
 
@@ -37,7 +25,15 @@ Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Image Image::ReadPng(const std::filesystem::path& file) {
-    return DecodeFile(file, DecodePng);
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    try {
+        return DecodePng(bytes.view());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
 }
 
 Image Image::DecodePng(std::string_view bytes) {
@@ -75,26 +71,22 @@ std::string Image::EncodePng() const {
     return bytes;
 }
 
-Image Image::ReadPage(const std::filesystem::path& file) {
-    return DecodeFile(file, DecodePage);
-}
-
-Image Image::DecodePage(std::string_view bytes) {
-    PageHeader header{};
+Image Image::Decompress(std::string_view bytes) {
+    Header header{};
     if (bytes.size() >= sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.magic != PAGE_MAGIC || header.width > MAX_SIDE || header.height > MAX_SIDE)
-        throw std::runtime_error("not a page of pixels");
+    if (header.magic != MAGIC || header.width > MAX_SIDE || header.height > MAX_SIDE)
+        throw std::runtime_error("not baked pixels");
     bytes.remove_prefix(sizeof header);
 
     Image image(static_cast<int>(header.width), static_cast<int>(header.height));
     const std::size_t size = image.Pixels().size_bytes();
     if (ZSTD_decompress(image.pixels.data(), size, bytes.data(), bytes.size()) != size)
-        throw std::runtime_error("a damaged page of pixels");
+        throw std::runtime_error("damaged pixels");
     return image;
 }
 
-std::string Image::EncodePage() const {
-    const PageHeader header{PAGE_MAGIC, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+std::string Image::Compress() const {
+    const Header header{MAGIC, static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
     const std::size_t room = ZSTD_compressBound(Pixels().size_bytes());
     std::string bytes(sizeof header + room, '\0');
     std::memcpy(bytes.data(), &header, sizeof header);
