@@ -19,6 +19,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -Wnon-virtual-dtor -Wsuggest-override)
 
+# libstdc++ 12 uses a function that it has itself deprecated, in every std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # What ccache needs in order to work with a precompiled header.

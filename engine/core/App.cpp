@@ -71,10 +71,12 @@ void App::RunFrame(double realSeconds) {
         Run(Phase::SceneChange);
         graph.StartComponents();
         while (Time::NextPhysicsStep()) {
+            Run(Phase::BeforePhysicsStep);
             graph.PhysicsTick();
             Run(Phase::PhysicsStep);
             Tasks::Resume(Tasks::Moment::PhysicsStep);
         }
+        Run(Phase::AfterPhysics);
         Run(Phase::Input);
         graph.Tick();
         Tween::AdvanceAll();

@@ -8,10 +8,21 @@
 namespace engine::inline core {
 
 /// Where in a frame a module does its work. A frame runs:
-/// `Begin`, posted work, `SceneChange`, physics steps (`PhysicsTick`, then `PhysicsStep`), `Input`, `Tick`, tweens,
-/// tasks, `Animation`, `LateTick`, end-of-frame tasks, destruction, `Layout`, `Visibility`. The host then draws.
+/// `Begin`, posted work, `SceneChange`, the physics steps that are due (each `BeforePhysicsStep`, `PhysicsTick`,
+/// `PhysicsStep`), `AfterPhysics`, `Input`, `Tick`, tweens, tasks, `Animation`, `LateTick`, end-of-frame tasks,
+/// destruction, `Layout`, `Visibility`. The host then draws.
 /// While the app is paused only `Begin`, `Input`, destruction, `Layout` and `Visibility` run.
-enum class Phase { Begin, SceneChange, PhysicsStep, Input, Animation, Layout, Visibility };
+enum class Phase {
+    Begin,
+    SceneChange,
+    BeforePhysicsStep,
+    PhysicsStep,
+    AfterPhysics,
+    Input,
+    Animation,
+    Layout,
+    Visibility
+};
 
 /// The app is paused while any reason holds.
 enum class PauseReason { Host, Overlay };

@@ -37,8 +37,8 @@ public:
     virtual void OnDeactivated() {}
     /// Only if it was created. Whatever is destroyed along with it can still be reached.
     virtual void OnDestroyed() {}
-    /// When its object or an ancestor has a new parent.
-    virtual void OnParentChanged() {}
+    /// When `moved`, its object or an ancestor, has a new parent; also before it is created.
+    virtual void OnParentChanged(const Object& /*moved*/, Keep) {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}
     /// Before anything is destroyed.

@@ -119,7 +119,7 @@ void Object::SetParent(Object* newParent, Keep keep) {
             if (!IsZero(oldScale[axis]) && !IsZero(newScale[axis])) localScale[axis] *= oldScale[axis] / newScale[axis];
         }
     }
-    SceneGraph::Get().AnnounceNewParent(*this);
+    SceneGraph::Get().AnnounceNewParent(*this, keep);
 }
 
 int Object::SiblingIndex() const {

@@ -70,9 +70,9 @@ void SceneGraph::Refresh(Component& component) {
     }
 }
 
-void SceneGraph::AnnounceNewParent(Object& object) {
+void SceneGraph::AnnounceNewParent(Object& object, Keep keep) {
     for (const auto& component : ComponentsOf(Trees({&object}))) {
-        if (component) Notify(*component, &Component::OnParentChanged);
+        if (component) Guarded([&] { component->OnParentChanged(object, keep); }, component);
     }
     Refresh({&object});
 }

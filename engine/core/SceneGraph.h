@@ -24,7 +24,7 @@ public:
     /// Brings these trees, or this component, in line with their switches.
     void Refresh(const std::vector<Object*>& tops);
     void Refresh(Component& component);
-    void AnnounceNewParent(Object& object);
+    void AnnounceNewParent(Object& object, Keep keep);
 
     void DestroyLater(Object& object, float delay);
     void DestroyLater(Component& component);
