@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
 #include "game/frame/FrameModule.h"
 #include "sdk/core/SdkCoreModule.h"
@@ -7,6 +8,7 @@
 namespace app {
 
 void RunStartUpHooks() {
+    engine::StartInputModule();
     engine::StartRenderModule();
 
     sdk::StartSdkCoreModule();
