@@ -1,0 +1,99 @@
+#include "engine/platform/Device.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Uri.h"
+
+namespace engine::inline platform {
+namespace {
+
+struct State {
+    Event<const std::string&> onOpenUrl;
+};
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+int PagesToMegabytes(long pages) {
+    return pages < 0 ? -1 : static_cast<int>(pages * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+}  // namespace
+
+std::string Device::OperatingSystem() {
+    const utsname names = SystemNames();
+    return fmt::format("{} {}", names.sysname, names.release);
+}
+
+std::string Device::Model() {
+    std::string name;
+    std::getline(std::ifstream("/sys/devices/virtual/dmi/id/product_name"), name);
+    return name.empty() ? std::string(SystemNames().machine) : name;
+}
+
+std::string Device::Locale() {
+    std::string locale = Settings::Get("language");
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && locale.empty()) locale = value;
+    }
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
+int Device::TotalMemory() {
+    return PagesToMegabytes(sysconf(_SC_PHYS_PAGES));
+}
+
+int Device::UsedMemory() {
+    long mapped = 0, resident = 0;
+    std::ifstream pages("/proc/self/statm");
+    return pages >> mapped >> resident ? PagesToMegabytes(resident) : -1;
+}
+
+bool Device::HasNetwork() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        found |= (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    }
+    freeifaddrs(interfaces);
+    return found;
+}
+
+void Device::OpenUrl(const std::string& url) {
+    const std::optional<Uri> uri = Uri::Parse(url);
+    if (!uri || !uri->IsWeb()) return Log::Warning("Not opening \"{}\": it is no web address", url);
+    Log::Info("Opening {}", url);
+    OnOpenUrl().Raise(url);
+}
+
+Event<const std::string&>& Device::OnOpenUrl() {
+    return Global<State>().onOpenUrl;
+}
+
+void Device::LaunchBrowser(const std::string& url) {
+    std::string program = "xdg-open", argument = url;
+    char* arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+        return Log::Warning("Cannot run {}: {}", program, std::generic_category().message(error));
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace engine::inline platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace engine::inline platform {
+
+/// Facts about the machine, and the way out to its other programs.
+class Device {
+public:
+    /// The engine's name for the platform it runs on.
+    static std::string PlatformName() { return "LinuxPlayer"; }
+    /// Such as "Linux 6.1.0".
+    static std::string OperatingSystem();
+    /// The product name that the firmware gives, or else the processor's architecture.
+    static std::string Model();
+    /// The user's locale, such as "de_AT" or "zh_TW": the `language` setting, or else the environment's.
+    static std::string Locale();
+
+    /// In megabytes; -1 when the system does not tell.
+    static int TotalMemory();
+    static int UsedMemory();
+
+    /// Whether any network besides loopback is up. Sends nothing.
+    static bool HasNetwork();
+
+    /// Asks for a web address to be shown to the user. Any other kind of address is refused with a warning, as
+    /// addresses come from servers and the desktop would run whatever handles them.
+    static void OpenUrl(const std::string& url);
+    /// Raised by `OpenUrl`. The game's main() connects `LaunchBrowser`; tests and scripted runs only watch.
+    static Event<const std::string&>& OnOpenUrl();
+    static void LaunchBrowser(const std::string& url);
+};
+
+}  // namespace engine::inline platform
