@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Value.h"
+
+namespace engine::inline content {
+
+/// Finds content files by name ("room/ball.template.yaml"). A copy may be handed to another thread.
+class ContentFolder {
+public:
+    /// Reads `paths.yaml` there, if it exists: other names for files and folders, as `"Toys/": room/toys/`.
+    explicit ContentFolder(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return layers.back(); }
+    /// Files in this folder hide those of the same name.
+    void AddOverlay(std::filesystem::path folder);
+
+    /// The name with any alias replaced.
+    std::string Resolve(std::string_view name) const;
+    /// A name that would lead out of the folder finds nothing.
+    std::optional<std::filesystem::path> Find(std::string_view name) const;
+    /// These throw a `ContentError` if there is no such file.
+    std::filesystem::path File(std::string_view name) const;
+    Value Read(std::string_view name) const;
+
+    /// The sorted names, without the suffix, of the files that have it and lie in or below `folder` ("room/toys/").
+    std::vector<std::string> List(std::string_view suffix, std::string_view folder = {}) const;
+
+private:
+    std::vector<std::filesystem::path> layers;
+    std::vector<std::pair<std::string, std::string>> aliases;
+};
+
+/// The app's content: by default the baked folder `share/vivlets` beside the program's `bin`.
+class Content {
+public:
+    static ContentFolder& Folder();
+    static void SetRoot(std::filesystem::path root) { Folder() = ContentFolder(std::move(root)); }
+
+    static const std::filesystem::path& Root() { return Folder().Root(); }
+    static bool Exists(std::string_view name) { return Folder().Find(name).has_value(); }
+    static std::filesystem::path File(std::string_view name) { return Folder().File(name); }
+    static Value Read(std::string_view name) { return Folder().Read(name); }
+    static std::string ReadText(std::string_view name);
+};
+
+}  // namespace engine::inline content
