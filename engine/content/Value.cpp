@@ -25,6 +25,14 @@ ContentError::ContentError(const Location& where, const std::string& problem)
     : std::runtime_error(where.file ? fmt::format("{}:{}: {}", *where.file, where.line, problem) : problem),
       located(where.file != nullptr) {}
 
+Value::Value() = default;
+Value::Value(Kind kind, Location where) : kind(kind), where(std::move(where)) {}
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
 Value Value::Text(std::string text, Location where) {
     Value value = Plain(std::move(text), std::move(where));
     value.quoted = true;

@@ -35,8 +35,13 @@ public:
     enum class Kind { Null, Scalar, List, Map };
     struct Entry;
 
-    Value() = default;
-    Value(Kind kind, Location where = {}) : kind(kind), where(std::move(where)) {}
+    Value();
+    Value(Kind kind, Location where = {});
+    Value(const Value&);
+    Value(Value&&) noexcept;
+    Value& operator=(const Value&);
+    Value& operator=(Value&&) noexcept;
+    ~Value();
 
     /// A scalar that is text whatever it looks like.
     static Value Text(std::string text, Location where = {});
