@@ -63,6 +63,7 @@ Object& CopyTree(Object& original, Object* parent, Copies& copies) {
         Description(twin).CopyFrom(*component);
         twin.SetEnabled(component->IsEnabled());
         twin.SetStartOrder(component->StartOrder());
+        twin.OnCloned(*component);
     }
     for (Object* child : original.Children()) CopyTree(*child, &copy, copies).SetActive(child->IsActiveSelf());
     return copy;
@@ -104,6 +105,7 @@ Construction::Construction(const Blueprint& blueprint, Object* parent) : Constru
     // Everything exists before any field is read, so that references may point either way.
     for (const Blueprint::Node& root : blueprint.roots) Build(root, parent, true);
     for (const auto& [component, part] : made) ReadComponent(*component, part->fields);
+    for (const Made& each : made) each.component->OnLoaded();
 }
 
 Construction::~Construction() {

@@ -22,6 +22,11 @@ public:
     /// The content check calls this once all fields are read, without creating the component. Throw if they do not fit
     /// together, such as a clip that the rig lacks.
     virtual void Validate() {}
+    /// Once content has filled in all that is made with it, even on an inactive object and in the content check. Only
+    /// for working out state from the fields.
+    virtual void OnLoaded() {}
+    /// On a copy, in place of `OnLoaded`: takes over what the described fields do not carry.
+    virtual void OnCloned(const Component& /*original*/) {}
 
     /// When the object is first active, even if this component is disabled. Of objects activated together, all
     /// components are created, in the order of the tree, before any is activated.
