@@ -45,6 +45,9 @@ struct Job {
     std::vector<std::string> inputs;
     /// Called on any thread, beside other jobs.
     std::function<std::vector<Output>()> run;
+    /// Optional: asked when `inputs` have changed, for the little of them that the result really depends on. If that
+    /// is as it was, the job is not run: an edit to a library then costs only those who use what was edited.
+    std::function<std::string()> essence;
 };
 
 /// Turns the source files of one kind into jobs. The bakers are listed in Bakers.cpp; other files are copied.
@@ -58,5 +61,8 @@ struct Baker {
 };
 
 std::vector<Baker> AllBakers();
+
+/// A hash of the files in a folder of tools/bake/, as they were when this program was built.
+std::string_view CodeHash(std::string_view folder);
 
 }  // namespace tools::inline bake

@@ -1,0 +1,57 @@
+#include "tools/bake/preview/Preview.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace {
+
+using namespace tools;
+
+int Bake(const BakeSettings& settings) {
+    const BakeReport report = Bakery(settings).BakeAll();
+    for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
+    if (report.baked + report.fetched + report.removed > 0)
+        fmt::print("content: {} baked, {} from the cache, {} removed\n", report.baked, report.fetched, report.removed);
+    return report.errors.empty() ? 0 : 1;
+}
+
+CLI::App* AddPreviewCommand(CLI::App& program, PreviewOptions& options, std::filesystem::path& output) {
+    CLI::App& command = *program.add_subcommand("preview", "Draws content to a PNG.");
+    command.add_option("names", options.names, "What to draw, by path without suffix")->required();
+    command.add_option("-o,--output", output, "The PNG to write");
+    command.add_option("--background", options.background, "The colour behind, as #rrggbb");
+    command.add_option("--zoom", options.zoom, "Pixels per picture unit")->check(CLI::PositiveNumber);
+    command.add_flag("--parts", options.parts, "Every part of a picture, with its pivot");
+    command.add_option("--show", options.show, "Hidden parts to show")->delimiter(',');
+    command.add_option("--hide", options.hide, "Parts to hide")->delimiter(',');
+    return &command;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BakeSettings settings{.sourceFolder = VIVLETS_CONTENT_DIR,
+                          .bakedFolder = VIVLETS_BAKED_DIR,
+                          .extraFiles = {{"fonts/Quicksand-Bold.ttf", VIVLETS_FONT}}};
+    PreviewOptions options;
+    std::filesystem::path output = (settings.bakedFolder / "../../preview.png").lexically_normal();
+
+    CLI::App program("Bakes the content that has changed.", "vivlets-bake");
+    program.fallthrough();
+    program.add_option("--content", settings.sourceFolder, "The folder of sources")->check(CLI::ExistingDirectory);
+    program.add_option("--baked", settings.bakedFolder, "The folder to bake into");
+    program.add_option("--cache", settings.cacheFolder, "A folder to share results through")->envname("VIVLETS_BAKE_CACHE");
+    const CLI::App* preview = AddPreviewCommand(program, options, output);
+    CLI11_PARSE(program, argc, argv);
+
+    try {
+        if (!preview->parsed()) return Bake(settings);
+        const engine::Image image = Preview(settings, options);
+        image.WritePng(output);
+        fmt::print("{} ({} x {})\n", output.string(), image.Width(), image.Height());
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/bake/Bakery.h"
+#include "tools/bake/preview/ContactSheet.h"
+
+#include <optional>
+
+namespace tools::inline bake {
+
+/// The command line of `vivlets-bake preview`; docs/content/preview.md explains it.
+struct PreviewOptions {
+    std::vector<std::string> names;
+    std::string background = "#dfe3f5";
+    std::optional<double> zoom;
+
+    bool parts = false;
+    std::vector<std::string> show, hide;
+};
+
+/// Draws everything that the options name on one image. Throws if something is missing or broken.
+engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options);
+
+} // namespace tools::inline bake
