@@ -9,4 +9,4 @@ std::vector<Baker> AllBakers() {
     };
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -3,16 +3,16 @@
 #include "tools/bake/Files.h"
 #include "tools/bake/Parallel.h"
 
-#include <algorithm>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <algorithm>
 #include <iomanip>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace tools::inline bake {
 namespace {
@@ -79,7 +79,7 @@ std::optional<std::vector<Output>> Unpack(const fs::path& file) {
     return outputs;
 }
 
-} // namespace
+}  // namespace
 
 Bakery::Bakery(BakeSettings bakeSettings, std::vector<Baker> allBakers)
     : settings(std::move(bakeSettings)), sources(settings.sourceFolder), bakers(std::move(allBakers)) {
@@ -153,7 +153,9 @@ BakeReport Bakery::Bake(const std::function<bool(const std::string&)>& wanted, b
         try {
             const Outcome outcome = Update(plan, record);
             lock.lock();
-            ++(outcome == Outcome::Baked ? report.baked : outcome == Outcome::Fetched ? report.fetched : report.unchanged);
+            ++(outcome == Outcome::Baked     ? report.baked
+               : outcome == Outcome::Fetched ? report.fetched
+                                             : report.unchanged);
         } catch (const std::exception& error) {
             lock.lock();
             report.errors.push_back(Describe(error, plan.source));
@@ -170,12 +172,13 @@ BakeReport Bakery::Bake(const std::function<bool(const std::string&)>& wanted, b
 }
 
 Bakery::Outcome Bakery::Update(const Plan& plan, Record& record) const {
-    const bool isIntact =
-        std::ranges::all_of(record.outputs, [&](const std::string& path) { return fs::exists(settings.bakedFolder / path); });
+    const bool isIntact = std::ranges::all_of(
+        record.outputs, [&](const std::string& path) { return fs::exists(settings.bakedFolder / path); });
     if (isIntact && record.key == plan.key) return Outcome::Unchanged;
 
     record.key = plan.key;
-    const std::string essenceKey = plan.job.essence ? KeyOf(plan.job.name, plan.codeHash, {plan.job.essence()}) : plan.key;
+    const std::string essenceKey =
+        plan.job.essence ? KeyOf(plan.job.name, plan.codeHash, {plan.job.essence()}) : plan.key;
     if (isIntact && record.essenceKey == essenceKey) return Outcome::Unchanged;
     record.essenceKey = essenceKey;
 
@@ -230,4 +233,4 @@ void Bakery::WriteManifest(const Manifest& manifest) const {
     WriteFileAtomically(settings.bakedFolder / MANIFEST, text.view());
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

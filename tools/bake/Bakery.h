@@ -64,4 +64,4 @@ private:
     std::vector<std::string> planningErrors;
 };
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

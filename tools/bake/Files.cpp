@@ -1,10 +1,10 @@
 #include "tools/bake/Files.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <openssl/sha.h>
-#include <sstream>
 #include <unistd.h>
+#include <fstream>
+#include <sstream>
 
 namespace tools::inline bake {
 
@@ -32,4 +32,4 @@ std::string HashOf(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(digest, digest + 16, ""));
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -15,4 +15,4 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
 /// A digest of `bytes` in hexadecimal, fit to be a file name.
 std::string HashOf(std::string_view bytes);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

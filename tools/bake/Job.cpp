@@ -2,8 +2,8 @@
 
 #include "tools/bake/Files.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace tools::inline bake {
 
@@ -31,4 +31,4 @@ std::vector<std::string> Sources::List() const {
     return paths;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

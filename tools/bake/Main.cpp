@@ -1,7 +1,8 @@
 #include "tools/bake/preview/Preview.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
+#include <CLI/CLI.hpp>
 
 namespace {
 
@@ -27,9 +28,13 @@ CLI::App* AddPreviewCommand(CLI::App& program, PreviewOptions& options, std::fil
     return &command;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
+    // The rasteriser allocates and frees whole layers at a great rate: keep that memory instead of mapping it anew.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
     BakeSettings settings{.sourceFolder = VIVLETS_CONTENT_DIR,
                           .bakedFolder = VIVLETS_BAKED_DIR,
                           .extraFiles = {{"fonts/Quicksand-Bold.ttf", VIVLETS_FONT}}};
@@ -40,7 +45,8 @@ int main(int argc, char** argv) {
     program.fallthrough();
     program.add_option("--content", settings.sourceFolder, "The folder of sources")->check(CLI::ExistingDirectory);
     program.add_option("--baked", settings.bakedFolder, "The folder to bake into");
-    program.add_option("--cache", settings.cacheFolder, "A folder to share results through")->envname("VIVLETS_BAKE_CACHE");
+    program.add_option("--cache", settings.cacheFolder, "A folder to share results through")
+        ->envname("VIVLETS_BAKE_CACHE");
     const CLI::App* preview = AddPreviewCommand(program, options, output);
     CLI11_PARSE(program, argc, argv);
 

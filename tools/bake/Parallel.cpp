@@ -37,4 +37,4 @@ void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work
         if (error) std::rethrow_exception(error);
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

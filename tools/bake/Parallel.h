@@ -9,4 +9,4 @@ namespace tools::inline bake {
 /// If any of them throws, the rest still run and the first exception is thrown again at the end.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -2,8 +2,8 @@
 
 #include "tools/bake/picture/Text.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <set>
 
 namespace tools::inline bake {
@@ -26,7 +26,8 @@ bool IsDefinition(const Node& node) {
 
 class Cutter {
 public:
-    Cutter(const Drawing& drawing, std::map<std::string, bool> visibility) : drawing(drawing), visibility(std::move(visibility)) {
+    Cutter(const Drawing& drawing, std::map<std::string, bool> visibility)
+        : drawing(drawing), visibility(std::move(visibility)) {
         for (const Node& definition : drawing.definitions) Index(definition);
         Index(drawing.body);
     }
@@ -96,7 +97,8 @@ private:
             const auto [first, last] = byId.equal_range(id);
             if (first == last) throw node.Error(fmt::format("nothing has the id \"{}\"", id));
             const Node& target = *first->second;
-            if (std::any_of(std::next(first), last, [&](const auto& other) { return other.second->ToXml() != target.ToXml(); }))
+            if (std::any_of(std::next(first), last,
+                            [&](const auto& other) { return other.second->ToXml() != target.ToXml(); }))
                 throw node.Error(fmt::format("different things have the id \"{}\"; add {{uid}} to it", id));
             defs.Add(target);
             GatherReferences(target, seen, defs);
@@ -140,7 +142,8 @@ private:
             std::set<std::string_view> seen;
             GatherReferences(content, seen, defs);
             cutout.bleed = BleedOf(defs) * std::max(1.0, glm::length(Point(toDrawing[0])));
-            cutout.elements = fmt::format(R"({}<g transform="{}">{}</g>)", defs.ToXml(), ToTransform(toPicture), content.ToXml());
+            cutout.elements =
+                fmt::format(R"({}<g transform="{}">{}</g>)", defs.ToXml(), ToTransform(toPicture), content.ToXml());
             return cutout;
         });
     }
@@ -179,7 +182,7 @@ private:
     int visited = 0;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Cutout> CutParts(const Drawing& drawing) {
     return Cutter(drawing, {}).Parts();
@@ -189,4 +192,4 @@ Cutout CutWhole(const Drawing& drawing, const std::map<std::string, bool>& visib
     return Cutter(drawing, visibility).Whole();
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -28,4 +28,4 @@ std::vector<Cutout> CutParts(const Drawing& drawing);
 /// The assembled drawing as one picture, whether or not the sheet has it. Parts can be shown and hidden by name.
 Cutout CutWhole(const Drawing& drawing, const std::map<std::string, bool>& visibility = {});
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -4,8 +4,8 @@
 #include "tools/bake/picture/Recipes.h"
 #include "tools/bake/picture/Text.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace tools::inline bake {
 namespace {
@@ -15,11 +15,15 @@ constexpr int MAX_REPEATS = 10000;
 
 // Lists of names, each between spaces.
 constexpr std::string_view DECLARATIONS = " ramp form palette define import style title desc metadata ";
-constexpr std::string_view SVG_ELEMENTS = " g defs use symbol path rect circle ellipse line polyline polygon text tspan textPath"
-                                          " linearGradient radialGradient stop pattern clipPath mask marker filter ";
+constexpr std::string_view SVG_ELEMENTS =
+    " g defs use symbol path rect circle ellipse line polyline polygon text tspan textPath"
+    " linearGradient radialGradient stop pattern clipPath mask marker filter ";
+constexpr std::string_view BASIC_SHAPES = " path rect circle ellipse line polyline polygon ";
 constexpr std::string_view PLACEMENT = " transform at rotate scale opacity ";
-constexpr std::string_view GROUPING = " id class style fade blur mask clip-path filter part hidden grey whole box border density ";
-constexpr std::string_view INHERITED = " fill stroke stroke-width stroke-linecap stroke-linejoin fill-rule font-size text-anchor ";
+constexpr std::string_view GROUPING =
+    " id class style fade blur mask clip-path filter part hidden grey whole box border density ";
+constexpr std::string_view INHERITED =
+    " fill stroke stroke-width stroke-linecap stroke-linejoin fill-rule font-size text-anchor ";
 constexpr std::string_view ROOT_ONLY = " name palette palettes viewBox version ";
 
 bool IsIn(std::string_view list, std::string_view name) {
@@ -31,7 +35,8 @@ bool IsIn(std::string_view list, std::string_view name) {
 /// Moves the attributes that are in any of the lists from one node to another.
 void MoveAttributes(Node& from, Node& to, std::initializer_list<std::string_view> lists) {
     std::erase_if(from.attributes, [&](const auto& attribute) {
-        if (std::ranges::none_of(lists, [&](std::string_view list) { return IsIn(list, attribute.first); })) return false;
+        if (std::ranges::none_of(lists, [&](std::string_view list) { return IsIn(list, attribute.first); }))
+            return false;
         to.Set(attribute.first, attribute.second);
         return true;
     });
@@ -94,7 +99,8 @@ private:
             for (const std::string_view base : Split(bases)) ApplyPalette(base, scope, replace, depth + 1);
             for (const auto& [variable, value] : palette->attributes) {
                 if (variable == "name" || variable == "extends") continue;
-                if (replace || !scope.outer || !scope.outer->HasSetting(variable)) scope.variables[variable] = scope.Substitute(value);
+                if (replace || !scope.outer || !scope.outer->HasSetting(variable))
+                    scope.variables[variable] = scope.Substitute(value);
             }
         });
     }
@@ -109,7 +115,8 @@ private:
                 scope.variables = std::move(given);
             }
             for (const auto& [variable, value] : declaration.attributes) {
-                if (IsIn(ROOT_ONLY, variable) || scope.variables.contains(variable) || scope.HasSetting(variable)) continue;
+                if (IsIn(ROOT_ONLY, variable) || scope.variables.contains(variable) || scope.HasSetting(variable))
+                    continue;
                 if (declaration.name == "svg" && (IsIn(PLACEMENT, variable) || IsIn(GROUPING, variable))) continue;
                 scope.variables[variable] = scope.Substitute(value);
             }
@@ -130,10 +137,13 @@ private:
             if (source.name.empty()) return out.push_back({.text = outer.scope.Substitute(source.text)});
             if (IsIn(DECLARATIONS, source.name)) return;
             if (outer.depth > MAX_DEPTH) throw std::runtime_error("this contains itself");
-            if (!IsTrue(outer.scope.Substitute(source.Get("if", "true"))) || IsTrue(outer.scope.Substitute(source.Get("unless")))) return;
+            if (!IsTrue(outer.scope.Substitute(source.Get("if", "true"))) ||
+                IsTrue(outer.scope.Substitute(source.Get("unless"))))
+                return;
 
             Scope scope{&outer.scope};
-            if (const std::string* palette = source.Find("palette")) ApplyPalette(outer.scope.Substitute(*palette), scope, true);
+            if (const std::string* palette = source.Find("palette"))
+                ApplyPalette(outer.scope.Substitute(*palette), scope, true);
             const Context context = outer.With(scope);
             Node node = Substituted(source, scope);
             for (const std::string_view spent : {"if", "unless", "palette"}) node.Take(spent);
@@ -215,7 +225,8 @@ private:
             ExpandChildren(context.call->element, {context.scope, context.call->outer, context.depth}, out);
         }
         if (!element.attributes.empty())
-            throw std::runtime_error(fmt::format("<{}> has no use for \"{}\"", element.name, element.attributes[0].first));
+            throw std::runtime_error(
+                fmt::format("<{}> has no use for \"{}\"", element.name, element.attributes[0].first));
     }
 
     void Repeat(const Node& source, Node& element, const Context& context, std::vector<Node>& out) {
@@ -234,14 +245,17 @@ private:
 
         for (int i = 0; i < count; ++i) {
             const double t = static_cast<double>(i) / std::max(1, isLoop ? count : count - 1);
-            Scope scope{&context.scope, {{"i", fmt::to_string(i)}, {"n", fmt::to_string(count)}, {"t", fmt::format("{:.4g}", t)}}, true};
+            Scope scope{&context.scope,
+                        {{"i", fmt::to_string(i)}, {"n", fmt::to_string(count)}, {"t", fmt::format("{:.4g}", t)}},
+                        true};
             if (!items.empty()) scope.variables["item"] = items[i % items.size()];
 
             const Point heading = orient ? along.DirectionAt(t) : Point(1, 0);
             const Matrix place = Translation(along.At(t) + Point(step[0], step[1]) * static_cast<double>(i)) *
                                  Rotation(turn * i + glm::degrees(std::atan2(heading.y, heading.x)));
-            ExpandChildren(source, context.With(scope),
-                           place == Matrix(1) ? out : out.emplace_back(Node{"g", {{"transform", ToTransform(place)}}}).children);
+            ExpandChildren(
+                source, context.With(scope),
+                place == Matrix(1) ? out : out.emplace_back(Node{"g", {{"transform", ToTransform(place)}}}).children);
         }
     }
 
@@ -250,43 +264,68 @@ private:
         std::string transform = node.Take("transform").value_or("");
         if (const auto at = node.Take("at")) transform += " translate(" + *at + ")";
         if (const auto rotate = node.Take("rotate")) transform += " rotate(" + *rotate + ")";
-        if (const auto scale = node.Take("scale"); scale && node.name == "feDisplacementMap") node.Set("scale", *scale);
-        else if (scale) transform += " scale(" + *scale + ")";
+        if (const auto scale = node.Take("scale"); scale && node.name == "feDisplacementMap")
+            node.Set("scale", *scale);
+        else if (scale)
+            transform += " scale(" + *scale + ")";
         if (!transform.empty()) node.Set("transform", ToTransform(ParseTransform(transform)));
 
         if (const auto fade = node.Take("fade"); fade && *fade != "none") node.Set("mask", "url(#fade-" + *fade + ")");
         if (const auto blur = node.Take("blur")) {
-            node.Set("filter", paints.Url({"filter", {{"x", "-1"}, {"y", "-1"}, {"width", "3"}, {"height", "3"}, {"color-interpolation-filters", "sRGB"}},
+            node.Set("filter", paints.Url({"filter",
+                                           {{"x", "-1"},
+                                            {"y", "-1"},
+                                            {"width", "3"},
+                                            {"height", "3"},
+                                            {"color-interpolation-filters", "sRGB"}},
                                            {{"feGaussianBlur", {{"stdDeviation", *blur}}}}}));
         }
         if (node.name == "text" && !node.Find("paint-order")) node.Set("paint-order", "stroke");
 
         for (auto& [name, value] : node.attributes) {
-            if (name == "fill" || name == "stroke" || name == "stop-color" || name == "flood-color") value = paints.PaintOf(value, context.scope);
+            if (name == "fill" || name == "stroke" || name == "stop-color" || name == "flood-color")
+                value = paints.PaintOf(value, context.scope);
             const std::string_view id = ReferencedId(name, value);
             if (const Node* shared = Library::Find(library.shared, id)) {
                 // A shared element is expanded where it is used, so palettes and variables reach into it.
                 Node holder{"g"};
                 ExpandNode(*shared, context, holder.children);
-                const std::string newId = paints.Define(holder.children.size() == 1 ? std::move(holder.children[0]) : std::move(holder));
+                const std::string newId =
+                    paints.Define(holder.children.size() == 1 ? std::move(holder.children[0]) : std::move(holder));
                 value.replace(id.data() - value.data(), id.size(), newId);
             }
         }
         if (const auto classes = node.Take("class")) ResolveClasses(node, *classes, context.scope);
+        FoldOpacity(node);
+    }
+
+    /// `opacity` costs a layer as large as the whole picture, which a lone fill or stroke can do without.
+    static void FoldOpacity(Node& node) {
+        Node& shape = node.name == "g" && node.children.size() == 1 ? node.children[0] : node;
+        if (!node.Find("opacity") || !IsIn(BASIC_SHAPES, shape.name) || shape.Find("fill-opacity") ||
+            shape.Find("stroke-opacity"))
+            return;
+        if (shape.Find("stroke") && shape.Get("stroke") != "none" && shape.Get("fill") != "none") return;
+        const std::string opacity = *node.Take("opacity");
+        shape.Set("fill-opacity", opacity);
+        shape.Set("stroke-opacity", opacity);
     }
 
     void ResolveClasses(Node& node, std::string_view classes, const Scope& scope) {
         for (const std::string_view name : Split(classes)) {
             const std::size_t dash = name.rfind('-');
-            const std::optional<Tone> tone = dash == std::string_view::npos ? std::nullopt : ParseTone(name.substr(dash + 1));
+            const std::optional<Tone> tone =
+                dash == std::string_view::npos ? std::nullopt : ParseTone(name.substr(dash + 1));
             const std::string_view ramp = tone ? name.substr(0, dash) : name;
             if (name == "line" || name == "fine") {
                 node.Set("fill", node.Get("fill", "none"));
                 node.Set("stroke-width", node.Get("stroke-width", name == "line" ? "5" : "3.5"));
             } else if (paints.IsColor(ramp, scope)) {
-                node.Set(name.ends_with("-line") ? "stroke" : "fill", ToHex(paints.RampOf(ramp, scope)[tone.value_or(Tone::Base)]));
+                node.Set(name.ends_with("-line") ? "stroke" : "fill",
+                         ToHex(paints.RampOf(ramp, scope)[tone.value_or(Tone::Base)]));
             } else if (library.styles.empty()) {
-                throw std::runtime_error(fmt::format("the class \"{}\" is not a colour, and there is no <style>", name));
+                throw std::runtime_error(
+                    fmt::format("the class \"{}\" is not a colour, and there is no <style>", name));
             } else {
                 node.Set("class", fmt::format("{} {}", node.Get("class"), name));
             }
@@ -298,10 +337,10 @@ private:
     int uses = 0;
 };
 
-} // namespace
+}  // namespace
 
 Drawing Expand(const Library& library, std::string_view palette, Finish finish) {
     return Expander(library, finish).Run(palette);
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -17,4 +17,4 @@ struct Drawing {
 /// Throws BakeError.
 Drawing Expand(const Library& library, std::string_view palette, Finish finish = Finish::Colored);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

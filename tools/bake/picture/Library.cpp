@@ -3,8 +3,8 @@
 #include "tools/bake/Files.h"
 #include "tools/bake/picture/Text.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace tools::inline bake {
 namespace {
@@ -18,7 +18,7 @@ std::string LinkedPath(const Node& link) {
     return path.lexically_normal().generic_string();
 }
 
-} // namespace
+}  // namespace
 
 const Document& DocumentCache::Get(const Sources& sources, const std::string& path) {
     {
@@ -90,7 +90,8 @@ std::vector<std::string> Library::SheetPalettes() const {
     for (const std::string_view pattern : Split(patterns)) {
         bool matched = false;
         for (const auto& [name, palette] : palettes) {
-            if (pattern.ends_with('*') ? !name.starts_with(pattern.substr(0, pattern.size() - 1)) : name != pattern) continue;
+            if (pattern.ends_with('*') ? !name.starts_with(pattern.substr(0, pattern.size() - 1)) : name != pattern)
+                continue;
             matched = true;
             if (std::ranges::find(names, name) == names.end()) names.push_back(name);
         }
@@ -104,4 +105,4 @@ const Node* Library::Find(const Table& table, std::string_view name) {
     return found == table.end() ? nullptr : found->second;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

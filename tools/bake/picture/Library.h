@@ -57,4 +57,4 @@ private:
     std::map<const Node*, const Node*> included;
 };
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

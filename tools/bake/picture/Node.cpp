@@ -2,9 +2,9 @@
 
 #include "tools/bake/picture/Text.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 #include <libxml/parser.h>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -52,7 +52,7 @@ void Write(const Node& node, std::string& xml) {
     xml += "</" + node.name + '>';
 }
 
-} // namespace
+}  // namespace
 
 Node Node::Parse(std::string_view xml, std::string_view file) {
     static std::once_flag once;
@@ -131,4 +131,4 @@ std::string_view ReferencedId(std::string_view attribute, std::string_view value
     return value.substr(0, value.find(')'));
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -37,7 +37,8 @@ struct Node {
     BakeError Error(std::string_view message) const { return {file, line, message}; }
 
     /// Calls `work`, and gives any error from it that does not know its place the place of this node.
-    template <class Work> decltype(auto) Blame(Work work) const {
+    template <class Work>
+    decltype(auto) Blame(Work work) const {
         try {
             return work();
         } catch (const BakeError&) {
@@ -54,4 +55,4 @@ bool IsTrue(std::string_view condition);
 /// The id that an attribute refers to with `url(#id)` or `href="#id"`; empty if none.
 std::string_view ReferencedId(std::string_view attribute, std::string_view value);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

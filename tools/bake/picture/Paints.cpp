@@ -11,7 +11,7 @@ namespace {
 constexpr int MAX_ALIASES = 32;
 constexpr std::array GREY_TONES{1.0, 0.88, 0.72, 0.48};
 
-} // namespace
+}  // namespace
 
 Ramp Paints::RampOf(std::string_view text, const Scope& scope) const {
     if (const std::optional<Ramp> ramp = Look(text, &scope, 0)) return *ramp;
@@ -88,7 +88,8 @@ std::string Paints::PaintOf(std::string_view text, const Scope& scope) {
     if (const Scope* holder = scope.Holder(text)) {
         if (const std::string& value = holder->ValueOf(text); value == "none" || value.ends_with(')')) text = value;
     }
-    if (text == "none" || text == "inherit" || text == "currentColor" || text.starts_with("url(") || text.starts_with("rgb"))
+    if (text == "none" || text == "inherit" || text == "currentColor" || text.starts_with("url(") ||
+        text.starts_with("rgb"))
         return std::string(text);
 
     const bool isLinear = text.starts_with("linear(");
@@ -140,4 +141,4 @@ std::string Paints::Define(Node definition) {
     return entry->second;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

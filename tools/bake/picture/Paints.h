@@ -56,4 +56,4 @@ private:
     std::map<std::string, std::string> idsByXml;
 };
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -8,7 +8,7 @@
 namespace tools::inline bake {
 namespace {
 
-constexpr int STEPS_PER_CURVE = 24;
+constexpr int STEPS_PER_CURVE = 48;
 /// How far along its tangents a cubic's controls lie to make a quarter circle.
 constexpr double QUARTER_CIRCLE = 0.5523;
 
@@ -17,14 +17,15 @@ Matrix TransformFunction(std::string_view name, std::string_view arguments) {
     if (name == "translate" && v.size() <= 2) return Translation({v[0], v.size() == 2 ? v[1] : 0});
     if (name == "scale" && v.size() <= 2) return Scaling({v.front(), v.back()});
     if (name == "rotate" && v.size() == 1) return Rotation(v[0]);
-    if (name == "rotate" && v.size() == 3) return Translation({v[1], v[2]}) * Rotation(v[0]) * Translation({-v[1], -v[2]});
+    if (name == "rotate" && v.size() == 3)
+        return Translation({v[1], v[2]}) * Rotation(v[0]) * Translation({-v[1], -v[2]});
     if (name == "skewX" && v.size() == 1) return {1, 0, 0, std::tan(glm::radians(v[0])), 1, 0, 0, 0, 1};
     if (name == "skewY" && v.size() == 1) return {1, std::tan(glm::radians(v[0])), 0, 0, 1, 0, 0, 0, 1};
     if (name == "matrix" && v.size() == 6) return {v[0], v[1], 0, v[2], v[3], 0, v[4], v[5], 1};
     throw std::runtime_error(fmt::format("\"{}({})\" is not a transform", name, arguments));
 }
 
-} // namespace
+}  // namespace
 
 Matrix ParseTransform(std::string_view text) {
     Matrix matrix(1);
@@ -39,7 +40,8 @@ Matrix ParseTransform(std::string_view text) {
 }
 
 std::string ToTransform(const Matrix& m) {
-    return fmt::format("matrix({:.8g} {:.8g} {:.8g} {:.8g} {:.8g} {:.8g})", m[0].x, m[0].y, m[1].x, m[1].y, m[2].x, m[2].y);
+    return fmt::format("matrix({:.8g} {:.8g} {:.8g} {:.8g} {:.8g} {:.8g})", m[0].x, m[0].y, m[1].x, m[1].y, m[2].x,
+                       m[2].y);
 }
 
 Matrix Translation(Point offset) {
@@ -92,7 +94,8 @@ Point Polyline::NormalAt(double fraction) const {
 Path Path::Parse(std::string_view data) {
     Path path;
     const auto fail = [&] {
-        return std::runtime_error(data.empty() ? "the path ends too soon" : fmt::format("bad path data at \"{}\"", data.substr(0, 24)));
+        return std::runtime_error(data.empty() ? "the path ends too soon"
+                                               : fmt::format("bad path data at \"{}\"", data.substr(0, 24)));
     };
     const auto number = [&] {
         if (const auto taken = TakeNumber(data)) return *taken;
@@ -116,7 +119,9 @@ Path Path::Parse(std::string_view data) {
         if (previous == 0 && kind != 'M') throw std::runtime_error("a path starts with M");
         const Point pen = path.Pen(), origin = kind == command ? Point(0) : pen;
         const auto point = [&] { return origin + Point{number(), number()}; };
-        const auto mirrored = [&](std::string_view after) { return after.find(previous) != after.npos ? 2.0 * pen - control : pen; };
+        const auto mirrored = [&](std::string_view after) {
+            return after.find(previous) != after.npos ? 2.0 * pen - control : pen;
+        };
 
         if (kind == 'M') {
             path.MoveTo(point());
@@ -161,11 +166,13 @@ Path Path::Polygon(std::span<const Point> corners, double rounding) {
     for (std::size_t i = 0; i < count; ++i) {
         const Point corner = corners[i], before = corners[(i + count - 1) % count], after = corners[(i + 1) % count];
         const auto towards = [&](Point other) {
-            return other == corner ? corner : glm::mix(corner, other, std::min(0.5, rounding / glm::distance(corner, other)));
+            return other == corner ? corner
+                                   : glm::mix(corner, other, std::min(0.5, rounding / glm::distance(corner, other)));
         };
         const Point start = towards(before), end = towards(after);
         i == 0 ? path.MoveTo(start) : path.LineTo(start);
-        if (rounding > 0) path.CurveTo(glm::mix(start, corner, QUARTER_CIRCLE), glm::mix(end, corner, QUARTER_CIRCLE), end);
+        if (rounding > 0)
+            path.CurveTo(glm::mix(start, corner, QUARTER_CIRCLE), glm::mix(end, corner, QUARTER_CIRCLE), end);
     }
     if (count > 0) path.Close();
     return path;
@@ -251,7 +258,8 @@ Polyline Path::Flattened() const {
         for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
             for (int step = 1; step <= STEPS_PER_CURVE; ++step) {
                 const double t = static_cast<double>(step) / STEPS_PER_CURVE, u = 1 - t;
-                line.points.push_back(u * u * u * p[i] + 3 * u * u * t * p[i + 1] + 3 * u * t * t * p[i + 2] + t * t * t * p[i + 3]);
+                line.points.push_back(u * u * u * p[i] + 3 * u * u * t * p[i + 1] + 3 * u * t * t * p[i + 2] +
+                                      t * t * t * p[i + 3]);
             }
         }
     }
@@ -260,14 +268,24 @@ Polyline Path::Flattened() const {
 
 std::string Path::ToString() const {
     std::string data;
+    const auto write = [&](char lead, Point point) {
+        fmt::format_to(std::back_inserter(data), "{}{:.2f},{:.2f}", lead, point.x, point.y);
+    };
     for (const Contour& contour : contours) {
-        for (std::size_t i = 0; i < contour.points.size(); ++i) {
-            data += i == 0 ? 'M' : i == 1 ? 'C' : ' ';
-            fmt::format_to(std::back_inserter(data), "{:.2f},{:.2f}", contour.points[i].x, contour.points[i].y);
+        const std::vector<Point>& p = contour.points;
+        write('M', p[0]);
+        for (std::size_t i = 0; i + 3 < p.size(); i += 3) {
+            const bool isStraight = glm::distance(p[i + 1], glm::mix(p[i], p[i + 3], 1.0 / 3)) < 1e-6 &&
+                                    glm::distance(p[i + 2], glm::mix(p[i], p[i + 3], 2.0 / 3)) < 1e-6;
+            if (!isStraight) {
+                write('C', p[i + 1]);
+                write(' ', p[i + 2]);
+            }
+            write(isStraight ? 'L' : ' ', p[i + 3]);
         }
         if (contour.closed) data += 'Z';
     }
     return data;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -73,4 +73,4 @@ private:
     std::vector<Contour> contours;
 };
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

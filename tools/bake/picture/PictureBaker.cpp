@@ -3,8 +3,8 @@
 #include "tools/bake/Parallel.h"
 #include "tools/bake/picture/Rasterizer.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace tools::inline bake {
 namespace {
@@ -31,7 +31,8 @@ std::optional<PixelBounds> InkOf(const Image& image) {
         const auto first = std::ranges::find_if(row, isInk);
         if (first == row.end()) continue;
         const auto last = std::find_if(row.rbegin(), row.rend(), isInk).base();
-        ink = {glm::min(ink.min, glm::ivec2(first - row.begin(), y)), glm::max(ink.max, glm::ivec2(last - row.begin(), y + 1))};
+        ink = {glm::min(ink.min, glm::ivec2(first - row.begin(), y)),
+               glm::max(ink.max, glm::ivec2(last - row.begin(), y + 1))};
     }
     if (ink.max.x == 0) return {};
     return ink;
@@ -45,7 +46,9 @@ std::optional<std::pair<Box, glm::ivec2>> CanvasOf(const Cutout& cutout) {
 
     const double longest = std::max(area->Size().x, area->Size().y);
     const double density = std::min(cutout.density, (MAX_SIDE - 2 * MARGIN - 2) / longest);
-    if (!cutout.box) area = Box{glm::floor(area->min * density - MARGIN) / density, glm::ceil(area->max * density + MARGIN) / density};
+    if (!cutout.box)
+        area =
+            Box{glm::floor(area->min * density - MARGIN) / density, glm::ceil(area->max * density + MARGIN) / density};
     return std::pair(*area, glm::max(glm::ivec2(glm::round(area->Size() * density)), 1));
 }
 
@@ -92,7 +95,8 @@ std::vector<Job> PlanSheets(const Sources& sources, DocumentCache& cache, const 
 
     std::vector<Job> jobs;
     for (const std::string& palette : library->SheetPalettes()) {
-        const std::string sheet = path.substr(0, path.size() - SOURCE_SUFFIX.size()) + (palette.empty() ? "" : '@' + palette);
+        const std::string sheet =
+            path.substr(0, path.size() - SOURCE_SUFFIX.size()) + (palette.empty() ? "" : '@' + palette);
         jobs.push_back({.name = sheet + std::string(PictureSheet::SUFFIX),
                         .inputs = inputs,
                         .run = [=] { return BakeSheet(CutSheet(*library, palette), sheet); },
@@ -101,7 +105,7 @@ std::vector<Job> PlanSheets(const Sources& sources, DocumentCache& cache, const 
     return jobs;
 }
 
-} // namespace
+}  // namespace
 
 Baker PictureBaker() {
     return {std::string(SOURCE_SUFFIX), "picture",
@@ -142,8 +146,9 @@ BakedPicture BakePicture(const Cutout& cutout) {
     if (!ink) return baked;
 
     const bool isSliced = cutout.border != glm::dvec4(0);
-    const PixelBounds kept = isSliced && cutout.box ? PixelBounds{{0, 0}, size}
-                                                    : PixelBounds{glm::max(ink->min - 1, 0), glm::min(ink->max + 1, size)};
+    const PixelBounds kept = isSliced && cutout.box
+                                 ? PixelBounds{{0, 0}, size}
+                                 : PixelBounds{glm::max(ink->min - 1, 0), glm::min(ink->max + 1, size)};
     const auto inUnits = [&](const PixelBounds& bounds) {
         return Box{area.At(Point(bounds.min) / Point(size)), area.At(Point(bounds.max) / Point(size))};
     };
@@ -159,4 +164,4 @@ BakedPicture BakePicture(const Cutout& cutout) {
     return baked;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -18,4 +18,4 @@ struct BakedPicture {
 
 BakedPicture BakePicture(const Cutout& cutout);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

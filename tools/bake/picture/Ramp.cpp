@@ -1,7 +1,7 @@
 #include "tools/bake/picture/Ramp.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 #include <glm/glm.hpp>
 
 namespace tools::inline bake {
@@ -13,7 +13,9 @@ constexpr double VIOLET = 260, LIME = 75;
 glm::dvec3 ToHsv(Rgba c) {
     const double high = std::max({c.r, c.g, c.b}), range = high - std::min({c.r, c.g, c.b});
     if (range == 0) return {VIOLET, 0, high};
-    const double sixths = high == c.r ? (c.g - c.b) / range : high == c.g ? 2 + (c.b - c.r) / range : 4 + (c.r - c.g) / range;
+    const double sixths = high == c.r   ? (c.g - c.b) / range
+                          : high == c.g ? 2 + (c.b - c.r) / range
+                                        : 4 + (c.r - c.g) / range;
     return {glm::mod(sixths * 60, 360.0), range / high, high};
 }
 
@@ -22,7 +24,7 @@ Rgba FromHsv(double hue, double saturation, double value, double alpha) {
     return {value * glm::mix(glm::dvec3(1), pure, std::min(saturation, 1.0)), alpha};
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Rgba> ParseRgba(std::string_view text) {
     if (text == "white") return Rgba(1);
@@ -68,4 +70,4 @@ Ramp Ramp::Derive(Rgba base) {
     }};
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -27,4 +27,4 @@ struct Ramp {
     Rgba operator[](Tone tone) const { return tones[static_cast<int>(tone)]; }
 };
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -22,18 +22,20 @@ SvgHandle Load(std::string_view elements, const Matrix& transform, glm::ivec2 si
         R"(font-family="Quicksand" font-weight="700"><g id="_all" transform="{}">{}</g></svg>)",
         size.x, size.y, ToTransform(transform), elements);
     GError* error = nullptr;
-    SvgHandle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    SvgHandle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                     g_object_unref);
     ThrowIfSet(error);
     return handle;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Box> MeasureSvg(std::string_view elements) {
     const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(Load(elements, Matrix(1), {1, 1}).get(), "#_all", &viewport, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(Load(elements, Matrix(1), {1, 1}).get(), "#_all", &viewport, &ink, nullptr,
+                                       &error);
     ThrowIfSet(error);
     if (ink.width <= 0 || ink.height <= 0) return {};
     return Box{{ink.x, ink.y}, {ink.x + ink.width, ink.y + ink.height}};
@@ -42,8 +44,8 @@ std::optional<Box> MeasureSvg(std::string_view elements) {
 engine::Image RasterizeSvg(std::string_view elements, const Box& area, glm::ivec2 size) {
     const SvgHandle handle = Load(elements, Scaling(Point(size) / area.Size()) * Translation(-area.min), size);
     engine::Image image(size.x, size.y);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.Pixels().data()),
-                                                                   CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.Pixels().data()), CAIRO_FORMAT_ARGB32, size.x, size.y, size.x * 4);
     cairo_t* cairo = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(size.x), static_cast<double>(size.y)};
     GError* error = nullptr;
@@ -58,4 +60,4 @@ engine::Image RasterizeSvg(std::string_view elements, const Box& area, glm::ivec
     return image;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

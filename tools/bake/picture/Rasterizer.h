@@ -14,4 +14,4 @@ std::optional<Box> MeasureSvg(std::string_view elements);
 /// Draws the `area` of some SVG elements on `size` pixels, with premultiplied alpha.
 engine::Image RasterizeSvg(std::string_view elements, const Box& area, glm::ivec2 size);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -3,8 +3,8 @@
 #include "tools/bake/picture/Path.h"
 #include "tools/bake/picture/Text.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <numbers>
 
 namespace tools::inline bake {
@@ -23,7 +23,11 @@ Node Filled(const Path& path, std::string paint) {
 }
 
 Node Stroked(const Path& path, std::string paint, double width) {
-    return {"path", {{"d", path.ToString()}, {"fill", "none"}, {"stroke", std::move(paint)}, {"stroke-width", fmt::to_string(width)}}};
+    return {"path",
+            {{"d", path.ToString()},
+             {"fill", "none"},
+             {"stroke", std::move(paint)},
+             {"stroke-width", fmt::to_string(width)}}};
 }
 
 /// The area between two lines that run the same way.
@@ -141,7 +145,9 @@ public:
         const Path path = TakePath("d");
         const Ramp ramp = TakeRamp("color", "white");
         const double width = Number("width", 14), line = Number("line", LINE_WIDTH);
-        const auto lifted = [&](double share) { return path.Transformed(Translation(Point(-0.6, -0.8) * width * share)); };
+        const auto lifted = [&](double share) {
+            return path.Transformed(Translation(Point(-0.6, -0.8) * width * share));
+        };
         const std::string stroke = Paint("stroke", ramp[Tone::Line]);
         if (line > 0) drawn.push_back(Stroked(path, stroke, width + 2 * line));
         drawn.push_back(Stroked(path, ToHex(ramp[Tone::Shade]), width));
@@ -155,7 +161,8 @@ public:
 
     std::vector<Node> Finish() {
         if (!element.attributes.empty())
-            throw std::runtime_error(fmt::format("<{}> has no use for \"{}\"", element.name, element.attributes[0].first));
+            throw std::runtime_error(
+                fmt::format("<{}> has no use for \"{}\"", element.name, element.attributes[0].first));
         if (!element.children.empty()) throw std::runtime_error(fmt::format("<{}> takes no children", element.name));
         return std::move(drawn);
     }
@@ -206,7 +213,8 @@ private:
         }
         if (const auto rect = element.Take("rect")) {
             const std::vector<double> v = ToNumbers(*rect, 4, 5);
-            const Point corners[] = {{v[0], v[1]}, {v[0] + v[2], v[1]}, {v[0] + v[2], v[1] + v[3]}, {v[0], v[1] + v[3]}};
+            const Point corners[] = {
+                {v[0], v[1]}, {v[0] + v[2], v[1]}, {v[0] + v[2], v[1] + v[3]}, {v[0], v[1] + v[3]}};
             return Path::Polygon(corners, v.size() == 5 ? std::min({v[4], v[2] / 2, v[3] / 2}) : 0);
         }
         if (const auto blob = element.Take("blob")) return Path::Blob(Points(*blob));
@@ -227,7 +235,8 @@ private:
             const Polyline spine = TakePath("d").Flattened();
             const double width = Number("width", 60);
             for (int i = 0; i <= SAMPLES; ++i) {
-                const double t = static_cast<double>(i) / SAMPLES, girth = t < 0.35 ? Swell(t, 0.35) : std::pow(Swell(t, 0.35), 1.5);
+                const double t = static_cast<double>(i) / SAMPLES,
+                             girth = t < 0.35 ? Swell(t, 0.35) : std::pow(Swell(t, 0.35), 1.5);
                 const Point side = spine.NormalAt(t) * girth * width / 2.0;
                 rails.a.push_back(spine.At(t) + side);
                 rails.b.push_back(spine.At(t) - side);
@@ -252,7 +261,8 @@ private:
         const double strength = Number("light", fallback);
         if (strength <= 0) return;
         const Rgba light = ramp[Tone::Light];
-        drawn.push_back(Filled(silhouette, paints.Linear(90, {{0.08, Faded(light, strength)}, {0.6, Faded(light, 0)}})));
+        drawn.push_back(
+            Filled(silhouette, paints.Linear(90, {{0.08, Faded(light, strength)}, {0.6, Faded(light, 0)}})));
     }
 
     /// The sheen is the upper half of the silhouette, shrunk; the glint follows its upper left edge.
@@ -262,9 +272,11 @@ private:
         if (side <= 0) return;
         const auto inset = [&](double margin) {
             const Point centre = box.At(Point(0.5));
-            return silhouette.Transformed(Translation(centre) * Scaling(1.0 - 2 * margin / box.Size()) * Translation(-centre));
+            return silhouette.Transformed(Translation(centre) * Scaling(1.0 - 2 * margin / box.Size()) *
+                                          Translation(-centre));
         };
-        const std::string sheen = paints.Linear(90, {{0, {1, 1, 1, strength * 1.3}}, {0.42, {1, 1, 1, strength * 0.6}}, {0.47, {1, 1, 1, 0}}});
+        const std::string sheen = paints.Linear(
+            90, {{0, {1, 1, 1, strength * 1.3}}, {0.42, {1, 1, 1, strength * 0.6}}, {0.47, {1, 1, 1, 0}}});
         inside.push_back(Filled(inset(std::min(side * 0.08, 14.0)), sheen));
 
         Polyline edge = inset(std::min(side * 0.15, 24.0)).Flattened();
@@ -272,7 +284,8 @@ private:
         const auto corner = std::ranges::min_element(points, {}, [](Point point) { return point.x + point.y; });
         std::rotate(points.begin(), corner, points.end());
         const auto reach = [&](auto from, auto to) {
-            return std::find_if(from, to, [&](Point point) { return glm::distance(point, points[0]) > std::min(side * 0.16, 40.0); });
+            return std::find_if(
+                from, to, [&](Point point) { return glm::distance(point, points[0]) > std::min(side * 0.16, 40.0); });
         };
         Polyline glint{{reach(points.rbegin(), points.rend()).base(), points.end()}};
         glint.points.insert(glint.points.end(), points.begin(), reach(points.begin(), points.end()));
@@ -289,7 +302,8 @@ private:
     void SoftOval(Rgba color, double core, double flatness) {
         const double rx = Number("rx", Number("r", 50));
         std::vector<Paints::Stop> stops;
-        for (double t = 0; t <= 1; t += 0.125) stops.push_back({glm::mix(core, 1.0, t), Faded(color, 1 - glm::smoothstep(0.0, 1.0, t))});
+        for (double t = 0; t <= 1; t += 0.125)
+            stops.push_back({glm::mix(core, 1.0, t), Faded(color, 1 - glm::smoothstep(0.0, 1.0, t))});
         drawn.push_back(Filled(Path::Ellipse(Point(0), {rx, Number("ry", rx * flatness)}), paints.Radial(stops)));
     }
 
@@ -312,7 +326,7 @@ Method FindMethod(std::string_view name, const Library& library) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool IsRecipe(std::string_view name, const Library& library) {
     return FindMethod(name, library) != nullptr;
@@ -325,4 +339,4 @@ std::vector<Node> DrawRecipe(Node element, const Scope& scope, const Library& li
     return recipe.Finish();
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -11,4 +11,4 @@ bool IsRecipe(std::string_view name, const Library& library);
 /// Throws on an attribute that the recipe does not have.
 std::vector<Node> DrawRecipe(Node recipe, const Scope& scope, const Library& library, Paints& paints);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -2,8 +2,8 @@
 
 #include "tools/bake/picture/Text.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <glm/trigonometric.hpp>
 
 namespace tools::inline bake {
@@ -39,18 +39,25 @@ private:
 
     double Sum() {
         for (double value = Product();;) {
-            if (Take('+')) value += Product();
-            else if (Take('-')) value -= Product();
-            else return value;
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
         for (double value = Factor();;) {
-            if (Take('*')) value *= Factor();
-            else if (Take('/')) value /= Factor();
-            else if (Take('%')) value = std::fmod(value, Factor());
-            else return value;
+            if (Take('*'))
+                value *= Factor();
+            else if (Take('/'))
+                value /= Factor();
+            else if (Take('%'))
+                value = std::fmod(value, Factor());
+            else
+                return value;
         }
     }
 
@@ -60,7 +67,8 @@ private:
         if (const auto number = TakeNumber(rest)) return *number;
 
         std::size_t length = 0;
-        while (length < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[length])) || rest[length] == '_')) ++length;
+        while (length < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[length])) || rest[length] == '_'))
+            ++length;
         if (length == 0) Fail();
         const std::string_view name = rest.substr(0, length);
         rest.remove_prefix(length);
@@ -90,7 +98,7 @@ private:
     const Scope& scope;
 };
 
-} // namespace
+}  // namespace
 
 const Scope* Scope::Holder(std::string_view name) const {
     if (variables.contains(name)) return this;
@@ -125,4 +133,4 @@ std::string Scope::Substitute(std::string_view text) const {
     return result += text;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

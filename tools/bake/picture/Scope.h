@@ -23,4 +23,4 @@ struct Scope {
     std::string Substitute(std::string_view text) const;
 };
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -1,8 +1,8 @@
 #include "tools/bake/picture/Text.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace tools::inline bake {
 
@@ -43,8 +43,9 @@ std::vector<double> ToNumbers(std::string_view text, std::size_t least, std::siz
     while (const auto number = TakeNumber(rest)) numbers.push_back(*number);
     if (!rest.empty()) throw std::runtime_error(fmt::format("expected numbers, not \"{}\"", text));
     if (numbers.size() < least || numbers.size() > most)
-        throw std::runtime_error(fmt::format("too {} numbers in \"{}\"", numbers.size() < least ? "few" : "many", text));
+        throw std::runtime_error(
+            fmt::format("too {} numbers in \"{}\"", numbers.size() < least ? "few" : "many", text));
     return numbers;
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

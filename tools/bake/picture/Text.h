@@ -20,4 +20,4 @@ std::optional<double> ToNumber(std::string_view text);
 /// A list of numbers, parted by spaces or commas. Throws if it holds anything else, or too few or too many.
 std::vector<double> ToNumbers(std::string_view text, std::size_t least, std::size_t most);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

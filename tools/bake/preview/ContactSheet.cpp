@@ -16,7 +16,7 @@ constexpr int CAPTION_HEIGHT = 22;
 constexpr int LETTER_WIDTH = 8;
 constexpr double ASPECT = 1.7;
 
-} // namespace
+}  // namespace
 
 void ContactSheet::Add(Image image, std::string caption) {
     cells.push_back({std::move(image), std::move(caption)});
@@ -54,7 +54,9 @@ Image ContactSheet::Compose(glm::dvec4 background) const {
     const bool isDark = background.r + background.g + background.b < 1.5;
     Node captions{"g", {{"font-size", "14"}, {"text-anchor", "middle"}, {"fill", isDark ? "#fff" : "#40204f"}}};
     for (std::size_t i = 0; i < cells.size(); ++i)
-        captions.Add({"text", {{"x", std::to_string(places[i].x)}, {"y", std::to_string(places[i].y + 17)}}, {{.text = cells[i].caption}}});
+        captions.Add({"text",
+                      {{"x", std::to_string(places[i].x)}, {"y", std::to_string(places[i].y + 17)}},
+                      {{.text = cells[i].caption}}});
 
     const glm::u8vec4 bytes(glm::round(glm::dvec4(glm::dvec3(background) * background.a, background.a) * 255.0));
     Image sheet(total.x, total.y, {bytes.r, bytes.g, bytes.b, bytes.a});
@@ -77,4 +79,4 @@ void Overlay(Image& canvas, const Image& image, int x, int y) {
     }
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -28,4 +28,4 @@ private:
 /// Lays one premultiplied image over another, with its top left corner at `x`, `y`. It may stick out.
 void Overlay(engine::Image& canvas, const engine::Image& image, int x, int y);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -4,8 +4,8 @@
 #include "tools/bake/picture/PictureBaker.h"
 #include "tools/bake/picture/Rasterizer.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace tools::inline bake {
 namespace {
@@ -29,8 +29,8 @@ bool Matches(std::string_view pattern, std::string_view name) {
     return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
 }
 
-std::vector<Subject> SubjectsOf(const Library& library, const std::string& palette, std::string_view part, const std::string& caption,
-                                const PreviewOptions& options) {
+std::vector<Subject> SubjectsOf(const Library& library, const std::string& palette, std::string_view part,
+                                const std::string& caption, const PreviewOptions& options) {
     std::vector<Subject> subjects;
     if (part.empty() && !options.parts) {
         std::map<std::string, bool> visibility;
@@ -43,13 +43,15 @@ std::vector<Subject> SubjectsOf(const Library& library, const std::string& palet
     }
     for (Cutout& cutout : CutSheet(library, palette)) {
         const std::string name = cutout.picture.name;
-        if (part.empty() || Matches(part, name)) subjects.push_back({std::move(cutout), name.empty() ? caption : name, options.parts});
+        if (part.empty() || Matches(part, name))
+            subjects.push_back({std::move(cutout), name.empty() ? caption : name, options.parts});
     }
     if (subjects.empty()) throw std::runtime_error(fmt::format("{} has no part \"{}\"", caption, part));
     return subjects;
 }
 
-std::vector<Subject> SubjectsOf(const Sources& sources, DocumentCache& cache, const std::string& name, const PreviewOptions& options) {
+std::vector<Subject> SubjectsOf(const Sources& sources, DocumentCache& cache, const std::string& name,
+                                const PreviewOptions& options) {
     const auto [sheet, part] = engine::PictureName::Split(name);
     const std::size_t at = sheet.find('@');
     const std::string path(sheet.substr(0, at));
@@ -95,10 +97,12 @@ Image Marked(const BakedPicture& baked, double zoom) {
     const Box area{glm::floor(glm::min(corner, 0.0) - MARK_ROOM), glm::ceil(glm::max(corner + size, 0.0) + MARK_ROOM)};
     const glm::dvec4 border = glm::dvec4(picture.border) * zoom;
 
-    std::string marks = fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" stroke="#8884"/>)", corner.x, corner.y, size.x, size.y);
+    std::string marks = fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" stroke="#8884"/>)",
+                                    corner.x, corner.y, size.x, size.y);
     if (border != glm::dvec4(0)) {
-        marks += fmt::format(R"(<path d="M{0},{5}v{7} M{1},{5}v{7} M{4},{2}h{6} M{4},{3}h{6}" stroke="#0a4"/>)", corner.x + border[0],
-                             corner.x + size.x - border[2], corner.y + border[3], corner.y + size.y - border[1], corner.x, corner.y, size.x, size.y);
+        marks += fmt::format(R"(<path d="M{0},{5}v{7} M{1},{5}v{7} M{4},{2}h{6} M{4},{3}h{6}" stroke="#0a4"/>)",
+                             corner.x + border[0], corner.x + size.x - border[2], corner.y + border[3],
+                             corner.y + size.y - border[1], corner.x, corner.y, size.x, size.y);
     }
     marks += R"(<circle r="4" fill="#f03" stroke="#fff" stroke-width="1.5"/>)";
 
@@ -110,12 +114,14 @@ Image Marked(const BakedPicture& baked, double zoom) {
     return image;
 }
 
-} // namespace
+}  // namespace
 
-void PreviewPictures(const Sources& sources, const std::vector<std::string>& names, const PreviewOptions& options, ContactSheet& sheet) {
+void PreviewPictures(const Sources& sources, const std::vector<std::string>& names, const PreviewOptions& options,
+                     ContactSheet& sheet) {
     DocumentCache cache;
     std::vector<Subject> subjects;
-    for (const std::string& name : names) std::ranges::move(SubjectsOf(sources, cache, name, options), std::back_inserter(subjects));
+    for (const std::string& name : names)
+        std::ranges::move(SubjectsOf(sources, cache, name, options), std::back_inserter(subjects));
 
     const double zoom = options.zoom ? *options.zoom : FittedZoom(subjects);
     std::vector<Image> images(subjects.size());
@@ -127,4 +133,4 @@ void PreviewPictures(const Sources& sources, const std::vector<std::string>& nam
     for (std::size_t i = 0; i < subjects.size(); ++i) sheet.Add(std::move(images[i]), subjects[i].caption);
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -16,4 +16,4 @@ engine::Image Preview(const BakeSettings& settings, const PreviewOptions& option
     return sheet.Compose(*background);
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

@@ -20,4 +20,4 @@ struct PreviewOptions {
 /// Draws everything that the options name on one image. Throws if something is missing or broken.
 engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options);
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake
