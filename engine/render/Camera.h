@@ -14,6 +14,7 @@ public:
     static Handle<Camera> Main();
 
     void Describe(Fields& fields) override;
+    void Validate() override;
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -22,6 +23,7 @@ public:
     /// What is in view, in world units.
     Rect ViewBounds() const;
     Affine WorldToScreenTransform() const;
+    Affine ScreenToWorldTransform() const;
 
     /// The result's z is the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 world) const;

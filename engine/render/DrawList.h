@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/Affine.h"
@@ -9,6 +10,9 @@
 #include "engine/render/Picture.h"
 
 namespace engine::inline render {
+
+class Batcher;
+class TextureCache;
 
 /// The colours and shading of one thing drawn. Tints and `additive` never cost a draw call.
 struct Paint {
@@ -30,6 +34,12 @@ struct MeshVertex {
 /// camera, screen pixels from the bottom left in an overlay. So an object's WorldMatrix() is right in both.
 class DrawList {
 public:
+    /// The Renderer makes it, and hands it to those who draw.
+    DrawList(Batcher& batcher, TextureCache& textures);
+
+    /// Starts a pass whose space `toScreen` takes to pixels, without any alpha, clip or mask.
+    void BeginPass(const Affine& toScreen);
+
     /// The picture at its own size, its pivot at the origin.
     void Draw(const Picture& picture, const Affine& transform, const Paint& paint = {});
     /// The picture's Bounds() stretched over `area`.
@@ -64,6 +74,19 @@ public:
 
     /// How many screen pixels one unit of the space before `transform` covers.
     float PixelsPerUnit(const Affine& transform) const;
+
+private:
+    class Brush;
+
+    bool IsShown(const Paint& paint) const;
+    /// Adds the part `uv` of a picture's ink over `area`; `toPixels` includes the pass's transform.
+    void AddQuad(const Brush& brush, const Affine& toPixels, const Rect& area, const Rect& uv);
+
+    Batcher& batcher;
+    TextureCache& textures;
+    Picture white;
+    Affine toScreen;
+    std::vector<float> alphas{1};
 };
 
 }  // namespace engine::inline render

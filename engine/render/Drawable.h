@@ -40,12 +40,10 @@ BOOST_DESCRIBE_ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask
 /// A subclass that overrides Describe, OnActivated, OnDeactivated or OnParentChanged calls this class's too.
 class Drawable : public Component, public ITinted {
 public:
-    ~Drawable() override;
-
     void Describe(Fields& fields) override;
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnParentChanged() override;
+    void OnParentChanged(const Object& moved, Keep keep) override;
 
     /// Adds this to `list`, usually with `Owner().WorldMatrix()` and `OwnPaint()`. Must not create or destroy objects.
     virtual void Draw(DrawList& list) = 0;
@@ -69,11 +67,23 @@ public:
 
 protected:
     Paint OwnPaint() const { return {.tint = color, .material = &material}; }
+    /// From this object's world space to screen pixels.
+    Rect ToScreen(const Rect& world) const;
 
 private:
     friend class Stage;
 
+    enum class DrawnBy { Camera, WorldRoot, OverlayRoot };
+
     bool visible = false;
+    /// Its index among the Stage's drawables, while it is active.
+    int stageIndex = -1;
+    /// Decides between equals; 0 until first activated.
+    std::uint64_t arrival = 0;
+    // What its ancestors make of it, as of this version of the Stage's grouping.
+    mutable std::uint64_t placeVersion = 0;
+    mutable DrawnBy drawnBy = DrawnBy::Camera;
+    mutable SortingGroup* group = nullptr;
 };
 
 }  // namespace engine::inline render

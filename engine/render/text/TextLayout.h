@@ -34,6 +34,8 @@ public:
     const std::string& PlainText() const { return plainText; }
     /// The rectangle of the lines, in the space of the box. Its size is what the text would like to have.
     Rect Bounds() const { return bounds; }
+    /// Bounds() with room for outlines and accents.
+    Rect InkBounds() const { return bounds.Grown(Vec2(fontSize * (0.2f + style.outline))); }
     /// The size in use, after shrinking to fit.
     float FontSize() const { return fontSize; }
     int LineCount() const { return lineCount; }

@@ -1,0 +1,64 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Stage.h"
+
+namespace engine::inline render {
+
+Handle<Camera> Camera::Main() {
+    const std::vector<Camera*>& cameras = Stage::Get().cameras;
+    return cameras.empty() ? nullptr : cameras.back();
+}
+
+void Camera::Describe(Fields& fields) {
+    fields.Optional("orthographicSize", orthographicSize);
+    fields.Optional("background", background);
+}
+
+void Camera::Validate() {
+    if (orthographicSize <= 0) throw std::invalid_argument("orthographicSize must be above zero");
+}
+
+void Camera::OnActivated() {
+    Stage::Get().cameras.push_back(this);
+}
+
+void Camera::OnDeactivated() {
+    std::erase(Stage::Get().cameras, this);
+}
+
+float Camera::Aspect() const {
+    return Screen::Aspect();
+}
+
+Affine Camera::ScreenToWorldTransform() const {
+    const Vec2 facing = Normalized(Vec2(Owner().Rotation() * Vec3(1, 0, 0)));
+    const Vec2 right = facing * (2 * orthographicSize / Screen::Height());
+    return Affine(right, {-right.y, right.x}, Vec2(Owner().Position())) * Affine::At(-Screen::Size() / 2.f);
+}
+
+Affine Camera::WorldToScreenTransform() const {
+    return ScreenToWorldTransform().Inverse();
+}
+
+Rect Camera::ViewBounds() const {
+    return ScreenToWorldTransform() * Screen::Bounds();
+}
+
+Vec3 Camera::WorldToScreen(Vec3 world) const {
+    return {WorldToScreenTransform() * Vec2(world), world.z - Owner().Position().z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 screen, float distance) const {
+    return {ScreenToWorldTransform() * screen, Owner().Position().z + distance};
+}
+
+Vec3 Camera::WorldToViewport(Vec3 world) const {
+    return WorldToScreen(world) / Vec3(Screen::Size(), 1);
+}
+
+Vec3 Camera::ViewportToWorld(Vec2 viewport, float distance) const {
+    return ScreenToWorld(viewport * Screen::Size(), distance);
+}
+
+}  // namespace engine::inline render

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/gpu/PictureData.h"
+#include "engine/render/gpu/ShelfPacker.h"
+#include "engine/render/gpu/Texture.h"
+
+namespace engine::inline render {
+
+/// One picture at one size in graphics memory.
+struct CachedPicture {
+    /// Null once it has been evicted.
+    const Texture* texture = nullptr;
+    /// Where its ink lies, in texels from the top left.
+    Vec2 corner{0, 0}, extent{0, 0};
+    /// For a large picture with empty stretches, the rest of it, as fractions of the ink from the bottom left.
+    std::vector<Rect> cover;
+
+    std::unique_ptr<Texture> ownTexture;
+    glm::ivec2 slotCorner{0, 0}, slotSize{0, 0};
+    int lastUsedFrame = 0;
+};
+
+/// Keeps the pictures that are being drawn in one atlas, so that a frame needs few draw calls whichever sheets they
+/// come from. Each enters when first drawn, halved until it is near the size it is drawn at, which both saves memory
+/// and keeps it from shimmering. It leaves with its Picture, or when it has gone unused and its room is wanted.
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+
+    void BeginFrame();
+    /// The picture in the size that suits drawing it with `texelsPerPixel` of its full size; null if it has no pixels.
+    /// Good until the next frame begins.
+    const CachedPicture* Get(const PictureData& picture, float texelsPerPixel);
+
+    std::size_t Bytes() const;
+
+private:
+    const CachedPicture* Load(const PictureData& picture, int level);
+    std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
+    void EvictUnusedFor(int frames);
+    void Evict(CachedPicture& entry);
+    void ResetAtlas();
+
+    int largestSide;
+    std::unique_ptr<Texture> atlas;
+    ShelfPacker packer;
+    std::vector<std::shared_ptr<CachedPicture>> entries;
+    int frame = 0;
+};
+
+}  // namespace engine::inline render
