@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Stage.h"
 #include "engine/render/gpu/Batcher.h"
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/GpuDevice.h"
 #include "engine/render/gpu/TextureCache.h"
 
 namespace engine::inline render {
@@ -17,7 +17,7 @@ namespace {
 
 /// All that belongs to one window.
 struct Graphics {
-    Device device;
+    GpuDevice device;
     TextureCache textures;
     Batcher batcher;
     DrawList list{batcher, textures};

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/Device.h"
+#include "engine/render/gpu/GpuDevice.h"
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>
@@ -92,7 +92,7 @@ void Stream(GLenum target, const std::vector<T>& items) {
 
 }  // namespace
 
-Device::Device() : windowSerial(Window::Current()->Serial()) {
+GpuDevice::GpuDevice() : windowSerial(Window::Current()->Serial()) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -108,7 +108,7 @@ Device::Device() : windowSerial(Window::Current()->Serial()) {
     glDisable(GL_DITHER);
 }
 
-Device::~Device() {
+GpuDevice::~GpuDevice() {
     if (!IsAlive()) return;
     for (const LinkedProgram& program : programs) glDeleteProgram(program.id);
     glDeleteBuffers(1, &indexBuffer);
@@ -116,11 +116,11 @@ Device::~Device() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-bool Device::IsAlive() const {
+bool GpuDevice::IsAlive() const {
     return Window::Current() && Window::Current()->Serial() == windowSerial;
 }
 
-void Device::Draw(const FrameGeometry& frame, glm::ivec2 size, Color background) {
+void GpuDevice::Draw(const FrameGeometry& frame, glm::ivec2 size, Color background) {
     Window::Current()->BindFramebuffer();
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -139,7 +139,7 @@ void Device::Draw(const FrameGeometry& frame, glm::ivec2 size, Color background)
     }
 }
 
-void Device::Apply(const BatchState& state, glm::ivec2 size) {
+void GpuDevice::Apply(const BatchState& state, glm::ivec2 size) {
     LinkedProgram& program = programs[static_cast<int>(state.program)];
     if (!program.id) {
         program.id = Link(state.program);
@@ -161,11 +161,11 @@ void Device::Apply(const BatchState& state, glm::ivec2 size) {
     glStencilOp(GL_KEEP, GL_KEEP, shown ? GL_KEEP : state.stencil == StencilUse::Raise ? GL_INCR : GL_DECR);
 }
 
-void Device::Finish() {
+void GpuDevice::Finish() {
     glFinish();
 }
 
-Image Device::ReadPixels(glm::ivec2 size) {
+Image GpuDevice::ReadPixels(glm::ivec2 size) {
     Image image(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
     image.FlipRows();

@@ -8,12 +8,12 @@
 namespace engine::inline render {
 
 /// The shaders and buffers that draw a FrameGeometry into the current window. May outlive that window.
-class Device {
+class GpuDevice {
 public:
-    Device();
-    ~Device();
-    Device(const Device&) = delete;
-    Device& operator=(const Device&) = delete;
+    GpuDevice();
+    ~GpuDevice();
+    GpuDevice(const GpuDevice&) = delete;
+    GpuDevice& operator=(const GpuDevice&) = delete;
 
     /// False once the window that it was made in has closed.
     bool IsAlive() const;
