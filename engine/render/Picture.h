@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/Fields.h"
 #include "engine/core/Math.h"
 
 namespace engine::inline render {
@@ -24,7 +25,7 @@ public:
 
     /// The baked picture `sheet#part`. Throws ContentError if there is none.
     static Picture Load(std::string_view reference);
-    /// A picture made at run time. `pivot` runs from (0, 0) at the bottom left to (1, 1) at the top right.
+    /// A picture made at run time, of straight alpha. `pivot` runs from (0, 0) at the bottom left to (1, 1) at the top right.
     static Picture FromImage(Image image, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
                              PictureBorder border = {});
 
@@ -52,3 +53,8 @@ private:
 };
 
 }  // namespace engine::inline render
+
+template <>
+struct engine::content::Codec<engine::Picture> {
+    static void Read(Picture& target, const Value& value, const Reader&) { target = Picture::Load(value.AsText()); }
+};

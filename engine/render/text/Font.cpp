@@ -53,7 +53,7 @@ Font& Font::Get() {
 }
 
 Font::Font() : face(std::make_unique<Face>()) {
-    const std::string file = (Content::Root() / FONT_FILE).string();
+    const std::string file = Content::File(FONT_FILE).string();
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;
     FT_Stroker stroker = nullptr;

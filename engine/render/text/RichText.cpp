@@ -6,7 +6,7 @@
 namespace engine::inline render {
 namespace {
 
-/// Wide enough for any digit. A cell tag whose width cannot be read gets this one.
+/// About the width of a digit. A cell tag whose width cannot be read gets this one.
 constexpr float DIGIT_CELL = 0.6f;
 
 constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {

@@ -15,7 +15,7 @@ struct RichText {
         std::optional<Color> color;
         /// Relative to the style's font size.
         float scale = 1;
-        /// If above zero, each letter stands in the middle of a cell at least this many ems wide.
+        /// If above zero, each letter stands in the middle of a cell this many ems wide.
         float cellWidth = 0;
     };
     /// A stretch of `plain`, in bytes.

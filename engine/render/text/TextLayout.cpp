@@ -11,6 +11,8 @@ namespace {
 constexpr float LINE_HEIGHT = 1.2f;
 /// From the top of a line, so that capitals and digits stand in its very middle.
 constexpr float BASELINE = 0.95f;
+/// A letter this much wider than its cell would touch its neighbours, and takes the room that it needs.
+constexpr float CELL_OVERHANG = 1.2f;
 constexpr int SHRINK_STEPS = 8;
 /// Lets a text fit the very box that it was measured to need.
 constexpr float FIT_SLACK = 1.0001f;
@@ -53,7 +55,8 @@ std::vector<Letter> Shape(const RichText& text) {
     for (const auto& [begin, end, look] : text.runs) {
         const std::string_view run = std::string_view(text.plain).substr(begin, end - begin);
         for (const Font::ShapedGlyph& shaped : Font::Get().Shape(run, look.cellWidth > 0)) {
-            const float advance = shaped.advance > 0 ? std::max(shaped.advance, look.cellWidth) : 0;
+            const bool fitsCell = shaped.advance > 0 && shaped.advance <= look.cellWidth * CELL_OVERHANG;
+            const float advance = fitsCell ? look.cellWidth : shaped.advance;
             const Vec2 offset = shaped.offset + Vec2((advance - shaped.advance) / 2, 0);
             letters.push_back({KindOf(run[shaped.source]), shaped.glyph, advance * look.scale, offset * look.scale, look});
         }
