@@ -25,7 +25,8 @@ public:
 
     /// The baked picture `sheet#part`. Throws ContentError if there is none.
     static Picture Load(std::string_view reference);
-    /// A picture made at run time, of straight alpha. `pivot` runs from (0, 0) at the bottom left to (1, 1) at the top right.
+    /// A picture made at run time, of straight alpha. `pivot` runs from (0, 0) at the bottom left to (1, 1) at the top
+    /// right.
     static Picture FromImage(Image image, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
                              PictureBorder border = {});
 

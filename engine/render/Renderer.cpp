@@ -46,7 +46,8 @@ void Renderer::Draw() {
     State& state = Global<State>();
     auto& [device, textures, batcher, list] = CurrentGraphics();
     const glm::ivec2 size(Screen::Size());
-    if (Window& window = *Window::Current(); window.IsOffscreen() && window.Size() != size) window.Resize(size.x, size.y);
+    if (Window& window = *Window::Current(); window.IsOffscreen() && window.Size() != size)
+        window.Resize(size.x, size.y);
 
     textures.BeginFrame();
     batcher.BeginFrame(size);

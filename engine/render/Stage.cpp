@@ -88,7 +88,8 @@ void Stage::UpdateVisibility() {
     // Only now, as listeners may add and remove drawables.
     for (Drawable* drawable : changed) {
         if (!drawable) continue;
-        const auto notify = drawable->visible ? &IVisibilityListener::OnBecameShown : &IVisibilityListener::OnBecameHidden;
+        const auto notify =
+            drawable->visible ? &IVisibilityListener::OnBecameShown : &IVisibilityListener::OnBecameHidden;
         drawable->Owner().ForEachComponent<IVisibilityListener>(
             [&](IVisibilityListener& listener) { Guarded([&] { (listener.*notify)(); }, drawable); });
     }

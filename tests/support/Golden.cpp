@@ -49,7 +49,8 @@ testing::AssertionResult MatchesGolden(const Image& actual, std::string_view nam
         differing += differs;
     }
     if (differing <= SHARE_ALLOWED_TO_DIFFER * golden.Pixels().size()) return testing::AssertionSuccess();
-    return fail(fmt::format("{} pixels differ, red in {}", differing, WriteEvidence(difference, name, "difference").string()));
+    return fail(
+        fmt::format("{} pixels differ, red in {}", differing, WriteEvidence(difference, name, "difference").string()));
 }
 
 void NeedWindow() {

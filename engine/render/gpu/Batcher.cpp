@@ -35,7 +35,8 @@ BatchState Batcher::StateFor(const Needs& needs) const {
         state.program = Program::Mask;
     } else if (needs.area >= LARGE_AREA) {
         state.blend = !needs.opaque;
-    } else if (needs.area < SMALL_AREA && !frame.batches.empty() && frame.batches.back().state.program == Program::Effects) {
+    } else if (needs.area < SMALL_AREA && !frame.batches.empty() &&
+               frame.batches.back().state.program == Program::Effects) {
         state.program = Program::Effects;
     } else {
         state.program = std::max(state.program, Program::Textured);

@@ -126,8 +126,8 @@ void GpuDevice::Draw(const FrameGeometry& frame, glm::ivec2 size, Color backgrou
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
     glClearColor(background.r, background.g, background.b, 1);
-    const bool usesMasks =
-        std::ranges::any_of(frame.batches, [](const Batch& batch) { return batch.state.stencil != StencilUse::Ignore; });
+    const bool usesMasks = std::ranges::any_of(
+        frame.batches, [](const Batch& batch) { return batch.state.stencil != StencilUse::Ignore; });
     glClear(GL_COLOR_BUFFER_BIT | (usesMasks ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 
     Stream(GL_ARRAY_BUFFER, frame.vertices);

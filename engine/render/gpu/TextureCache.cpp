@@ -9,8 +9,8 @@ namespace engine::inline render {
 namespace {
 
 constexpr int ATLAS_WIDTH = 2048;
-constexpr int ATLAS_FIRST_HEIGHT = 1024;
-constexpr int ATLAS_STEP = 512;
+constexpr int ATLAS_FIRST_HEIGHT = 2048;
+constexpr int ATLAS_STEP = 1024;
 /// Up to this height (24 MB) the atlas would rather grow than lose pictures that were drawn a short while ago.
 constexpr int ATLAS_ROOMY_HEIGHT = 3072;
 /// A backdrop would leave a hole that nothing else fills, and costs far more to draw than its own draw call does.
@@ -98,7 +98,8 @@ const CachedPicture* TextureCache::Load(const PictureData& picture, int level) {
         }
     }
 
-    const bool isShared = Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
+    const bool isShared =
+        Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
     if (const auto corner = isShared ? FindRoom(size + 2) : std::nullopt) {
         atlas->Upload(WithRim(image), *corner);
         entry->texture = atlas.get();

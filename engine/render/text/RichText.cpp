@@ -10,8 +10,8 @@ namespace {
 constexpr float DIGIT_CELL = 0.6f;
 
 constexpr std::pair<std::string_view, std::string_view> NAMED_COLORS[] = {
-    {"black", "#000000"},  {"white", "#ffffff"},  {"grey", "#808080"},   {"red", "#ff0000"},   {"green", "#00c000"},
-    {"blue", "#0000ff"},   {"yellow", "#ffeb04"}, {"orange", "#ff8000"}, {"purple", "#a020f0"}};
+    {"black", "#000000"}, {"white", "#ffffff"},  {"grey", "#808080"},   {"red", "#ff0000"},   {"green", "#00c000"},
+    {"blue", "#0000ff"},  {"yellow", "#ffeb04"}, {"orange", "#ff8000"}, {"purple", "#a020f0"}};
 
 std::optional<Color> ReadColor(std::string_view text) {
     for (const auto& [name, hex] : NAMED_COLORS) {
@@ -60,7 +60,8 @@ private:
     bool ApplyTag(std::string_view tag) {
         const std::string_view name = tag.substr(0, tag.find('='));
         std::string_view value = tag.substr(std::min(name.size() + 1, tag.size()));
-        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
 
         const auto open = [](auto& stack, const auto& setting) {
             if (setting) stack.push_back(*setting);

@@ -58,7 +58,8 @@ std::vector<Letter> Shape(const RichText& text) {
             const bool fitsCell = shaped.advance > 0 && shaped.advance <= look.cellWidth * CELL_OVERHANG;
             const float advance = fitsCell ? look.cellWidth : shaped.advance;
             const Vec2 offset = shaped.offset + Vec2((advance - shaped.advance) / 2, 0);
-            letters.push_back({KindOf(run[shaped.source]), shaped.glyph, advance * look.scale, offset * look.scale, look});
+            letters.push_back(
+                {KindOf(run[shaped.source]), shaped.glyph, advance * look.scale, offset * look.scale, look});
         }
     }
     return letters;
@@ -153,7 +154,8 @@ void TextLayout::LayOut() {
         Vec2 pen(corner.x + (size.x - line.width * fontSize) * share.x, bottom + em * (LINE_HEIGHT - BASELINE));
         for (const Letter& letter : std::span(letters).subspan(line.begin, line.end - line.begin)) {
             if (letter.kind != Letter::Kind::Space)
-                glyphs.push_back({letter.glyph, pen + letter.offset * fontSize, letter.look.scale * fontSize, letter.look.color});
+                glyphs.push_back(
+                    {letter.glyph, pen + letter.offset * fontSize, letter.look.scale * fontSize, letter.look.color});
             pen.x += letter.advance * fontSize;
         }
     }

@@ -16,9 +16,10 @@ TEST_F(Drawing, SpriteModes) {
     AddSprite(Picture::FromImage(Ring(800, 0.85f), 200), {1.8f, -0.8f, 0});
 
     const Picture frame = Picture::FromImage(Ring(100), 100, {0.5f, 0.5f}, {0.45f, 0.45f, 0.45f, 0.45f});
-    for (const auto& [mode, position, size] : {std::tuple(SpriteMode::Sliced, Vec3(-2.2f, 0.6f, 0), Vec2(3, 1.4f)),
-                                               std::tuple(SpriteMode::Sliced, Vec3(2.6f, 2.2f, 0), Vec2(2, 0.5f)),
-                                               std::tuple(SpriteMode::Tiled, Vec3(-2.2f, -1.6f, 0), Vec2(2.7f, 2.3f))}) {
+    for (const auto& [mode, position, size] :
+         {std::tuple(SpriteMode::Sliced, Vec3(-2.2f, 0.6f, 0), Vec2(3, 1.4f)),
+          std::tuple(SpriteMode::Sliced, Vec3(2.6f, 2.2f, 0), Vec2(2, 0.5f)),
+          std::tuple(SpriteMode::Tiled, Vec3(-2.2f, -1.6f, 0), Vec2(2.7f, 2.3f))}) {
         Sprite& sprite = AddSprite(frame, position);
         sprite.mode = mode;
         sprite.size = size;
@@ -29,7 +30,8 @@ TEST_F(Drawing, SpriteModes) {
 TEST_F(Drawing, MaterialsTintsAndMeshes) {
     Sprite& sky = AddSquare(Color::White(), {0, 0, 1});
     sky.size = {8, 6};
-    sky.material = {.shader = Shader::Gradient, .topColor = {0.1f, 0.2f, 0.6f, 1}, .bottomColor = {0.5f, 0.2f, 0.3f, 1}};
+    sky.material = {
+        .shader = Shader::Gradient, .topColor = {0.1f, 0.2f, 0.6f, 1}, .bottomColor = {0.5f, 0.2f, 0.3f, 1}};
     const Picture ring = Picture::FromImage(Ring(100), 70);
     float x = -3.1f;
     for (const Shader shader : {Shader::Default, Shader::Additive, Shader::Shine, Shader::Grey, Shader::Ghost}) {
@@ -156,7 +158,7 @@ TEST_F(Drawing, ManyPicturesShareOneCallAndGiveTheirMemoryBack) {
     Shot();
     const float idleMb = Renderer::Stats().textureMb;
     Object& crowd = Object::Create("Crowd");
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 120; ++i) {
         const Picture picture = Picture::FromImage(Image(200, 200, {0, 0, 255, 255}), 50);
         AddSprite(picture, {1, 0, i}).Owner().SetParent(&crowd);
     }

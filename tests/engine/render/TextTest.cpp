@@ -29,7 +29,8 @@ TEST_F(Texts, TakesOutKnownTagsAndShowsTheRest) {
 TEST_F(Texts, ACountdownInCellsKeepsItsWidth) {
     EXPECT_LT(LaidOut("11:11").Bounds().Width(), LaidOut("00:00").Bounds().Width());
     for (const std::string tag : {"<mspace=0.6em>", "<mspace=mspace=2.5em>"}) {
-        for (const char* time : {"11:11", "00:08", "23:45"}) EXPECT_NEAR(LaidOut(tag + time).Bounds().Width(), 3, 1e-4f);
+        for (const char* time : {"11:11", "00:08", "23:45"})
+            EXPECT_NEAR(LaidOut(tag + time).Bounds().Width(), 3, 1e-4f);
     }
 }
 
