@@ -1,7 +1,17 @@
 #include "sdk/core/SdkCoreModule.h"
 
+#include "engine/content/ContentTypes.h"
+#include "sdk/core/FileWrapper.h"
+#include "sdk/core/Orvanta.h"
+#include "sdk/core/debug/PackageVersions.h"
+#include "sdk/core/native/OrvaTools.h"
+#include "sdk/core/widgets/Markers.h"
+
 namespace sdk::inline core {
 
-void StartSdkCoreModule() {}
+void StartSdkCoreModule() {
+    ContentTypes::AddComponents<Orvanta, FileWrapper, OrvaTools, IntroSceneController, CanvasHelper>();
+    PackageVersions::AddProvider(std::make_unique<OrvantaBasePackageVersions>());
+}
 
 }  // namespace sdk::inline core

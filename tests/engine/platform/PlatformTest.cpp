@@ -1,0 +1,61 @@
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Uri.h"
+#include "tests/support/AppTest.h"
+#include "tests/support/TempFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
+using PlatformTest = tests::AppTest;
+
+TEST_F(PlatformTest, ADataFolderThatCannotBeUsedSaysWhy) {
+    const tests::TempFolder folder;
+    Files::Write(folder.Path() / "file", "");
+    EXPECT_THAT([&] { DataFolder::Open(folder.Path() / "file/data"); },
+                ThrowsMessage<FileError>(HasSubstr("cannot be created")));
+    EXPECT_THAT([] { DataFolder::Open("/proc"); }, ThrowsMessage<FileError>(HasSubstr("cannot be written")));
+
+    const int otherCopy = open(folder.Path().c_str(), O_RDONLY);
+    flock(otherCopy, LOCK_EX);
+    EXPECT_THAT([&] { DataFolder::Open(folder.Path()); }, ThrowsMessage<FileError>(HasSubstr("in use")));
+    close(otherCopy);
+    EXPECT_THROW(DataFolder::Root(), std::logic_error);
+    EXPECT_NO_THROW(DataFolder::Open(folder.Path()));
+}
+
+TEST_F(PlatformTest, SettingsRefuseUnknownKeysAndChoices) {
+    Settings::Override("config_url_1=http://host/?a=b");
+    EXPECT_EQ(Settings::Get("config_url_1"), "http://host/?a=b");
+    EXPECT_EQ(Settings::Get("event_theme"), "None");
+    for (const char* assignment : {"colour=pink", "event_theme=Easter", "language"}) {
+        EXPECT_ANY_THROW(Settings::Override(assignment)) << assignment;
+    }
+}
+
+TEST_F(PlatformTest, SplitsAddressesAndOpensOnlyThoseOfTheWeb) {
+    const Uri uri = Uri::Parse("HTTP://127.0.0.1@Example.com:80/a/b?x=1%262&y#top").value();
+    EXPECT_EQ(uri.host, "example.com");
+    EXPECT_EQ(uri.path, "/a/b");
+    EXPECT_FALSE(uri.IsLoopback());
+    EXPECT_THAT(Uri::ParseQuery(uri.query), ElementsAre(Pair("x", "1&2"), Pair("y", "")));
+    EXPECT_EQ(Uri::Escape("a b/ë"), "a%20b%2F%C3%AB");
+    EXPECT_EQ(Uri::Unescape("100%+%4"), "100%+%4");
+
+    std::vector<std::string> opened;
+    const Subscription watching = Device::OnOpenUrl().Subscribe([&](auto& url) { opened.push_back(url); });
+    for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.com"}) Device::OpenUrl(url);
+    EXPECT_THAT(opened, ElementsAre("https://example.com"));
+}
+
+}  // namespace
+}  // namespace engine

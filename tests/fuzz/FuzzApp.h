@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/App.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "tests/support/TempFolder.h"
+
+namespace tests {
+
+/// One run of the app on a given data folder.
+class FuzzApp {
+public:
+    explicit FuzzApp(const TempFolder& data) {
+        engine::App::Begin();
+        engine::DataFolder::Open(data.Path());
+    }
+    ~FuzzApp() { engine::App::End(); }
+};
+
+inline void Require(bool holds) {
+    if (!holds) std::abort();
+}
+
+/// Each fuzzer defines this. An exception that escapes is a finding.
+void Fuzz(std::string_view input);
+
+}  // namespace tests
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tests::Fuzz({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
