@@ -3,6 +3,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
 #include "game/frame/FrameModule.h"
+#include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void RunStartUpHooks() {
     engine::StartRenderModule();
 
     sdk::StartSdkCoreModule();
+    sdk::StartAdsModule();
 
     game::StartFrameModule();
 }

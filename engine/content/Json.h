@@ -28,10 +28,16 @@ public:
     template <class T>
     static std::optional<T> Read(std::string_view text) {
         try {
-            return ReadAs<T>(Parse(text), {.tolerant = true});
+            return ReadOrThrow<T>(text);
         } catch (const ContentError&) {
             return std::nullopt;
         }
+    }
+
+    /// The same, but throws a `ContentError` that says what is wrong, never quoting the text.
+    template <class T>
+    static T ReadOrThrow(std::string_view text) {
+        return ReadAs<T>(Parse(text), {.tolerant = true});
     }
 };
 

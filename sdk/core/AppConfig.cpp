@@ -11,9 +11,9 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Uri.h"
 #include "sdk/core/ABTesting.h"
-#include "sdk/core/utils/GeneratorConstants.h"
-#include "sdk/core/privacy/PrivacySettings.h"
 #include "sdk/core/config/AppConfigFiles.h"
+#include "sdk/core/privacy/PrivacySettings.h"
+#include "sdk/core/utils/GeneratorConstants.h"
 #include "sdk/core/utils/SystemUtils.h"
 #include "sdk/core/utils/TimeUtils.h"
 

@@ -15,11 +15,8 @@ struct State {
 FileTaskCode Attempt(const std::function<FileTaskCode()>& operation) {
     try {
         return operation();
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
         Log::Warning("FileWrapper: {}", error.what());
-        return FileTaskCode::Error;
-    } catch (const std::exception&) {
-        // The JSON step, whose message may quote the file.
         return FileTaskCode::Error;
     }
 }

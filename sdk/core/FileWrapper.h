@@ -31,7 +31,9 @@ public:
     /// Writes a record as JSON.
     template <class T>
     static void Serialize(const Path& path, T record, OnFileSavedCallback callback) {
-        Write(path, [record]() mutable { return Json::Write(record); }, std::move(callback), FileAccess::Everyone);
+        Write(
+            path, [record = std::move(record)] { return Json::Write(record); }, std::move(callback),
+            FileAccess::Everyone);
     }
 
     /// Reads a record from JSON; nothing for any failure.
@@ -39,7 +41,7 @@ public:
     static void Deserialize(const Path& path, std::function<void(std::optional<T>)> callback) {
         const auto record = std::make_shared<std::optional<T>>();
         Read(
-            path, [record](const std::string& text) { *record = Json::Read<T>(text); },
+            path, [record](const std::string& text) { *record = Json::ReadOrThrow<T>(text); },
             [record, callback](FileTaskCode) {
                 if (callback) callback(std::move(*record));
             });

@@ -5,8 +5,8 @@
 #include "engine/platform/Device.h"
 #include "sdk/core/ABTesting.h"
 #include "sdk/core/AppConfig.h"
-#include "sdk/core/debug/SDKDebug.h"
 #include "sdk/core/SavedData.h"
+#include "sdk/core/debug/SDKDebug.h"
 #include "sdk/core/utils/SystemUtils.h"
 
 namespace sdk::inline core {

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/content/Content.h"
 #include "engine/core/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace tests {
@@ -16,6 +18,7 @@ class FuzzApp {
 public:
     explicit FuzzApp(const TempFolder& data) {
         engine::App::Begin();
+        engine::Content::SetRoot(SourceDir() / "content");
         engine::DataFolder::Open(data.Path());
     }
     ~FuzzApp() { engine::App::End(); }

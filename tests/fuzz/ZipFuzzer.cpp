@@ -11,5 +11,6 @@ void tests::Fuzz(std::string_view input) {
     const FuzzApp app(data);
     std::istringstream archive{std::string(input)};
     ZipUtils::Extract(archive, data.Path() / "out");
-    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) Require(entry.path().filename() == "out");
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        Require(entry.path().filename() == "out");
 }

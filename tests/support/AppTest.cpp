@@ -1,31 +1,20 @@
 #include "tests/support/AppTest.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/content/Yaml.h"
 
 namespace tests {
-namespace {
 
 namespace fs = std::filesystem;
 
-fs::path MakeTemporaryFolder() {
-    std::string pattern = fs::temp_directory_path() / "vivlets-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-    return pattern;
-}
-
-}  // namespace
-
-AppTest::AppTest() : temporaryFolder(MakeTemporaryFolder()) {
+AppTest::AppTest() {
     BeginApp();
 }
 
 AppTest::~AppTest() {
     App::End();
     EXPECT_THAT(errors, testing::IsEmpty()) << "errors were logged";
-    fs::remove_all(temporaryFolder);
 }
 
 void AppTest::RestartApp() {

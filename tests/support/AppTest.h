@@ -10,6 +10,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace tests {
 
@@ -37,7 +38,8 @@ protected:
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
-    const std::filesystem::path temporaryFolder;
+    const TempFolder ownFolder;
+    const std::filesystem::path temporaryFolder = ownFolder.Path();
     /// Every line logged.
     std::vector<std::string> logged;
 

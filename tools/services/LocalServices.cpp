@@ -92,7 +92,8 @@ private:
 
     /// Records the request, sits out its delay, and tells how it is to be answered.
     Fault Receive(const httplib::Request& request) {
-        ReceivedRequest received{request.method, request.target, request.get_header_value("Content-Type"), request.body};
+        ReceivedRequest received{request.method, request.target, request.get_header_value("Content-Type"),
+                                 request.body};
         for (const auto& [field, file] : request.files) {
             received.body += fmt::format("[{}: {}, {} bytes]", field, file.filename, file.content.size());
         }

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
 
     CLI::App command("A stand-in for the maker's web services, on loopback. Prints its address, then every request.",
                      "vivlets-services");
-    command.add_option("folder,--dir", options.folder, "The files to serve, such as BUNDLE_ID.android.json")->required();
+    command.add_option("folder,--dir", options.folder, "The files to serve, such as BUNDLE_ID.android.json")
+        ->required();
     command.add_option("--port", options.port, "By default any free one")->check(CLI::Range(0, 65535));
     command.add_option("--delay", delaySeconds, "Answer this many seconds late")->check(CLI::Range(0, 3600));
     command.add_option("--status", fault.status, "Answer with this error")->check(CLI::Range(400, 599));

@@ -5,10 +5,6 @@
 
 #include "sdk/Sdk.h"
 
-namespace engine::inline content {
-class Fields;
-}
-
 namespace sdk::inline core {
 
 /// One ad unit of a placement.

@@ -22,7 +22,8 @@ struct AppConfigInfo {
     void Describe(Fields& fields);
 };
 
-/// The whole configuration. Fields are named as in its JSON; an absent key keeps the default, an unknown one is ignored.
+/// The whole configuration. Fields are named as in its JSON; an absent key keeps the default, an unknown one is
+/// ignored.
 struct AppConfigData {
     AppConfigInfo info;
     std::vector<AppConfigLocation> ads;

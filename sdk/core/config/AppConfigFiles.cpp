@@ -1,12 +1,12 @@
 #include "sdk/core/config/AppConfigFiles.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "sdk/core/AppConfig.h"
 #include "sdk/core/FileWrapper.h"
-#include "sdk/core/utils/PrivateJson.h"
 
 namespace sdk::inline core::AppConfigFiles {
 namespace {
@@ -42,8 +42,8 @@ std::string EscapeXml(std::string_view text) {
 std::optional<AppConfigData> Parse(std::string_view text) {
     if (!text.starts_with('{')) return std::nullopt;
     try {
-        return ReadPrivateJson<AppConfigData>(text);
-    } catch (const PrivateJsonError& error) {
+        return Json::ReadOrThrow<AppConfigData>(text);
+    } catch (const ContentError& error) {
         Log::Warning("AppConfig: Failed to initialize AppConfig with error: {}", error.what());
         return std::nullopt;
     }
@@ -54,7 +54,8 @@ std::optional<AppConfigData> ReadCache() {
 }
 
 std::optional<AppConfigData> ReadEmbedded() {
-    return ReadFile(Content::Root() / "sdk" / AppConfig::CONFIG_FILE_NAME_ANDROID);
+    const std::optional<Path> file = Content::Folder().Find(fmt::format("sdk/{}", AppConfig::CONFIG_FILE_NAME_ANDROID));
+    return file ? ReadFile(*file) : std::nullopt;
 }
 
 void WriteConfigToFile(const std::string& text, const AppConfigData& data) {

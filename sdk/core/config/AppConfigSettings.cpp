@@ -55,11 +55,15 @@ void AppConfigSettings::Describe(Fields& fields) {
     fields.Optional("orva_ads_capping_creative_capping_enabled", orva_ads_capping_creative_capping_enabled);
     fields.Optional("orva_ads_capping_game_capping_enabled", orva_ads_capping_game_capping_enabled);
     fields.Optional("orva_ads_campaigns_in_a_row_capping_enabled", orva_ads_campaigns_in_a_row_capping_enabled);
-    fields.Optional("orva_ads_capping_creative_in_a_row_capping_enabled", orva_ads_capping_creative_in_a_row_capping_enabled);
+    fields.Optional("orva_ads_capping_creative_in_a_row_capping_enabled",
+                    orva_ads_capping_creative_in_a_row_capping_enabled);
     fields.Optional("orva_ads_capping_game_in_a_row_capping_enabled", orva_ads_capping_game_in_a_row_capping_enabled);
-    fields.Optional("orva_ads_capping_max_campaigns_per_session_capping_enabled", orva_ads_capping_max_campaigns_per_session_capping_enabled);
-    fields.Optional("orva_ads_capping_max_creatives_per_session_capping_enabled", orva_ads_capping_max_creatives_per_session_capping_enabled);
-    fields.Optional("orva_ads_capping_max_game_per_session_capping_enabled", orva_ads_capping_max_game_per_session_capping_enabled);
+    fields.Optional("orva_ads_capping_max_campaigns_per_session_capping_enabled",
+                    orva_ads_capping_max_campaigns_per_session_capping_enabled);
+    fields.Optional("orva_ads_capping_max_creatives_per_session_capping_enabled",
+                    orva_ads_capping_max_creatives_per_session_capping_enabled);
+    fields.Optional("orva_ads_capping_max_game_per_session_capping_enabled",
+                    orva_ads_capping_max_game_per_session_capping_enabled);
     fields.Optional("orva_ads_capping_campaigns_capped_by_ad_type", orva_ads_capping_campaigns_capped_by_ad_type);
     fields.Optional("orva_ads_capping_creatives_capped_by_ad_type", orva_ads_capping_creatives_capped_by_ad_type);
     fields.Optional("orva_ads_capping_games_by_ad_type", orva_ads_capping_games_by_ad_type);

@@ -18,7 +18,8 @@ std::string KeyOf(const AES::Secrets& secrets) {
 }  // namespace
 
 AES::Secrets AES::Secrets::FromSettings() {
-    return {Settings::Get("shared_store_password"), Settings::Get("shared_store_salt"), Settings::Get("shared_store_iv")};
+    return {Settings::Get("shared_store_password"), Settings::Get("shared_store_salt"),
+            Settings::Get("shared_store_iv")};
 }
 
 std::string AES::Encrypt(std::string_view plainText, const Secrets& secrets) {

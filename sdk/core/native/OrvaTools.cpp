@@ -9,12 +9,12 @@
 #include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
 #include "sdk/core/AppConfig.h"
-#include "sdk/core/utils/GeneratorConstants.h"
 #include "sdk/core/MainThreadExecutor.h"
-#include "sdk/core/debug/SDKDebug.h"
 #include "sdk/core/SavedData.h"
+#include "sdk/core/debug/SDKDebug.h"
 #include "sdk/core/native/AES.h"
 #include "sdk/core/native/OrvaToolsDesktop.h"
+#include "sdk/core/utils/GeneratorConstants.h"
 #include "sdk/core/utils/SystemUtils.h"
 
 namespace sdk::inline core {
@@ -70,7 +70,8 @@ Event<const InstallTrackerData&>& OrvaTools::OnInstallTracked() {
 }
 
 void OrvaTools::OnCreated() {
-    if (const OrvaTools* first = Instance()) return &first->Owner() == &Owner() ? DestroyComponentNow() : Owner().DestroyNow();
+    if (const OrvaTools* first = Instance())
+        return &first->Owner() == &Owner() ? DestroyComponentNow() : Owner().DestroyNow();
     Global<State>().instance = this;
     bridge = std::make_unique<OrvaToolsDesktop>(DataFolder::File(GeneratorConstants::SHARED_DATA_NAME) += ".json");
     Owner().KeepAcrossScenes();
@@ -97,13 +98,14 @@ void OrvaTools::InitInstallTracker() {
     const DateTime oldest = WallClock::UtcNow().AddHours(-INSTALL_TRACKER_HOURS);
     RemoveInstallTackerOlderThan(static_cast<std::int64_t>(oldest.ToUnixSeconds()));
     const std::string bundleId = SystemUtils::GetBundleID();
-    if (const auto records = GetInstallTrackerByTarget(bundleId); !records.empty()) OnInstallTracked().Raise(records[0]);
+    if (const auto records = GetInstallTrackerByTarget(bundleId); !records.empty())
+        OnInstallTracked().Raise(records[0]);
     RemoveInstallTackerByTarget(bundleId);
 }
 
 std::vector<InstallTrackerData> OrvaTools::GetInstallTrackerByTarget(const std::string& target) {
     const std::string text = bridge->GetInstallTrackerByTarget(target);
-    return Json::Read<std::vector<InstallTrackerData>>(text.empty() ? "[]" : text);
+    return Json::ReadOrThrow<std::vector<InstallTrackerData>>(text.empty() ? "[]" : text);
 }
 
 void OrvaTools::RequestInstallReferer() {
@@ -113,7 +115,7 @@ void OrvaTools::RequestInstallReferer() {
 
 void OrvaTools::OnReceiveNativeEvent(const std::string& text) {
     if (text.empty()) return;
-    const auto event = Json::Read<OrvaToolsEventData>(text);
+    const auto event = Json::ReadOrThrow<OrvaToolsEventData>(text);
     if (!event.key.empty()) TryInvokeEvent(event);
 }
 
@@ -127,7 +129,7 @@ void OrvaTools::TryInvokeEvent(const OrvaToolsEventData& event) {
         onReceivedInstallReferer().Raise(referer);
     } else if (key == OrvaToolsEventData::EVENT_ON_RECEIVED_VALUE_ASYNC) {
         if (value.empty()) return Log::Error("Failed invoking '{}' event. Too few event arguments provided.", key);
-        receivedAsyncValues.push_back(Json::Read<OrvaToolsAsyncData>(value));
+        receivedAsyncValues.push_back(Json::ReadOrThrow<OrvaToolsAsyncData>(value));
     } else if (key == OrvaToolsEventData::EVENT_ON_RECEIVED_ANR) {
         onReceivedANR().Raise(value);
     } else {

@@ -1,11 +1,11 @@
 #include "sdk/core/native/OrvaToolsDesktop.h"
 
+#include "engine/content/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "sdk/core/debug/SDKDebug.h"
-#include "sdk/core/utils/PrivateJson.h"
 
 namespace sdk::inline core {
 namespace {
@@ -27,7 +27,7 @@ void OrvaToolsDesktop::Store::Describe(Fields& fields) {
 void OrvaToolsDesktop::Init(IEngineListener listener) {
     sendToEngine = std::move(listener);
     try {
-        if (const std::optional<std::string> text = Files::Read(storeFile)) store = ReadPrivateJson<Store>(*text);
+        if (const std::optional<std::string> text = Files::Read(storeFile)) store = Json::ReadOrThrow<Store>(*text);
     } catch (const std::runtime_error& error) {
         Log::Warning("OrvaTools: starting with an empty shared store: {}", error.what());
     }
@@ -114,12 +114,12 @@ void OrvaToolsDesktop::Save() {
 
 void OrvaToolsDesktop::Send(std::string_view event, std::string value) {
     if (debugMode) SDKDebug::Log(ServiceName::OrvaTools, fmt::format("Sending {}", event));
-    OrvaToolsEventData data{std::string(event), std::move(value)};
+    const OrvaToolsEventData data{std::string(event), std::move(value)};
     worker.Add([this, text = Json::Write(data)] { sendToEngine(text); });
 }
 
 void OrvaToolsDesktop::Answer(std::string_view operation, const std::string& key, const std::string& value) {
-    OrvaToolsAsyncData answer{std::string(operation), key, value};
+    const OrvaToolsAsyncData answer{std::string(operation), key, value};
     Send(OrvaToolsEventData::EVENT_ON_RECEIVED_VALUE_ASYNC, Json::Write(answer));
 }
 

@@ -36,7 +36,7 @@ InstallRefererData InstallRefererData::Parse(std::string_view referrer) {
 
 std::optional<InstallRefererData> InstallRefererData::TryGetFromSavedData() {
     if (!SavedData::HasKey(SAVED_DATA_KEY)) return std::nullopt;
-    return Json::Read<InstallRefererData>(SavedData::GetJSON(SAVED_DATA_KEY));
+    return Json::ReadOrThrow<InstallRefererData>(SavedData::GetJSON(SAVED_DATA_KEY));
 }
 
 std::string InstallRefererData::ToString() const {

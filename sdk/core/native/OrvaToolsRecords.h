@@ -7,10 +7,6 @@
 
 #include "sdk/Sdk.h"
 
-namespace engine::inline content {
-class Fields;
-}
-
 namespace sdk::inline core {
 
 /// One event from the native layer.

@@ -1,18 +1,18 @@
 #include "sdk/core/save/SaveFile.h"
 
+#include "engine/content/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
-#include "sdk/core/utils/PrivateJson.h"
 
 namespace sdk::inline core {
 namespace {
 
-/// Nothing when there is no such file. Throws FileError or PrivateJsonError.
+/// Nothing when there is no such file. Throws FileError or ContentError.
 std::optional<SavedDataParserPairs> ReadPairs(const Path& path) {
     const std::optional<std::string> text = Files::Read(path);
     if (!text) return std::nullopt;
-    return ReadPrivateJson<SavedDataParserPairs>(*text);
+    return Json::ReadOrThrow<SavedDataParserPairs>(*text);
 }
 
 }  // namespace

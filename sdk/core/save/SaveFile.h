@@ -7,10 +7,6 @@
 #include "engine/platform/FileSystem.h"
 #include "sdk/Sdk.h"
 
-namespace engine::inline content {
-class Fields;
-}
-
 namespace sdk::inline core {
 
 struct SavedDataParserPair {

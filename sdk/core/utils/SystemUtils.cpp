@@ -13,9 +13,10 @@
 namespace sdk::inline core {
 namespace {
 
-constexpr auto LANGUAGES = std::to_array<std::string_view>(
-    {"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi", "fo", "fr", "he", "hu", "id", "is",
-     "it", "ja", "ko", "lt", "lv", "nl", "no", "pl", "pt", "ro", "ru", "sk", "sl", "sr", "sv", "th", "tr", "uk", "vi", "zh"});
+constexpr auto LANGUAGES =
+    std::to_array<std::string_view>({"af", "ar", "be", "bg", "ca", "cs", "da", "de", "el", "en", "es", "et", "eu", "fi",
+                                     "fo", "fr", "he", "hu", "id", "is", "it", "ja", "ko", "lt", "lv", "nl", "no", "pl",
+                                     "pt", "ro", "ru", "sk", "sl", "sr", "sv", "th", "tr", "uk", "vi", "zh"});
 /// Norwegian's two written forms and the members of Serbo-Croatian.
 constexpr std::pair<std::string_view, std::string_view> LANGUAGE_FAMILIES[] = {
     {"nb", "no"}, {"nn", "no"}, {"hr", "sr"}, {"bs", "sr"}, {"sh", "sr"}};
@@ -95,7 +96,8 @@ std::string SystemUtils::ConvertVersionCodeToString(int code) {
 }
 
 DateTime SystemUtils::DateTimeParse(std::string_view text, DateTime fallback) {
-    if (const std::optional<DateTime> date = ParseAnyDate(Strings::Trim(text))) return GetValidatedDate(*date, fallback);
+    if (const std::optional<DateTime> date = ParseAnyDate(Strings::Trim(text)))
+        return GetValidatedDate(*date, fallback);
     Log::Info("DateTime parse failed with error: the text is not a date");
     return fallback;
 }

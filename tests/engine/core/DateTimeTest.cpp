@@ -36,9 +36,10 @@ TEST_F(DateTimeTest, CountsFromYearOneAndStopsAtTheEnds) {
 
 TEST_F(DateTimeTest, WritesAndReadsPatterns) {
     const DateTime date(2024, 3, 5, 14, 7, 9);
-    const std::pair<const char*, const char*> cases[] = {{"MM/dd/yyyy HH:mm:ss", "03/05/2024 14:07:09"},
-                                                         {"M/d/yy h:mm:ss tt", "3/5/24 2:07:09 PM"},
-                                                         {"MMMM dd, yyyy 'at' H:m:s.fff", "March 05, 2024 at 14:7:9.000"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"MM/dd/yyyy HH:mm:ss", "03/05/2024 14:07:09"},
+        {"M/d/yy h:mm:ss tt", "3/5/24 2:07:09 PM"},
+        {"MMMM dd, yyyy 'at' H:m:s.fff", "March 05, 2024 at 14:7:9.000"}};
     for (const auto& [pattern, text] : cases) {
         EXPECT_EQ(date.Format(pattern), text);
         EXPECT_EQ(DateTime::ParseExact(text, pattern), date) << text;

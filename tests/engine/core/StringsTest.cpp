@@ -6,10 +6,17 @@ namespace engine {
 namespace {
 
 TEST(StringsTest, FormatsNumbersByPattern) {
-    const std::tuple<double, const char*, const char*> cases[] = {
-        {2.675, "0.##", "2.68"}, {0.5, ".##", ".5"},     {0, ".##", ""},       {9.999, "0.##", "10"},
-        {-0.001, "0.##", "0"},   {0.005, "0.##", "0.01"}, {-2.5, "0", "-3"},    {7, "00", "07"},
-        {1.5, "0.00", "1.50"},   {1e20, "0", "100000000000000000000"}, {1.5e-7, "0.####################", "0.00000015"}};
+    const std::tuple<double, const char*, const char*> cases[] = {{2.675, "0.##", "2.68"},
+                                                                  {0.5, ".##", ".5"},
+                                                                  {0, ".##", ""},
+                                                                  {9.999, "0.##", "10"},
+                                                                  {-0.001, "0.##", "0"},
+                                                                  {0.005, "0.##", "0.01"},
+                                                                  {-2.5, "0", "-3"},
+                                                                  {7, "00", "07"},
+                                                                  {1.5, "0.00", "1.50"},
+                                                                  {1e20, "0", "100000000000000000000"},
+                                                                  {1.5e-7, "0.####################", "0.00000015"}};
     for (const auto& [value, pattern, text] : cases) EXPECT_EQ(Strings::FormatNumber(value, pattern), text) << value;
     EXPECT_EQ(Strings::FormatNumber(0.1f, "0.####################"), "0.1");
     EXPECT_EQ(Strings::FormatGeneral(0.1 + 0.2), "0.3");

@@ -3,7 +3,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/PendingWork.h"
 #include "tests/support/AppTest.h"
-#include "tests/support/TempFolder.h"
 #include "tools/services/LocalServices.h"
 
 namespace engine {
@@ -21,25 +20,26 @@ protected:
         return call.Response();
     }
 
-    tests::TempFolder served;
-    tools::LocalServices services{{.folder = served.Path()}};
+    tools::LocalServices services{{.folder = temporaryFolder}};
 };
 
 TEST_F(HttpTest, SendsBodiesAndForms) {
     const std::string url = services.Url() + "ad_tracker?a=1";
-    EXPECT_TRUE(Fetch({.url = url, .method = "POST", .headers = {{"Content-Type", "text/x"}}, .body = "hi"}).Succeeded());
-    EXPECT_TRUE(Fetch({.url = url, .method = "POST", .form = {{"save", "save.zip", "application/zip", "PK"}}}).Succeeded());
+    EXPECT_TRUE(
+        Fetch({.url = url, .method = "POST", .headers = {{"Content-Type", "text/x"}}, .body = "hi"}).Succeeded());
+    EXPECT_TRUE(
+        Fetch({.url = url, .method = "POST", .form = {{"save", "save.zip", "application/zip", "PK"}}}).Succeeded());
     EXPECT_THAT(services.Requests().at(0), testing::FieldsAre("POST", "/ad_tracker?a=1", "text/x", "hi"));
     EXPECT_EQ(services.Requests().at(1).body, "[save: save.zip, 2 bytes]");
 }
 
 TEST_F(HttpTest, BoundsSizeTimeAndScheme) {
-    Files::Write(served.Path() / "file", "12345");
+    Files::Write(temporaryFolder / "file", "12345");
     EXPECT_EQ(Fetch({.url = services.Url() + "file", .maxResponseSize = 5}).body, "12345");
     EXPECT_EQ(Fetch({.url = services.Url() + "file", .maxResponseSize = 4}).error, "The response is too large");
     EXPECT_EQ(Fetch({.url = services.Url() + "%2E%2E/%2E%2E/etc/passwd"}).error, "HTTP 404");
 
-    for (const std::string& url : {std::string(), "file://" + (served.Path() / "file").string()}) {
+    for (const std::string& url : {std::string(), "file://" + (temporaryFolder / "file").string()}) {
         const HttpCall call({.url = url});
         EXPECT_TRUE(call.IsDone() && !call.Response().Succeeded());
     }

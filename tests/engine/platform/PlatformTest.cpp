@@ -1,13 +1,13 @@
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Uri.h"
 #include "tests/support/AppTest.h"
-#include "tests/support/TempFolder.h"
-
-#include <fcntl.h>
-#include <sys/file.h>
+#include "tests/support/SourceTree.h"
 
 namespace engine {
 namespace {
@@ -19,21 +19,21 @@ using testing::ThrowsMessage;
 using PlatformTest = tests::AppTest;
 
 TEST_F(PlatformTest, ADataFolderThatCannotBeUsedSaysWhy) {
-    const tests::TempFolder folder;
-    Files::Write(folder.Path() / "file", "");
-    EXPECT_THAT([&] { DataFolder::Open(folder.Path() / "file/data"); },
+    Files::Write(temporaryFolder / "file", "");
+    EXPECT_THAT([&] { DataFolder::Open(temporaryFolder / "file/data"); },
                 ThrowsMessage<FileError>(HasSubstr("cannot be created")));
     EXPECT_THAT([] { DataFolder::Open("/proc"); }, ThrowsMessage<FileError>(HasSubstr("cannot be written")));
 
-    const int otherCopy = open(folder.Path().c_str(), O_RDONLY);
+    const int otherCopy = open(temporaryFolder.c_str(), O_RDONLY);
     flock(otherCopy, LOCK_EX);
-    EXPECT_THAT([&] { DataFolder::Open(folder.Path()); }, ThrowsMessage<FileError>(HasSubstr("in use")));
+    EXPECT_THAT([&] { DataFolder::Open(temporaryFolder); }, ThrowsMessage<FileError>(HasSubstr("in use")));
     close(otherCopy);
     EXPECT_THROW(DataFolder::Root(), std::logic_error);
-    EXPECT_NO_THROW(DataFolder::Open(folder.Path()));
+    EXPECT_NO_THROW(DataFolder::Open(temporaryFolder));
 }
 
 TEST_F(PlatformTest, SettingsRefuseUnknownKeysAndChoices) {
+    Content::SetRoot(tests::SourceDir() / "content");
     Settings::Override("config_url_1=http://host/?a=b");
     EXPECT_EQ(Settings::Get("config_url_1"), "http://host/?a=b");
     EXPECT_EQ(Settings::Get("event_theme"), "None");

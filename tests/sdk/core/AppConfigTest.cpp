@@ -1,6 +1,5 @@
 #include "sdk/core/AppConfig.h"
 
-#include "engine/content/Content.h"
 #include "sdk/ads/AdQualitySdkWrapper.h"
 #include "sdk/core/ABTesting.h"
 #include "sdk/core/SavedData.h"
@@ -75,7 +74,8 @@ TEST_F(AppConfigTest, LoadsFromTheEndpointThenTheCacheThenTheEmbeddedCopy) {
     EXPECT_EQ(AppConfig::production_app_id(), "<4&2>");
     EXPECT_EQ(AppConfig::ad_networks()->at(0).settings.max_rewarded_video_attempts, -1);
     EXPECT_EQ(ReadFile("app_config.json"), CONFIG);
-    EXPECT_THAT(ReadFile("app_config.xml"), EndsWith("<production_app_id>&lt;4&amp;2&gt;</production_app_id></settings></data>"));
+    EXPECT_THAT(ReadFile("app_config.xml"),
+                EndsWith("<production_app_id>&lt;4&amp;2&gt;</production_app_id></settings></data>"));
     using std::filesystem::perms;
     EXPECT_EQ(status(DataFolder::File("app_config.json")).permissions(), perms::owner_read | perms::owner_write);
 
@@ -109,10 +109,9 @@ TEST_F(AppConfigTest, TurnsToTheSecondEndpointAfterThirtySeconds) {
 }
 
 TEST_F(AppConfigTest, StartsOverThirtySecondsAfterEverythingHasFailed) {
-    const tests::TempFolder withoutEmbeddedCopy;
+    WriteContent("sdk/app_config.android", "{");
     Settings::Set("config_url_1", services.Url() + "one/");
     StartDriver();
-    Content::SetRoot(withoutEmbeddedCopy.Path());
     RunSeconds(29);
     EXPECT_EQ(AppConfig::state(), AppConfig::STATE_FAILED);
     Serve(CONFIG);

@@ -58,6 +58,7 @@ protected:
             versionsFound.insert(version);
             Restart();
         }
+        TakeErrors();
         EXPECT_GT(versionsFound.size(), 1u) << "the failures never cost a save, so they proved nothing";
     }
 

@@ -65,7 +65,8 @@ TEST_F(OrvaToolsTest, AlwaysAnswersForTheReferrerAndRemembersARealOne) {
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Name: '', medium: '', source: ''"));
     EXPECT_FALSE(SavedData::HasKey("install_referrer_json"));
 
-    tools.OnReceiveNativeEvent(R"({"key": "receivedInstallReferer", "value": "utm_source%3Dclub&x&utm_campaign=a%20b"})");
+    tools.OnReceiveNativeEvent(
+        R"({"key": "receivedInstallReferer", "value": "utm_source%3Dclub&x&utm_campaign=a%20b"})");
     tools.RequestInstallReferer();
     EXPECT_THAT(heard, ElementsAre("Name: 'a b', medium: '', source: 'club'", heard.at(0)));
 

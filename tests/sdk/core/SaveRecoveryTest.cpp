@@ -47,8 +47,8 @@ TEST_F(SaveRecoveryTest, StartsWithTheNewestStateThatCanBeRead) {
                  {{PREFERENCES}, 2},
                  {{SaveFile::MAIN, SaveFile::TEMP, SaveFile::BACKUP}, 2},
                  {{SaveFile::MAIN, PREFERENCES}, 1}};
-    const std::optional<std::string> damages[] = {
-        std::nullopt, "", "{\n\t\"pairs\":[{\"k\":\"Co", "\xFF\x01 rubbish", "[1]", "{}", std::string(50'000, '[')};
+    const std::optional<std::string> damages[] = {std::nullopt, "",   "{\n\t\"pairs\":[{\"k\":\"Co", "\xFF\x01 rubbish",
+                                                  "[1]",        "{}", std::string(50'000, '[')};
 
     for (const auto& [damaged, coins] : cases) {
         for (const std::optional<std::string>& damage : damages) {
@@ -108,7 +108,7 @@ TEST_F(SaveRecoveryTest, ReportsAtMostFiveErrorsAndNoStoredValue) {
     EXPECT_THAT(report, HasSubstr("/v3/insert/temp_event?title=test&bundle_id=com.orvanta.app.vivlets&param1="
                                   "saved_data_error_v2&param2=error_message&event_data=SavedData::GetSavedData: "
                                   "Failed To read " +
-                                  DataFolder::File(SaveFile::MAIN).string() + " parse error at line 1"));
+                                  DataFolder::File(SaveFile::MAIN).string() + " invalid JSON at character"));
     EXPECT_THAT(report, Not(HasSubstr("Matilda")));
 
     const std::string before = ReadFile(SaveFile::MAIN);

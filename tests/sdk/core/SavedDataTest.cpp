@@ -29,8 +29,9 @@ TEST_F(SavedDataTest, TheFirstRunWritesTheFileAtOnceAndTheSecondCountsOn) {
     EXPECT_TRUE(SavedData::first_run());
     std::string expected = "{\n\t\"pairs\":[" + PairText("last_launch_version_code", "1000000") + ',' +
                            PairText("player_id", id) + ',' + PairText("session_num", "1") + ',' +
-                           PairText("total_play_time", "0") + ',' + PairText("first_launch_timestamp", "1772719200.025") +
-                           ',' + PairText("first_launch_version_code", "1000000") + "\n\t]\n}\n";
+                           PairText("total_play_time", "0") + ',' +
+                           PairText("first_launch_timestamp", "1772719200.025") + ',' +
+                           PairText("first_launch_version_code", "1000000") + "\n\t]\n}\n";
     expected.resize(100'000, ' ');
     EXPECT_EQ(ReadFile(SaveFile::MAIN), expected);
     EXPECT_EQ(ReadFile(SaveFile::TEMP), expected);
@@ -82,9 +83,11 @@ TEST_F(SavedDataTest, KeepsWhatIsStoredWhileTheAppEnds) {
 }
 
 TEST_F(SavedDataTest, AnyTextAndAnyJsonSurviveRestarts) {
-    const std::vector<std::string> texts = {R"(say "hi")",      R"(C:\new\)",          R"({"a":"b"})",
-                                            R"({\"a\":\"b\"})", R"({"a":"x\"y\\\n"})", R"(["\u00e9",{"k":""}])",
-                                            "tab\tline\n\x01",  "Zoë 🦄",              std::string("a\0b", 3)};
+    const std::vector<std::string> texts = {R"(say "hi")",         R"(C:\new\)",
+                                            R"({"a":"b"})",        R"({\"a\":\"b\"})",
+                                            R"({"a":"x\"y\\\n"})", R"(["\u00e9",{"k":""}])",
+                                            "tab\tline\n\x01",     "Zoë 🦄",
+                                            std::string("a\0b", 3)};
     StartDriver();
     for (const std::string& text : texts) {
         SavedData::SetString("text " + text, text);

@@ -10,9 +10,9 @@ namespace {
 using UtilsTest = tests::SdkTest;
 
 TEST_F(UtilsTest, ReadsNumbersOfAnyLocale) {
-    const std::pair<const char*, double> cases[] = {{"1,5", 1.5},         {" -1.5e1 ", -15}, {"1.000,5", 1000.5},
-                                                    {"1,000.5", 1000.5},  {"1,2,3", 7},      {"1.0,0.5", 7},
-                                                    {"", 7}};
+    const std::pair<const char*, double> cases[] = {
+        {"1,5", 1.5}, {" -1.5e1 ", -15}, {"1.000,5", 1000.5}, {"1,000.5", 1000.5}, {"1,2,3", 7}, {"1.0,0.5", 7},
+        {"", 7}};
     for (const auto& [text, value] : cases) EXPECT_EQ(MathUtils::ParseDouble(text, 7), value) << text;
     EXPECT_EQ(MathUtils::ParseFloat("NaN", 7), 7);
 }
@@ -20,6 +20,7 @@ TEST_F(UtilsTest, ReadsNumbersOfAnyLocale) {
 TEST_F(UtilsTest, ConvertsVersions) {
     const std::pair<const char*, int> cases[] = {{"1.2.3", 1'002'003}, {"1.2", 1002}, {"1.x.3", -1}, {"3.0.0.0", -1}};
     for (const auto& [text, code] : cases) EXPECT_EQ(SystemUtils::ConvertVersionStringToCode(text), code) << text;
+    EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(SystemUtils::ConvertVersionCodeToString(12'034'005), "12_34_5");
     PackageVersions::Init([this](auto& rows) { logged.push_back(rows.at(0).ToString()); });
     EXPECT_THAT(logged, testing::Contains("Orvanta Base: 2.0.138 April 23, 2024"));

@@ -37,6 +37,7 @@ TEST_F(ZipUtilsTest, PacksAndUnpacksAFolderButOverwritesNothing) {
     EXPECT_FALSE(ZipUtils::Extract(archive, DataFolder::File("out")));
     EXPECT_FALSE(ZipUtils::Extract(DataFolder::File("media/tune.txt"), DataFolder::File("other")));
     EXPECT_FALSE(ZipUtils::Zip(DataFolder::File("media"), archive, CompressionLevel::Optimal, true));
+    EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
 TEST_F(ZipUtilsTest, RefusesEntriesOutsideTheDestination) {
@@ -47,6 +48,7 @@ TEST_F(ZipUtilsTest, RefusesEntriesOutsideTheDestination) {
     }
     EXPECT_FALSE(ExtractEntryNamed(DataFolder::File("escaped")));
     EXPECT_FALSE(HasFile("escaped") || HasFile("out-escaped"));
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("outside the destination")));
 }
 
 }  // namespace
