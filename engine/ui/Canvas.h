@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/render/Drawable.h"
+
+namespace engine::inline ui {
+
+/// A component that changes how the objects below its own are drawn and touched: a group, a clip, a mask.
+class CanvasScope : public Component {
+public:
+    /// Return false to have nothing drawn; Leave() is then not called.
+    virtual bool Enter(DrawList& list) = 0;
+    virtual void Leave(DrawList& list) = 0;
+    /// Whether a touch at that screen point may reach this object and those below it.
+    virtual bool Admits(Vec2 screenPoint) const = 0;
+};
+
+/// Draws the objects below it over the world, parents first and children in order, and lets them be touched.
+/// An outermost canvas covers the screen, at the largest scale at which `referenceSize` fits; so it is never smaller
+/// than that either way. A canvas inside another keeps its own rectangle and only lifts its part out of the order.
+class Canvas final : public Component, public IDrawRoot {
+public:
+    void Describe(Fields& fields) override;
+    void Validate() override;
+    void OnCreated() override { FitToScreen(); }
+    void OnActivated() override;
+    void OnDeactivated() override;
+    bool IsOverlay() const override { return true; }
+
+    /// The outermost canvas that `object` is in, or null.
+    static Canvas* RootOf(const Object& object);
+    /// Screen pixels to one canvas unit.
+    float ScaleFactor() const;
+
+    /// For the module.
+    static void FitAll();
+    static void DrawAll(DrawList& list);
+    static PointerHit Raycast(Vec2 screenPoint);
+
+    /// Higher canvases lie on top; of equal ones, that which was activated last.
+    int sortingOrder = 0;
+    Vec2 referenceSize{2048, 1536};
+
+private:
+    void FitToScreen();
+};
+
+}  // namespace engine::inline ui

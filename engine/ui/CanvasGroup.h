@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::inline ui {
+
+/// Fades or switches off an object and all below it. `Tween::Alpha` works on it.
+class CanvasGroup final : public CanvasScope, public ITinted {
+public:
+    struct Effect {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+
+    /// What the groups on and above `object`, which may be null, come to.
+    static Effect Combined(const Object* object);
+
+    void Describe(Fields& fields) override;
+    bool Enter(DrawList& list) override;
+    void Leave(DrawList& list) override;
+    bool Admits(Vec2) const override { return blocksRaycasts; }
+
+    Color GetColor() const override { return {1, 1, 1, alpha}; }
+    void SetColor(Color value) override { alpha = value.a; }
+
+    /// An invisible group still catches touches.
+    float alpha = 1;
+    /// While false, the controls below are disabled. Other pointer handlers still get their events.
+    bool interactable = true;
+    /// While false, touches pass through.
+    bool blocksRaycasts = true;
+};
+
+}  // namespace engine::inline ui

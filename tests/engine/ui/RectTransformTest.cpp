@@ -1,0 +1,103 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tests/engine/ui/UITest.h"
+
+namespace tests {
+namespace {
+
+using RectTransformTest = UITest;
+using CanvasTest = UITest;
+
+TEST_F(RectTransformTest, ContentPlacesRectangles) {
+    const std::pair<const char*, Rect> cases[] = {
+        {"{}", {{974, 718}, {1074, 818}}},
+        {"{size: [200, 100], at: [100, -50]}", {{1024, 668}, {1224, 768}}},
+        {"{anchor: top-left, size: [200, 100]}", {{0, 1436}, {200, 1536}}},
+        {"{anchor: bottom-right, size: [200, 100], margin: [40, 10]}", {{1808, 10}, {2008, 110}}},
+        {"{anchor: top-left, size: [200, 100], at: [300, -100]}", {{200, 1386}, {400, 1486}}},
+        {"{anchor: right, pivot: right, size: [200, 100], at: [-10, 0]}", {{1838, 718}, {2038, 818}}},
+        {"{anchor: stretch, pivot: [0.2, 1], margin: {left: 10, top: 30}}", {{10, 0}, {2048, 1506}}},
+        {"{anchor: stretch-bottom, size: [0, 200], margin: 20}", {{20, 20}, {2028, 220}}},
+        {"{anchor: [0.5, 0, 1, 0.25]}", {{1024, 0}, {2048, 384}}},
+    };
+    for (const auto& [fields, r] : cases) {
+        Show(fmt::format(" [{{name: Box, components: [{{RectTransform: {}}}]}}]", fields));
+        EXPECT_THAT(RectAt("Box"), Covers(r.min.x, r.min.y, r.max.x, r.max.y)) << fields;
+        Object::Find("Canvas")->DestroyNow();
+    }
+    EXPECT_THROW(Show(" [{components: [{RectTransform: {anchor: upper-left}}]}]"), ContentError);
+}
+
+struct ResizeCounter final : Component, IResizeListener {
+    void OnResized() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(RectTransformTest, AMovedOrHiddenObjectFollowsItsAnchorWhenTheScreenChanges) {
+    Show(R"(
+  - name: Full
+    components: [{RectTransform: {anchor: stretch}}]
+    children:
+      - {name: Corner, components: [{RectTransform: {anchor: top-right}}]}
+      - {name: Hidden, active: false, components: [{RectTransform: {anchor: left}}]})");
+    const auto& full = Named("Full").AddComponent<ResizeCounter>();
+    const auto& corner = Named("Corner").AddComponent<ResizeCounter>();
+    Named("Corner").SetPosition({1848, 1436, 0});
+    EXPECT_EQ(Get("Corner").AnchoredPosition(), Vec2(-200, -100));
+
+    Screen::SetSize(1792, 768);
+    RunFrames(3);
+    EXPECT_EQ(Get("Full").Size(), Vec2(3584, 1536));
+    EXPECT_THAT(RectAt("Corner"), Covers(1667, 693, 1717, 743));
+    EXPECT_THAT(RectAt("Hidden"), Covers(0, 359, 50, 409));
+    EXPECT_EQ(full.count, 1);
+    EXPECT_EQ(corner.count, 0);
+}
+
+TEST_F(RectTransformTest, ANewParentKeepsEitherThePlaceOnScreenOrTheAnchoredPosition) {
+    Show(R"(
+  - {name: Panel, components: [{RectTransform: {anchor: bottom-left, size: [400, 400]}}]}
+  - {name: Stays, components: [{RectTransform: {anchor: top-right}}]}
+  - {name: Goes, components: [{RectTransform: {anchor: top-right}}]})");
+    EXPECT_THAT(Clone(Named("Goes"), &Named("Panel")).RequireComponent<RectTransform>().ScreenRect(), Covers(300, 300, 400, 400));
+    Named("Panel").Child(0).DestroyNow();
+    Named("Stays").SetParent(&Named("Panel"), Keep::World);
+    Named("Goes").SetParent(&Named("Panel"), Keep::Local);
+    EXPECT_THAT(RectAt("Stays"), Covers(1948, 1436, 2048, 1536));
+    EXPECT_THAT(RectAt("Goes"), Covers(300, 300, 400, 400));
+
+    Get("Panel").SetOffsetMax({500, 400});
+    EXPECT_THAT(RectAt("Panel"), Covers(0, 0, 500, 400));
+    EXPECT_THAT(RectAt("Goes"), Covers(400, 300, 500, 400));
+}
+
+TEST_F(CanvasTest, TheTopmostGraphicThatCatchesTouchesIsHit) {
+    Show(R"(
+  - {name: Back, components: [{RectTransform: {anchor: stretch}}, {UIImage: {color: "#00000000"}}]}
+  - name: Lifted
+    components: [{RectTransform: {anchor: top-left}}, {Canvas: {sortingOrder: 1}}, UIImage]
+  - name: Panel
+    components: [{RectTransform: {anchor: top-left, size: [400, 400]}}, CanvasGroup, UIImage]
+    children:
+      - {name: Padded, components: [RectTransform, {UIImage: {hitPadding: 20}}]}
+      - {name: Shine, components: [{RectTransform: {anchor: stretch}}, {UIImage: {raycast: false}}]}
+      - {name: Label, components: [{RectTransform: {anchor: stretch}}, {UILabel: {text: Hello}}]}
+  - name: Window
+    components: [{RectTransform: {anchor: bottom-left}}, RectClip]
+    children: [{name: Clipped, components: [{RectTransform: {size: [900, 900]}}, UIImage]}])");
+    EXPECT_EQ(HitAt({50, 1500}), "Lifted");
+    EXPECT_EQ(HitAt({269, 1336}), "Padded");
+    EXPECT_EQ(HitAt({271, 1336}), "Panel");
+    EXPECT_EQ(HitAt({99, 50}), "Clipped");
+    EXPECT_EQ(HitAt({101, 50}), "Back");
+
+    Named("Padded").SetLocalScale(0);
+    EXPECT_EQ(HitAt({200, 1336}), "Panel");
+    Get<CanvasGroup>("Panel").blocksRaycasts = false;
+    EXPECT_EQ(HitAt({200, 1336}), "Back");
+    Named("Back").SetActive(false);
+    EXPECT_FALSE(Pointers::IsOverUI({200, 1336}));
+}
+
+}  // namespace
+}  // namespace tests
