@@ -2,6 +2,7 @@
 
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UIModule.h"
 #include "game/frame/FrameModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
@@ -11,6 +12,7 @@ namespace app {
 void RunStartUpHooks() {
     engine::StartInputModule();
     engine::StartRenderModule();
+    engine::StartUIModule();
 
     sdk::StartSdkCoreModule();
     sdk::StartAdsModule();

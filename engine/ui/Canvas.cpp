@@ -92,7 +92,9 @@ void Canvas::OnActivated() {
     Global<State>().canvases.push_back(this);
 }
 
-void Canvas::OnDeactivated() { std::erase(Global<State>().canvases, this); }
+void Canvas::OnDeactivated() {
+    std::erase(Global<State>().canvases, this);
+}
 
 Canvas* Canvas::RootOf(const Object& object) {
     Canvas* const outer = object.Parent() ? RootOf(*object.Parent()) : nullptr;

@@ -29,6 +29,8 @@ bool CanvasGroup::Enter(DrawList& list) {
     return true;
 }
 
-void CanvasGroup::Leave(DrawList& list) { list.PopAlpha(); }
+void CanvasGroup::Leave(DrawList& list) {
+    list.PopAlpha();
+}
 
 }  // namespace engine::inline ui

@@ -68,16 +68,22 @@ void RectTransform::OnParentChanged(const Object& moved, Keep keep) {
     Refresh();
 }
 
-Rect RectTransform::ScreenRect() const { return Affine(Owner().WorldMatrix()) * LocalRect(); }
+Rect RectTransform::ScreenRect() const {
+    return Affine(Owner().WorldMatrix()) * LocalRect();
+}
 
-Vec2 RectTransform::ToLocal(Vec2 screenPoint) const { return Affine(Owner().WorldMatrix()).Inverse() * screenPoint; }
+Vec2 RectTransform::ToLocal(Vec2 screenPoint) const {
+    return Affine(Owner().WorldMatrix()).Inverse() * screenPoint;
+}
 
 bool RectTransform::Contains(Vec2 screenPoint, const Insets& padding) const {
     const Affine toScreen = Owner().WorldMatrix();
     return toScreen.Determinant() != 0 && padding.Grow(LocalRect()).Contains(toScreen.Inverse() * screenPoint);
 }
 
-void RectTransform::SetSize(Vec2 value) { SetSizeDelta(value - ParentRect().Size() * (anchor.max - anchor.min)); }
+void RectTransform::SetSize(Vec2 value) {
+    SetSizeDelta(value - ParentRect().Size() * (anchor.max - anchor.min));
+}
 
 void RectTransform::SetSize(Axis axis, float value) {
     if (value == size[axis]) return;
@@ -85,7 +91,9 @@ void RectTransform::SetSize(Axis axis, float value) {
     Refresh();
 }
 
-Vec2 RectTransform::AnchoredPosition() const { return Vec2(Owner().LocalPosition()) - anchorPoint; }
+Vec2 RectTransform::AnchoredPosition() const {
+    return Vec2(Owner().LocalPosition()) - anchorPoint;
+}
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
     Refresh();

@@ -68,8 +68,8 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
 
-    /// For layouts: puts the left or bottom edge at `min`, counted from the parent's top left corner. It does nothing when
-    /// given the same place as last time, so that a laid-out object can still be shaken or slid.
+    /// For layouts: puts the left or bottom edge at `min`, counted from the parent's top left corner. It does nothing
+    /// when given the same place as last time, so that a laid-out object can still be shaken or slid.
     void PlaceInLayout(Axis axis, float min, float length);
 
     /// Sends OnResized() to those whose size has changed; false if there were none. Called by the module.
@@ -103,6 +103,8 @@ private:
 };
 
 /// The RectTransform beside `component`. Throws if there is none.
-inline RectTransform& RectOf(const Component& component) { return component.Owner().RequireComponent<RectTransform>(); }
+inline RectTransform& RectOf(const Component& component) {
+    return component.Owner().RequireComponent<RectTransform>();
+}
 
 }  // namespace engine::inline ui

@@ -71,7 +71,9 @@ void Control::OnPointerExit(const PointerEvent&) {
     ShowState();
 }
 
-bool Control::IsInteractable() const { return interactable && CanvasGroup::Combined(&Owner()).interactable; }
+bool Control::IsInteractable() const {
+    return interactable && CanvasGroup::Combined(&Owner()).interactable;
+}
 
 ControlState Control::CurrentState() const {
     if (!IsInteractable()) return ControlState::Disabled;

@@ -17,7 +17,9 @@ constexpr float FLICK_RESPONSE = 25;
 constexpr float STRETCH = 0.5f;
 constexpr float SMALLEST_HANDLE = 0.08f;
 
-float Stretched(float pull, float view) { return pull * STRETCH / (1 + std::abs(pull) * STRETCH / view); }
+float Stretched(float pull, float view) {
+    return pull * STRETCH / (1 + std::abs(pull) * STRETCH / view);
+}
 
 float PullFor(float stretched, float view) {
     return stretched / STRETCH / std::max(1 - std::abs(stretched) / view, 0.01f);

@@ -10,7 +10,8 @@ namespace engine::inline ui {
 enum class SlideDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 BOOST_DESCRIBE_ENUM(SlideDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
 
-/// A value set by sliding a finger along a track: the base of Slider and Scrollbar. It moves its parts by their anchors.
+/// A value set by sliding a finger along a track: the base of Slider and Scrollbar. It moves its parts by their
+/// anchors.
 class SlidingControl : public Control, public IDragHandler {
 public:
     void Describe(Fields& fields) override;
@@ -43,7 +44,9 @@ protected:
 
 private:
     Axis Along() const { return direction <= SlideDirection::RightToLeft ? Horizontal : Vertical; }
-    bool IsReversed() const { return direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom; }
+    bool IsReversed() const {
+        return direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom;
+    }
     /// The normalized value that would put the middle of the handle at a screen point.
     float FractionAt(Vec2 screenPoint) const;
 

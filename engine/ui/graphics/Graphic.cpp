@@ -11,7 +11,9 @@ void Graphic::Describe(Fields& fields) {
     fields.Optional("hitPadding", hitPadding);
 }
 
-void Graphic::Validate() { Rectangle(); }
+void Graphic::Validate() {
+    Rectangle();
+}
 
 RectTransform& Graphic::Rectangle() const {
     if (!rectangle) rectangle = &RectOf(*this);

@@ -8,7 +8,9 @@
 
 namespace engine::inline ui {
 
-void RectClip::Describe(Fields& fields) { fields.Optional("padding", padding); }
+void RectClip::Describe(Fields& fields) {
+    fields.Optional("padding", padding);
+}
 
 bool RectClip::Enter(DrawList& list) {
     const Rect area = Area();
@@ -17,7 +19,9 @@ bool RectClip::Enter(DrawList& list) {
     return true;
 }
 
-Rect RectClip::Area() const { return Affine(Owner().WorldMatrix()) * padding.Shrink(RectOf(*this).LocalRect()); }
+Rect RectClip::Area() const {
+    return Affine(Owner().WorldMatrix()) * padding.Shrink(RectOf(*this).LocalRect());
+}
 
 void PictureMask::Validate() {
     if (!Owner().GetComponent<UIImage>()) throw std::runtime_error("a PictureMask needs a UIImage beside it");

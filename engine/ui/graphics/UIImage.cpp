@@ -31,7 +31,9 @@ struct Polygon {
 };
 
 /// The direction in which a clock's hand moves when it stands that far from the top.
-Vec2 ClockwiseAt(float degrees) { return {std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))}; }
+Vec2 ClockwiseAt(float degrees) {
+    return {std::cos(glm::radians(degrees)), -std::sin(glm::radians(degrees))};
+}
 
 }  // namespace
 

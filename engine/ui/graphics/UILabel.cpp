@@ -11,7 +11,9 @@ void UILabel::Describe(Fields& fields) {
     style.Describe(fields);
 }
 
-void UILabel::Draw(DrawList& list) { Placed().Draw(list, Owner().WorldMatrix(), Tint()); }
+void UILabel::Draw(DrawList& list) {
+    Placed().Draw(list, Owner().WorldMatrix(), Tint());
+}
 
 Rect UILabel::LocalBounds() const {
     const Rect lines = Placed().Bounds();
@@ -27,7 +29,9 @@ LayoutSize UILabel::Measure(Axis axis) {
     return {.preferred = std::ceil(measured[axis].Bounds().Size()[axis] + 0.01f)};
 }
 
-Rect UILabel::TextScreenBounds() const { return Affine(Owner().WorldMatrix()) * Placed().Bounds(); }
+Rect UILabel::TextScreenBounds() const {
+    return Affine(Owner().WorldMatrix()) * Placed().Bounds();
+}
 
 const TextLayout& UILabel::Placed() const {
     placed.Set(text, style, Rectangle().LocalRect());

@@ -23,7 +23,9 @@ struct State {
     std::vector<Handle<LayoutController>> finishing;
 };
 
-int Depth(const Object& object) { return object.Parent() ? Depth(*object.Parent()) + 1 : 0; }
+int Depth(const Object& object) {
+    return object.Parent() ? Depth(*object.Parent()) + 1 : 0;
+}
 
 void SortParentsFirst(std::vector<Entry>& entries) {
     for (Entry& entry : entries) entry.depth = Depth(entry.controller->Owner());

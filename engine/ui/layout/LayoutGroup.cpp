@@ -14,7 +14,9 @@ float Lead(const Anchor& align, Axis axis) {
     return axis == Horizontal ? align.Middle().x : 1 - align.Middle().y;
 }
 
-int DivideRoundingUp(int count, int divisor) { return (count + divisor - 1) / divisor; }
+int DivideRoundingUp(int count, int divisor) {
+    return (count + divisor - 1) / divisor;
+}
 
 }  // namespace
 
@@ -33,9 +35,13 @@ const std::vector<RectTransform*>& LayoutGroup::Items() {
     return items;
 }
 
-float LayoutGroup::InnerSize(Axis axis) const { return RectOf(*this).Size()[axis] - padding.Total()[axis]; }
+float LayoutGroup::InnerSize(Axis axis) const {
+    return RectOf(*this).Size()[axis] - padding.Total()[axis];
+}
 
-float LayoutGroup::AlignedStart(Axis axis, float size) const { return (InnerSize(axis) - size) * Lead(align, axis); }
+float LayoutGroup::AlignedStart(Axis axis, float size) const {
+    return (InnerSize(axis) - size) * Lead(align, axis);
+}
 
 void LayoutGroup::Place(RectTransform& item, Axis axis, float start, float size) const {
     const float min = axis == Horizontal ? padding.left + start : -padding.top - start - size;

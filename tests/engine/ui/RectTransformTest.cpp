@@ -59,7 +59,8 @@ TEST_F(RectTransformTest, ANewParentKeepsEitherThePlaceOnScreenOrTheAnchoredPosi
   - {name: Panel, components: [{RectTransform: {anchor: bottom-left, size: [400, 400]}}]}
   - {name: Stays, components: [{RectTransform: {anchor: top-right}}]}
   - {name: Goes, components: [{RectTransform: {anchor: top-right}}]})");
-    EXPECT_THAT(Clone(Named("Goes"), &Named("Panel")).RequireComponent<RectTransform>().ScreenRect(), Covers(300, 300, 400, 400));
+    EXPECT_THAT(Clone(Named("Goes"), &Named("Panel")).RequireComponent<RectTransform>().ScreenRect(),
+                Covers(300, 300, 400, 400));
     Named("Panel").Child(0).DestroyNow();
     Named("Stays").SetParent(&Named("Panel"), Keep::World);
     Named("Goes").SetParent(&Named("Panel"), Keep::Local);

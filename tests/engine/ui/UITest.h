@@ -6,10 +6,9 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Pointers.h"
-#include "engine/render/RenderModule.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIModule.h"
-#include "tests/support/AppTest.h"
+#include "tests/engine/render/RenderTest.h"
 
 namespace tests {
 
@@ -19,12 +18,11 @@ MATCHER_P4(Covers, left, bottom, right, top, "") {
 }
 
 /// A screen of the reference size, on which a canvas unit is a pixel.
-class UITest : public AppTest {
+class UITest : public RenderTest {
 protected:
     UITest() {
         Screen::SetSize(2048, 1536);
         StartInputModule();
-        StartRenderModule();
         StartUIModule();
     }
 
