@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UIModule.h"
 #include "game/frame/FrameModule.h"
@@ -11,6 +12,7 @@ namespace app {
 
 void RunStartUpHooks() {
     engine::StartInputModule();
+    engine::StartPhysicsModule();
     engine::StartRenderModule();
     engine::StartUIModule();
 
