@@ -56,13 +56,15 @@ void Window::Native::StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without this folder there is no Wayland, and merely trying it prints a complaint.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!videoStarted) throw WindowError(fmt::format("no display could be opened: {}", SDL_GetError()));
+    if (offscreen && !videoStarted) throw WindowError(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
 
-    // Without a display SDL falls back on a driver that shows nothing, and reports success.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // Without a display SDL may fall back on a driver that shows nothing, and report success.
+    const std::string_view driver = videoStarted ? SDL_GetCurrentVideoDriver() : "dummy";
     if (!offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
         throw WindowError("no display could be opened: check DISPLAY or WAYLAND_DISPLAY");
 }

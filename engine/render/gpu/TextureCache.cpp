@@ -8,11 +8,12 @@
 namespace engine::inline render {
 namespace {
 
-constexpr int ATLAS_WIDTH = 2048;
-constexpr int ATLAS_FIRST_HEIGHT = 2048;
+/// Not powers of two, for which a software renderer would stop to compile every shader a second time.
+constexpr int ATLAS_WIDTH = 2040;
+constexpr int ATLAS_FIRST_HEIGHT = 2040;
 constexpr int ATLAS_STEP = 1024;
 /// Up to this height (24 MB) the atlas would rather grow than lose pictures that were drawn a short while ago.
-constexpr int ATLAS_ROOMY_HEIGHT = 3072;
+constexpr int ATLAS_ROOMY_HEIGHT = ATLAS_FIRST_HEIGHT + ATLAS_STEP;
 /// A backdrop would leave a hole that nothing else fills, and costs far more to draw than its own draw call does.
 constexpr int LARGEST_SHARED_AREA = 640 * 640;
 constexpr int LARGEST_SHARED_HEIGHT = 768;
@@ -86,7 +87,7 @@ const CachedPicture* TextureCache::Load(const PictureData& picture, int level) {
 
     const auto entry = std::make_shared<CachedPicture>();
     entry->extent = Vec2(image.Width(), image.Height());
-    for (int i = 0; i < level || std::max(image.Width(), image.Height()) > largestSide; ++i) {
+    for (int i = 0; i < level || std::max(image.Width(), image.Height()) + 2 > largestSide; ++i) {
         image = Halved(image);
         entry->extent /= 2.f;
     }
@@ -105,12 +106,12 @@ const CachedPicture* TextureCache::Load(const PictureData& picture, int level) {
         entry->texture = atlas.get();
         entry->slotCorner = *corner;
         entry->slotSize = size + 2;
-        entry->corner = Vec2(*corner + 1);
     } else {
-        entry->ownTexture = std::make_unique<Texture>(size);
-        entry->ownTexture->Upload(image, {0, 0});
+        entry->ownTexture = std::make_unique<Texture>(size + 2);
+        entry->ownTexture->Upload(WithRim(image), {0, 0});
         entry->texture = entry->ownTexture.get();
     }
+    entry->corner = Vec2(entry->slotCorner + 1);
     entry->lastUsedFrame = frame;
     picture.cached[level] = entry;
     return entries.emplace_back(entry).get();

@@ -1,3 +1,5 @@
+#include "engine/content/Asset.h"
+#include "engine/render/PictureSheet.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "tests/engine/render/RenderTest.h"
@@ -142,6 +144,38 @@ TEST_F(Drawing, CameraConvertsBothWays) {
     EXPECT_TRUE(Approximately(camera->WorldToViewport({14, 5, 1}), {1, 1, 7}));
     camera->Owner().SetAngles({0, 0, 90});
     EXPECT_LT(glm::distance(camera->WorldToScreen({10, 3, -6}), {250, 150, 0}), 0.01f);
+}
+
+TEST_F(Drawing, BakedPicturesAreTrimmedAndReadOnlyWhenDrawn) {
+    const std::string pixels = Image(10, 10, {255, 0, 0, 255}).Compress();
+    const SheetPicture shade{.name = "shade", .pixelSize = {10, 10}, .dataSize = pixels.size(), .inkMin = {0, 100},
+                             .inkMax = {100, 200}, .size = {200, 200}, .pivot = {0.5f, 0}};
+    SheetPicture lost = shade;
+    lost.name = "lost";
+    lost.dataOffset = 1000;
+    WriteContent("lamp.sheet", PictureSheet{{shade, lost}}.Encode());
+    WriteContent("lamp.pixels", pixels);
+
+    Object& lamp = Make("{name: Lamp, components: [{Sprite: {picture: lamp#shade, flipX: true}}]}");
+    Sprite& sprite = lamp.RequireComponent<Sprite>();
+    EXPECT_EQ(sprite.picture, Picture::Load("lamp#shade"));
+    EXPECT_EQ(sprite.LocalBounds(), (Rect{{-1, 0}, {1, 2}}));
+    EXPECT_EQ(ColorAt({-0.5f, 1.5f}), RED);
+    EXPECT_NE(ColorAt({-0.5f, 0.5f}), RED);
+    EXPECT_THROW(Picture::Load("lamp#bulb"), ContentError);
+    EXPECT_THROW(Picture::Load("lantern"), ContentError);
+
+    sprite.picture = Picture::Load("lamp#lost");
+    RunFrames(1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Shot();
+    Shot();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("lamp#lost")));
+
+    lamp.Destroy();
+    RunFrames(1);
+    Assets::UnloadUnused();
+    EXPECT_FALSE(Assets::IsLoaded("lamp"));
 }
 
 TEST_F(Drawing, FineDetailDoesNotShimmerWhenSmall) {
