@@ -148,8 +148,13 @@ TEST_F(Drawing, CameraConvertsBothWays) {
 
 TEST_F(Drawing, BakedPicturesAreTrimmedAndReadOnlyWhenDrawn) {
     const std::string pixels = Image(10, 10, {255, 0, 0, 255}).Compress();
-    const SheetPicture shade{.name = "shade", .pixelSize = {10, 10}, .dataSize = pixels.size(), .inkMin = {0, 100},
-                             .inkMax = {100, 200}, .size = {200, 200}, .pivot = {0.5f, 0}};
+    const SheetPicture shade{.name = "shade",
+                             .pixelSize = {10, 10},
+                             .dataSize = pixels.size(),
+                             .inkMin = {0, 100},
+                             .inkMax = {100, 200},
+                             .size = {200, 200},
+                             .pivot = {0.5f, 0}};
     SheetPicture lost = shade;
     lost.name = "lost";
     lost.dataOffset = 1000;
