@@ -1,0 +1,147 @@
+#include "engine/content/Actions.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Json.h"
+#include "engine/content/SceneManager.h"
+#include "tests/engine/core/Probe.h"
+#include "tests/support/AppTest.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+BOOST_DEFINE_ENUM_CLASS(Mood, Calm, Merry)
+
+struct Record {
+    void Describe(Fields& fields) {
+        fields.Required("name", name);
+        fields.Optional("mood", mood);
+        fields.Optional("at", at);
+        fields.Optional("scores", scores);
+    }
+
+    std::string name;
+    Mood mood = Mood::Calm;
+    Vec2 at;
+    std::vector<int> scores;
+};
+
+struct Bell : Component {
+    void Describe(Fields& fields) override {
+        fields.Optional("clapper", clapper);
+        fields.Optional("pitch", pitch);
+        fields.Optional("owner", record);
+        fields.Optional("onRing", onRing);
+        fields.MethodWith<int>("Tune", [this](int to) { pitch = to; });
+    }
+
+    void Validate() override {
+        if (pitch < 0) throw ContentError("the pitch is too low");
+    }
+
+    Handle<Object> clapper;
+    int pitch = 0;
+    Asset<Record> record;
+    Actions onRing;
+};
+
+class ContentTest : public AppTest {
+protected:
+    ContentTest() {
+        ContentTypes::AddComponents<Bell, Probe>();
+        WriteContent("paths.yaml", "\"Bells/\": bells/");
+        WriteContent("scenes.yaml", "{First: first, Gap: , Second: second}");
+        WriteContent("first.scene.yaml", "objects: [{name: A, components: [Probe]}, {name: Kept}]");
+        WriteContent("second.scene.yaml", "objects: [{name: B, components: [Probe]}]");
+        WriteContent("bells/bell.template.yaml", R"(
+            params: {pitch: 1, metal: brass}
+            name: "${metal} bell"
+            components: {Bell: {clapper: Clapper, pitch: $pitch, onRing: [.Tune(9), Clapper.SetActive(false)]}}
+            children: [{name: Clapper}, {name: Rope}])");
+        Content::SetRoot(temporaryFolder / "content");
+    }
+};
+
+TEST_F(ContentTest, NestedTemplatesTakeParametersOverridesAndTheirOwnParts) {
+    const Object& tower = Make(R"(
+        children:
+          - template: Bells/bell
+            with: {pitch: 2}
+            overrides: {Clapper: {position: [0, -1]}}
+            each: [{with: {metal: tin}}, {components: {Bell: {pitch: 3}}, without: Rope}])");
+    const auto bells = tower.GetComponentsInChildren<Bell>();
+    ASSERT_EQ(bells.size(), 2);
+    EXPECT_EQ(tower.Child(0).Name(), "tin bell");
+    EXPECT_TRUE(bells[0]->pitch == 2 && bells[1]->pitch == 3);
+    EXPECT_EQ(bells[1]->clapper, &tower.Child(1).Child(0));
+    EXPECT_EQ(bells[1]->clapper->Position().y, -1);
+    EXPECT_EQ(tower.Child(1).ChildCount(), 1);
+}
+
+TEST_F(ContentTest, ACloneHasThePresentValuesAndRefersToItself) {
+    auto& original = Instantiate<Bell>(Template::Load("Bells/bell"), Vec3(1, 2, 3));
+    original.pitch = 5;
+    auto& copy = Clone(original.Owner()).RequireComponent<Bell>();
+    EXPECT_EQ(copy.pitch, 5);
+    EXPECT_EQ(copy.Owner().Position(), Vec3(1, 2, 3));
+    copy.onRing.Invoke();
+    EXPECT_TRUE(copy.pitch == 9 && !copy.clapper->IsActive());
+    EXPECT_TRUE(original.pitch == 5 && original.clapper->IsActive());
+}
+
+TEST_F(ContentTest, TheCheckNamesFileAndLine) {
+    ASSERT_THAT(CheckContent(), testing::IsEmpty());
+    const std::pair<const char*, const char*> cases[] = {
+        {"name: Again", "duplicate key 'name'"},
+        {"colour: red", "unknown key 'colour'"},
+        {"position: [1, x]", "expected a number"},
+        {"components: [Gong]", "there is no component Gong"},
+        {"components: {Bell: {pich: 1}}", "unknown key 'pich'"},
+        {"components: {Bell: {pitch: -1}}", "Bell: the pitch is too low"},
+        {"components: {Bell: {clapper: Tongue}}", "there is no object 'Tongue'"},
+        {"components: {Bell: {onRing: .Shatter}}", "nothing on 'Bad' offers the method Shatter"},
+        {"components: {Bell: {owner: nobody}}", "owner: there is no content file nobody.data.yaml"},
+        {"components: {Bell: {owner: {mood: Calm}}}", "'name' is missing"},
+        {"components: {Bell: {owner: {name: A, mood: Cross}}}", "expected one of Calm, Merry"},
+        {"template: bad", "bad is nested in itself"},
+    };
+    for (const auto& [line, problem] : cases) {
+        WriteContent("bad.template.yaml", std::string("name: Bad\n") + line);
+        Assets::UnloadUnused();
+        EXPECT_THAT(CheckContent(), ElementsAre(HasSubstr(std::string("content/bad.template.yaml:2: ") + problem)));
+    }
+    EXPECT_TRUE(Object::Roots().empty());
+    EXPECT_FALSE(Content::Exists("bells/../scenes.yaml"));
+}
+
+TEST_F(ContentTest, TheOldSceneEndsWhileStillActiveAndBeforeTheNewBegins) {
+    SceneManager::Load(0);
+    RunFrames();
+    Object::Find("Kept")->KeepAcrossScenes();
+    std::string activeAtEnd;
+    Object::FindComponent<Probe>()->react = [&](std::string_view) { activeAtEnd = SceneManager::Active().name; };
+    Probe::TakeDiary();
+
+    SceneManager::Load("Gap");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no scene Gap")));
+    SceneManager::LoadInBackground(2, false);
+    RunSeconds(1);
+    EXPECT_EQ(SceneManager::Progress(), 0.9f);
+    SceneManager::AllowActivation();
+    RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A:deactivated", "A:destroyed", "B:created", "B:activated", "B:started"));
+    EXPECT_EQ(activeAtEnd, "First");
+    EXPECT_TRUE(Object::Find("Kept"));
+}
+
+TEST_F(ContentTest, RecordsKeepTheirJsonFormAndForgiveStrangers) {
+    const std::string text = R"({"name":"12 \"é\"\n","mood":1,"at":{"x":1.0,"y":0.1},"scores":[3,4]})";
+    EXPECT_EQ(Json::Write(Json::Read<Record>(text).value()), text);
+    EXPECT_EQ(Json::Write(Json::Read<Record>(R"({"age":7,"scores":null})").value()), Json::Write(Record()));
+    for (const char* broken : {"", "{", "[1]", R"({"scores":"many"})"}) EXPECT_FALSE(Json::Read<Record>(broken)) << broken;
+    EXPECT_FALSE(Json::Read<Record>(std::string(100'000, '[')));
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Curve.h"
+#include "engine/core/Random.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+TEST(MathTest, EveryEaseIsContinuousFromZeroToOne) {
+    for (const auto& [ease, name] : ENUM_MEMBERS<Ease>) {
+        EXPECT_TRUE(Eased(ease, 0) == 0 && Eased(ease, 1) == 1) << name;
+        for (int i = 0; i < 1000; ++i) ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.05f) << name;
+    }
+    EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
+}
+
+TEST(MathTest, CurvesClampOrLoopAndDoNotOvershootTheirKeys) {
+    const std::vector<Curve::Key> keys = {{0, 0}, {0.2f, 1}, {1, 0.5f}};
+    const Curve curve(keys);
+    for (int i = 0; i <= 100; ++i) ASSERT_LE(curve.Evaluate(i / 100.f), 1);
+    EXPECT_EQ(curve.Evaluate(7), 0.5f);
+    EXPECT_NEAR(Curve(keys, CurveWrap::Loop).Evaluate(2.2f), 1, 1e-4f);
+    EXPECT_NEAR(Curve({{0, 0}, {2, 1}}).Evaluate(0.5f), 0.25f, 1e-6f);
+}
+
+TEST(MathTest, SmoothDampTakesTheShortWayAndSettles) {
+    float angle = 350;
+    float velocity = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float next = SmoothDampAngle(angle, 10, velocity, 0.2f, UNLIMITED, 1 / 60.f);
+        ASSERT_TRUE(next >= angle && next <= 370);
+        angle = next;
+    }
+    EXPECT_NEAR(angle, 370, 0.01f);
+}
+
+TEST(MathTest, HalvesRoundToEvenAndIntegerRangesExcludeTheTop) {
+    EXPECT_THAT((std::vector{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5)}), testing::ElementsAre(0, 2, 2));
+    Generator generator(7);
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(generator.Range(-1, 2));
+    EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,121 @@
+#include "tests/engine/core/Probe.h"
+#include "tests/support/AppTest.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ObjectTest : public AppTest {
+protected:
+    ObjectTest() { ContentTypes::AddComponents<Probe>(); }
+};
+
+TEST_F(ObjectTest, AllAreCreatedThenActivatedThenStartedInOrder) {
+    Make(R"(objects:
+      - {name: A, components: [Probe: {startOrder: 1}], children: [{name: Off, active: false, components: [Probe]}]}
+      - {name: B, components: [Probe]}
+      - {name: Disabled, components: [Probe: {enabled: false}]})");
+    EXPECT_THAT(Probe::TakeDiary(),
+                ElementsAre("A:created", "B:created", "Disabled:created", "A:activated", "B:activated"));
+    RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("B:started", "A:started"));
+
+    Object::Find("A")->Child(0).SetActive(true);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Off:created", "Off:activated"));
+    Object::Find("A")->SetActive(false);
+    RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A:deactivated", "Off:deactivated"));
+}
+
+TEST_F(ObjectTest, DestructionWaitsForTheFrameEndUnlessImmediate) {
+    const Handle<Object> late = Make("{name: Late, components: [Probe]}");
+    const Handle<Object> delayed = Object::Create("Delayed");
+    const Handle<Probe> sudden = Object::Create("Sudden").AddComponent<Probe>();
+    Probe::TakeDiary();
+
+    late->Destroy();
+    delayed->Destroy(0.5f);
+    sudden->Owner().DestroyNow();
+    EXPECT_TRUE(late && !sudden);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Sudden:deactivated", "Sudden:destroyed"));
+    EXPECT_THROW(sudden->SetEnabled(false), std::logic_error);
+
+    RunFrames();
+    EXPECT_TRUE(!late && delayed);
+    RunSeconds(0.6);
+    EXPECT_FALSE(delayed);
+}
+
+TEST_F(ObjectTest, NotificationsMayDestroyAnythingAndThrow) {
+    Object& parent = Make("{name: P, active: false, components: [Probe], children: [{name: C, components: [Probe]}]}");
+    auto& child = *parent.Child(0).GetComponent<Probe>();
+    parent.GetComponent<Probe>()->react = [&](std::string_view what) {
+        if (what == "created") child.Owner().DestroyNow();
+        if (what == "tick") throw std::runtime_error("oops");
+        if (what == "destroyed") Object::Create("Straggler", &parent).AddComponent<Probe>();
+    };
+    parent.SetActive(true);
+    const Probe& bystander = Object::Create("Bystander").AddComponent<Probe>();
+    RunFrames();
+    EXPECT_EQ(bystander.ticks, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("oops"));
+    EXPECT_THAT(Probe::TakeDiary(), testing::Not(testing::Contains(HasSubstr("C:"))));
+
+    parent.DestroyNow();
+    EXPECT_EQ(Object::FindComponents<Probe>(Search::All).size(), 1);
+}
+
+TEST_F(ObjectTest, QuitComesBeforeDestructionAndPauseStopsTicks) {
+    auto& probe = Object::Create("A").AddComponent<Probe>();
+    App::SetPaused(true);
+    App::SetPaused(true, PauseReason::Overlay);
+    App::SetPaused(false);
+    RunFrames(3);
+    EXPECT_EQ(probe.ticks, 0);
+
+    std::vector<std::string> heard;
+    probe.react = [&](std::string_view what) { heard.emplace_back(what); };
+    RestartApp();
+    EXPECT_THAT(heard, ElementsAre("quit", "deactivated", "destroyed"));
+    EXPECT_THAT(Probe::TakeDiary(), IsEmpty()) << "globals start afresh";
+}
+
+TEST_F(ObjectTest, ReparentingKeepsTheWorldTransformAndSurvivesZeroScale) {
+    Object& turned = Make("{position: [1, 2, 3], rotation: [20, 30, 90], scale: 2}");
+    Object& child = Make("{position: [4, 5, 6], rotation: 45}");
+    child.SetParent(&turned);
+    EXPECT_LT(glm::distance(child.Position(), Vec3(4, 5, 6)), 1e-4f);
+    EXPECT_NEAR(child.Angles().z, 45, 1e-2f);
+    EXPECT_LT(glm::distance(turned.Angles(), Vec3(20, 30, 90)), 1e-2f);
+    EXPECT_EQ(child.WorldScale(), Vec3(1));
+
+    turned.SetLocalScale(0);
+    child.SetParent(nullptr);
+    EXPECT_EQ(child.Position(), turned.Position());
+    EXPECT_EQ(child.LocalScale(), Vec3(0.5f));
+    child.SetParent(&turned);
+    EXPECT_EQ(child.LocalPosition(), Vec3(0));
+    EXPECT_THROW(turned.SetParent(&child), std::logic_error);
+}
+
+TEST_F(ObjectTest, ListenersMayComeAndGoDuringARaise) {
+    auto event = std::make_unique<Event<int>>();
+    std::string heard;
+    Subscription second;
+    Subscription late;
+    const Subscription first = event->Subscribe([&](int round) {
+        heard += "1";
+        second.Disconnect();
+        if (round == 0) late = event->Subscribe([&](int) { heard += "L"; });
+        if (round == 2) event.reset();
+    });
+    second = event->Subscribe([&](int) { heard += "2"; });
+    for (int round = 0; round < 3; ++round) event->Raise(round);
+    EXPECT_EQ(heard, "11L1");
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,118 @@
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "tests/engine/core/Probe.h"
+#include "tests/support/AppTest.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+
+class TaskTest : public AppTest {
+protected:
+    Task Waits() {
+        Mark();
+        co_await NextFrame();
+        Mark();
+        co_await Nested();
+        co_await EndOfFrame();
+        Mark();
+        co_await Tween::MoveX(object, 1, 0.1f);
+        Mark();
+    }
+
+    Task Nested() {
+        co_await Seconds(0.5f);
+        Mark();
+    }
+
+    Task Forever(std::function<void()> step) {
+        while (true) {
+            co_await RealSeconds(0);
+            step();
+        }
+    }
+
+    Task Outer(Task inner) {
+        co_await inner;
+        Mark();
+    }
+
+    void Mark() { frames.push_back(Time::FrameCount()); }
+
+    Object& object = Object::Create("Owner");
+    Probe& owner = object.AddComponent<Probe>();
+    std::vector<int64_t> frames;
+};
+
+TEST_F(TaskTest, WaitsTakeExactlyTheirFrames) {
+    const TaskHandle task = owner.Start(Waits());
+    RunSeconds(1);
+    EXPECT_THAT(frames, ElementsAre(0, 1, 31, 31, 37));
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(TaskTest, AnOwnedTaskOutlivesDisablingButNotSwitchingOff) {
+    int owned = 0;
+    int free = 0;
+    owner.Start(Forever([&] { ++owned; }));
+    const TaskHandle detached = Tasks::Start(Forever([&] { ++free; }));
+    owner.SetEnabled(false);
+    RunFrames();
+    object.SetActive(false);
+    RunFrames();
+    detached.SetPaused(true);
+    RunFrames();
+    detached.SetPaused(false);
+    RunFrames();
+    detached.Stop();
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(free, 3);
+}
+
+TEST_F(TaskTest, ATaskMayFailOrDestroyItsOwner) {
+    Tasks::Start(Outer(Forever([] { throw std::runtime_error("oops"); })));
+    const TaskHandle destroying = owner.Start(Outer(Forever([this] { object.DestroyNow(); })));
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre("oops"));
+    EXPECT_FALSE(destroying.IsRunning());
+    EXPECT_TRUE(frames.empty());
+}
+
+TEST_F(TaskTest, TweensCompleteOnceUnlessCancelled) {
+    object.SetActive(false);
+    std::string completed;
+    Tween::Scale(object, 2, 0).OnComplete([&] { completed += "zero "; });
+    Tween::MoveX(object, 4, 0.5f).Delay(0.5f).PingPong(1).OnComplete([&] { completed += "pingpong "; });
+    Object& other = Object::Create("Other");
+    Tween::MoveY(other, 1, 1).OnComplete([&] { completed += "cancelled "; });
+    object.SetX(2);
+
+    RunSeconds(0.75);
+    EXPECT_NEAR(object.Position().x, 3, 1e-4f);
+    Tween::CancelAll(other);
+    EXPECT_FALSE(Tween::IsTweening(other));
+    RunSeconds(1);
+    EXPECT_EQ(object.Position().x, 2);
+    EXPECT_EQ(completed, "zero pingpong ");
+}
+
+TEST_F(TaskTest, TimeScaleZeroHaltsOnlyGameTime) {
+    Time::SetScale(0);
+    int steps = 0;
+    App::On(Phase::PhysicsStep, [&] { ++steps; });
+    Tween::MoveX(object, 1, 0.1f);
+    Tween::MoveY(object, 1, 0.1f).Unscaled();
+    owner.Start(Nested());
+    RunSeconds(1);
+    EXPECT_EQ(object.Position(), Vec3(0, 1, 0));
+    EXPECT_TRUE(frames.empty() && steps == 0);
+
+    Time::SetScale(1);
+    App::RunFrame(10);
+    EXPECT_EQ(steps, 16) << "a long frame is capped";
+    EXPECT_EQ(Time::UnscaledDelta(), 10);
+}
+
+}  // namespace
+}  // namespace tests
