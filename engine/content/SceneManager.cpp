@@ -41,6 +41,7 @@ struct State {
     std::optional<Request> request;
     Event<const SceneInfo&, const SceneInfo&> onActiveSceneChanged;
     Event<const SceneInfo&> onSceneLoaded;
+    Event<const std::string&> onLoadFailed;
 };
 
 template <class Key>
@@ -50,6 +51,17 @@ void RequestScene(const Key& key, int frames, bool allowed) {
     auto blueprint = std::async(frames > 0 ? std::launch::async : std::launch::deferred, Blueprint::ReadScene,
                                 Content::Folder(), scene->path);
     Global<State>().request = Request{*scene, std::move(blueprint), frames, allowed};
+}
+
+void ChangeScene(const SceneInfo& scene, const Blueprint& blueprint) {
+    State& state = Global<State>();
+    SceneGraph::Get().DestroyScene();
+    SceneGraph::Get().Sweep();
+    const SceneInfo previous = std::exchange(state.active, scene);
+    Construction(blueprint).Activate();
+    Assets::UnloadUnused();
+    state.onActiveSceneChanged.Raise(previous, state.active);
+    state.onSceneLoaded.Raise(state.active);
 }
 
 void ChangeSceneIfDue() {
@@ -62,14 +74,12 @@ void ChangeSceneIfDue() {
     if (!state.request->allowed) return;
 
     Request request = *std::exchange(state.request, std::nullopt);
-    const Blueprint blueprint = request.blueprint.get();
-    SceneGraph::Get().DestroyScene();
-    SceneGraph::Get().Sweep();
-    const SceneInfo previous = std::exchange(state.active, request.scene);
-    Construction(blueprint).Activate();
-    Assets::UnloadUnused();
-    state.onActiveSceneChanged.Raise(previous, state.active);
-    state.onSceneLoaded.Raise(state.active);
+    try {
+        ChangeScene(request.scene, request.blueprint.get());
+    } catch (const std::exception& error) {
+        Log::Error("SceneManager::Load - {}", error.what());
+        state.onLoadFailed.Raise(error.what());
+    }
 }
 
 }  // namespace
@@ -123,6 +133,10 @@ Event<const SceneInfo&, const SceneInfo&>& SceneManager::OnActiveSceneChanged() 
 
 Event<const SceneInfo&>& SceneManager::OnSceneLoaded() {
     return Global<State>().onSceneLoaded;
+}
+
+Event<const std::string&>& SceneManager::OnLoadFailed() {
+    return Global<State>().onLoadFailed;
 }
 
 }  // namespace engine::inline content

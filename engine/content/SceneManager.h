@@ -28,7 +28,7 @@ public:
     /// Index -1 before the first load.
     static const SceneInfo& Active();
 
-    /// A scene that is unknown or cannot be read is logged, and the present one goes on. The last request wins.
+    /// A scene that is unknown is logged, and the present one goes on. The last request wins.
     static void Load(int index);
     static void Load(std::string_view name);
 
@@ -42,6 +42,8 @@ public:
     /// Both are raised, in this order, after the new scene's objects are activated and before they start.
     static Event<const SceneInfo&, const SceneInfo&>& OnActiveSceneChanged();
     static Event<const SceneInfo&>& OnSceneLoaded();
+    /// The content of a scene turned out to be broken; there may be no scene left.
+    static Event<const std::string&>& OnLoadFailed();
 };
 
 }  // namespace engine::inline content

@@ -130,7 +130,8 @@ TEST_F(ContentTest, TheOldSceneEndsWhileStillActiveAndBeforeTheNewBegins) {
     EXPECT_EQ(SceneManager::Progress(), 0.9f);
     SceneManager::AllowActivation();
     RunFrames();
-    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("A:deactivated", "A:destroyed", "B:created", "B:activated", "B:started"));
+    EXPECT_THAT(Probe::TakeDiary(),
+                ElementsAre("A:deactivated", "A:destroyed", "B:created", "B:activated", "B:started"));
     EXPECT_EQ(activeAtEnd, "First");
     EXPECT_TRUE(Object::Find("Kept"));
 }
@@ -139,7 +140,8 @@ TEST_F(ContentTest, RecordsKeepTheirJsonFormAndForgiveStrangers) {
     const std::string text = R"({"name":"12 \"é\"\n","mood":1,"at":{"x":1.0,"y":0.1},"scores":[3,4]})";
     EXPECT_EQ(Json::Write(Json::Read<Record>(text).value()), text);
     EXPECT_EQ(Json::Write(Json::Read<Record>(R"({"age":7,"scores":null})").value()), Json::Write(Record()));
-    for (const char* broken : {"", "{", "[1]", R"({"scores":"many"})"}) EXPECT_FALSE(Json::Read<Record>(broken)) << broken;
+    for (const char* broken : {"", "{", "[1]", R"({"scores":"many"})"})
+        EXPECT_FALSE(Json::Read<Record>(broken)) << broken;
     EXPECT_FALSE(Json::Read<Record>(std::string(100'000, '[')));
 }
 

@@ -11,7 +11,8 @@ using namespace engine;
 TEST(MathTest, EveryEaseIsContinuousFromZeroToOne) {
     for (const auto& [ease, name] : ENUM_MEMBERS<Ease>) {
         EXPECT_TRUE(Eased(ease, 0) == 0 && Eased(ease, 1) == 1) << name;
-        for (int i = 0; i < 1000; ++i) ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.05f) << name;
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_NEAR(Eased(ease, i / 1000.f), Eased(ease, (i + 1) / 1000.f), 0.05f) << name;
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
