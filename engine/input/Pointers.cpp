@@ -77,7 +77,8 @@ void Press(Gesture& gesture) {
     event.pressHit = event.hit;
 
     Object* const hit = event.hit.object.Get();
-    gesture.pressed = FindTarget<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(hit);
+    gesture.pressed = FindTarget<IPointerDownHandler>(hit);
+    if (!gesture.pressed) gesture.pressed = FindTarget<IPointerUpHandler, IPointerClickHandler>(hit);
     gesture.clickable = FindTarget<IPointerClickHandler>(hit);
     gesture.draggable = FindTarget<IDragHandler>(hit);
     Send(gesture.pressed, &IPointerDownHandler::OnPointerDown, event);
