@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UIModule.h"
+#include "engine/rig/RigModule.h"
 #include "game/frame/FrameModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
@@ -15,6 +16,7 @@ void RunStartUpHooks() {
     engine::StartPhysicsModule();
     engine::StartRenderModule();
     engine::StartUIModule();
+    engine::StartRigModule();
 
     sdk::StartSdkCoreModule();
     sdk::StartAdsModule();

@@ -25,6 +25,19 @@ CLI::App* AddPreviewCommand(CLI::App& program, PreviewOptions& options, std::fil
     command.add_flag("--parts", options.parts, "Every part of a picture, with its pivot");
     command.add_option("--show", options.show, "Hidden parts to show")->delimiter(',');
     command.add_option("--hide", options.hide, "Parts to hide")->delimiter(',');
+    command.add_flag("--picture", options.picture, "The drawing, where a rig has the same name");
+
+    RigPreviewOptions& rig = options.rig;
+    command.add_option("--skin", rig.skin, "A rig's skin; + combines");
+    command.add_option("--skins", rig.skins, "A cell for each of these skins or patterns, with commas");
+    command.add_option("--clip", rig.clip, "A film strip of a rig's clip; + layers");
+    command.add_option("--clips", rig.clips, "A row for each of these clips or patterns, with commas");
+    command.add_option("--time", rig.time, "One moment of the clips, in seconds")->check(CLI::Range(0.0, 600.0));
+    command.add_option("--frames", rig.frames, "The frames of a film strip")->check(CLI::Range(1, 120));
+    command.add_option("--cell", rig.cell, "The longer side of a frame, in pixels")->check(CLI::Range(16, 4096));
+    command.add_flag("--onion", rig.onion, "All frames over each other");
+    command.add_flag("--ground", rig.ground, "A line through the rig's origin");
+    command.add_flag("--bones", rig.bones, "The bones and their names");
     return &command;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/bake/Bakery.h"
 #include "tools/bake/preview/ContactSheet.h"
+#include "tools/bake/preview/RigPreview.h"
 
 #include <optional>
 
@@ -15,6 +16,10 @@ struct PreviewOptions {
 
     bool parts = false;
     std::vector<std::string> show, hide;
+    /// Means the drawing where a rig has the same name.
+    bool picture = false;
+
+    RigPreviewOptions rig;
 };
 
 /// Draws everything that the options name on one image. Throws if something is missing or broken.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/rig/Bone.h"
+
+#include <vector>
+
+namespace engine::inline rig {
+
+/// A picture cut into a grid whose points are shared out among the bones of a chain, so that it bends at the joints.
+class BentMesh {
+public:
+    /// `ink` is the picture's inked rectangle, and `placement` lays it on the sheet.
+    BentMesh(const Rect& ink, const Affine& placement, std::span<const Bone> chain);
+
+    /// `chain` holds the transforms of the chain's bones. The result lies in `buffer`, which only ever grows.
+    std::span<const MeshVertex> Deform(std::span<const Affine> chain, std::vector<MeshVertex>& buffer) const;
+    /// A rectangle round the deformed mesh, found without deforming it.
+    Rect Bounds(std::span<const Affine> chain) const;
+    std::span<const std::uint16_t> Indices() const { return indices; }
+
+private:
+    struct Point {
+        Vec2 position, uv;
+        int bone = 0;     ///< Within the chain.
+        float share = 0;  ///< How much it follows the next bone instead.
+    };
+
+    std::vector<Point> points;
+    std::vector<std::uint16_t> indices;
+    std::vector<Rect> boneAreas;  ///< Round the points that each bone moves.
+};
+
+}  // namespace engine::inline rig

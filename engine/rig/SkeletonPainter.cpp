@@ -1,0 +1,143 @@
+#include "engine/rig/SkeletonPainter.h"
+
+#include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
+
+#include <numeric>
+
+namespace engine::inline rig {
+namespace {
+
+/// One tint after another: each maps black to its dark colour and white to its light one.
+Paint Tinted(const Paint& outer, Color light, Color dark) {
+    const auto map = [&](Color c) {
+        return Color{outer.dark.r + (outer.tint.r - outer.dark.r) * c.r,
+                     outer.dark.g + (outer.tint.g - outer.dark.g) * c.g,
+                     outer.dark.b + (outer.tint.b - outer.dark.b) * c.b, outer.tint.a * c.a};
+    };
+    Paint paint = outer;
+    paint.tint = map(light);
+    paint.dark = map(dark);
+    return paint;
+}
+
+}  // namespace
+
+void SkeletonPainter::Draw(DrawList& list, const Affine& transform, const Paint& paint, int first,
+                           std::span<const int> cuts) {
+    Refresh();
+    const RigData& data = skeleton.Data();
+    const std::span<const Affine> bones = skeleton.BoneTransforms();
+    const Affine sheetToPass = transform * skeleton.SheetToObject();
+
+    for (auto slot = first == RigData::NONE ? order.begin() : std::ranges::find(order, first); slot != order.end();
+         ++slot) {
+        if (*slot != first && std::ranges::count(cuts, *slot) > 0) break;
+        const Visual* visual = shown[*slot];
+        if (!visual) continue;
+        const Paint slotPaint = Tinted(paint, skeleton.SlotColor(*slot), skeleton.SlotDarkColor(*slot));
+        const Paint own = Tinted(slotPaint, visual->color, visual->dark);
+        if (own.tint.a <= 0) continue;
+
+        const std::span<const Affine> chain = bones.subspan(data.slots[*slot].bone);
+        if (visual->mesh)
+            list.DrawMesh(visual->picture, sheetToPass, visual->mesh->Deform(chain, vertices), visual->mesh->Indices(),
+                          own);
+        else
+            list.Draw(visual->picture, sheetToPass * chain[0] * visual->placement, own);
+    }
+}
+
+Rect SkeletonPainter::Bounds() {
+    Refresh();
+    const RigData& data = skeleton.Data();
+    if (data.bones.empty()) return {};
+    if (!sheetBounds) {
+        const std::span<const Affine> bones = skeleton.BoneTransforms();
+        // The origin counts, so that a puppet which begins with nothing in sight is still seen, and stepped.
+        Rect bounds{data.bones[0].pivot, data.bones[0].pivot};
+        for (size_t slot = 0; slot < shown.size(); ++slot) {
+            const Visual* visual = shown[slot];
+            if (!visual) continue;
+            const std::span<const Affine> chain = bones.subspan(data.slots[slot].bone);
+            bounds = bounds.Union(visual->mesh ? visual->mesh->Bounds(chain) : chain[0] * visual->area);
+        }
+        sheetBounds = bounds;
+    }
+    return skeleton.SheetToObject() * *sheetBounds;
+}
+
+std::span<const int> SkeletonPainter::DrawOrder() {
+    Refresh();
+    return order;
+}
+
+void SkeletonPainter::Release() {
+    shown.clear();
+    visuals.clear();
+    skinRevision = {};
+}
+
+void SkeletonPainter::Refresh() {
+    if (skinRevision != skeleton.SkinRevision())
+        Dress();
+    else if (poseRevision == skeleton.PoseRevision())
+        return;
+    poseRevision = skeleton.PoseRevision();
+    sheetBounds.reset();
+
+    const RigData& data = skeleton.Data();
+    const float* pose = skeleton.Pose().data();
+    for (size_t slot = 0; slot < shown.size(); ++slot) {
+        const int id = static_cast<int>(pose[data.ShownProperty(static_cast<int>(slot))]);
+        shown[slot] = nullptr;
+        for (const Visual& visual : visuals[slot])
+            if (visual.id == id && visual.picture) shown[slot] = &visual;
+    }
+    SortSlots();
+}
+
+void SkeletonPainter::Dress() {
+    skinRevision = skeleton.SkinRevision();
+    // The old visuals live until the new ones are made, so that pictures in both stay loaded.
+    const auto previous = std::exchange(visuals, std::vector<std::vector<Visual>>(skeleton.Data().slots.size()));
+    shown.resize(visuals.size());
+    if (const SkinPtr& skin = skeleton.CurrentSkin())
+        for (const Skin::Entry& entry : skin->Entries()) AddVisual(entry);
+    for (const Skin::Entry& entry : skeleton.DefaultSkin().Entries()) AddVisual(entry);
+}
+
+void SkeletonPainter::AddVisual(const Skin::Entry& entry) {
+    const RigData& data = skeleton.Data();
+    if (entry.slot < 0 || std::cmp_greater_equal(entry.slot, visuals.size())) {
+        Log::Error("The attachment '{}' is for slot {}, which the rig '{}' does not have", entry.name, entry.slot,
+                   data.path);
+        return;
+    }
+    const int id = data.AttachmentId(entry.name);
+    if (std::ranges::count(visuals[entry.slot], id, &Visual::id) > 0) return;
+
+    const Attachment& attachment = entry.attachment;
+    Visual visual{.id = id, .placement = attachment.placement, .color = attachment.color, .dark = attachment.dark};
+    Guarded([&] { visual.picture = attachment.LoadPicture(); });
+    const Rect ink = visual.picture.InkBounds();
+    visual.area = visual.placement * ink;
+    if (const Slot& slot = data.slots[entry.slot]; slot.bends && visual.picture)
+        visual.mesh.emplace(ink, visual.placement,
+                            std::span(data.bones).subspan(slot.bone, data.bones[slot.bone].chainLength));
+    visuals[entry.slot].push_back(std::move(visual));
+}
+
+void SkeletonPainter::SortSlots() {
+    const RigData& data = skeleton.Data();
+    const float* pose = skeleton.Pose().data();
+    const auto above = [&](int slot) { return static_cast<int>(pose[data.AboveProperty(slot)]); };
+    order.resize(shown.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (std::ranges::all_of(order, [&](int slot) { return above(slot) == RigData::NONE; })) return;
+    std::ranges::sort(order, {}, [&](int slot) {
+        return above(slot) == RigData::NONE ? std::pair(slot, RigData::NONE) : std::pair(above(slot), slot);
+    });
+}
+
+}  // namespace engine::inline rig

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/rig/BentMesh.h"
+#include "engine/rig/Skeleton.h"
+
+namespace engine::inline rig {
+
+/// Draws a skeleton. It keeps the pictures of the skin that is worn loaded, and no others.
+class SkeletonPainter {
+public:
+    explicit SkeletonPainter(const Skeleton& skeleton) : skeleton(skeleton) {}
+
+    /// Draws back to front, from the slot `first` (NONE for the very back) until the next of the slots in `cuts`.
+    /// `transform` leads from world units about the object to the space of the pass.
+    void Draw(DrawList& list, const Affine& transform, const Paint& paint, int first = RigData::NONE,
+              std::span<const int> cuts = {});
+
+    /// A rectangle round what is shown and the object's origin, in world units about the object.
+    Rect Bounds();
+
+    /// The slots, back to front.
+    std::span<const int> DrawOrder();
+
+    /// Lets go of the pictures until they are next needed.
+    void Release();
+
+private:
+    /// An attachment made ready to draw.
+    struct Visual {
+        int id = 0;
+        Picture picture;
+        Affine placement;
+        Rect area;  ///< On the sheet.
+        Color color, dark;
+        std::optional<BentMesh> mesh;
+    };
+
+    void Refresh();
+    void Dress();
+    void AddVisual(const Skin::Entry& entry);
+    void SortSlots();
+
+    const Skeleton& skeleton;
+    std::vector<std::vector<Visual>> visuals;  ///< By slot.
+    std::vector<const Visual*> shown;          ///< By slot; null where there is nothing.
+    std::vector<int> order;
+    std::vector<MeshVertex> vertices;
+    std::optional<Rect> sheetBounds;
+    std::array<unsigned, 3> skinRevision{};
+    unsigned poseRevision = 0;
+};
+
+}  // namespace engine::inline rig

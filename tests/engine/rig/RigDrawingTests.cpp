@@ -1,0 +1,86 @@
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/rig/RigPart.h"
+#include "tests/engine/rig/RigTest.h"
+
+namespace tests {
+namespace {
+
+constexpr Pixel BLACK{0, 0, 0, 255}, WHITE{255, 255, 255, 255}, RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255},
+    BLUE{0, 0, 255, 255};
+
+class RigDrawing : public RigTest {
+protected:
+    RigDrawing() {
+        Screen::SetSize(100, 100);
+        Make("{name: Camera, position: [0, 0, -10], components: [{Camera: {}}]}");
+    }
+
+    /// Shows plain squares in the slots named, in place of the sheet's pictures.
+    static SkinPtr Dress(Rig& rig, std::map<std::string, Pixel> colors) {
+        const auto skin = std::make_shared<Skin>("plain");
+        for (const Skin::Entry& entry : rig.GetSkeleton().DefaultSkin().Entries()) {
+            const bool shown = colors.contains(entry.name);
+            const Picture square = shown ? Picture::FromImage(Image(100, 100, colors[entry.name])) : Picture();
+            skin->Set(entry.slot, entry.name, entry.attachment.Remapped(square));
+        }
+        rig.GetSkeleton().SetSkin(skin);
+        return skin;
+    }
+
+    static Pixel At(float x, float y) {
+        RunFrames();
+        return Renderer::Screenshot().At(static_cast<int>(50 + x * 10), static_cast<int>(50 - y * 10));
+    }
+
+    Window window{{.width = 100, .height = 100, .offscreen = true}};
+};
+
+TEST_F(RigDrawing, TintsMultiplyDarkColoursFillTheBlackAndASharedSkinChangesInPlace) {
+    Rig& rig = MakeRig("slots: {arm: {dark: '#0000ff'}}");
+    const SkinPtr skin = Dress(rig, {{"body", WHITE}, {"arm", BLACK}});
+    EXPECT_EQ(At(-0.3f, 1), WHITE);
+    EXPECT_EQ(At(0.8f, 1), BLUE);
+
+    skin->SetColor({1, 1, 0, 1});
+    rig.GetSkeleton().SetSlotColor(rig.Data().FindSlot("body"), {0, 1, 1, 1});
+    EXPECT_EQ(At(-0.3f, 1), GREEN);
+    rig.SetColor({1, 0, 1, 1});
+    EXPECT_EQ(At(-0.3f, 1), BLACK);
+}
+
+TEST_F(RigDrawing, SlotsAreReorderedByClipsAndSortedApartWhenSplit) {
+    Rig& rig = MakeRig("clips: {tuck: {body.above: arm}}");
+    Dress(rig, {{"body", RED}, {"arm", GREEN}});
+    EXPECT_EQ(At(0.25f, 1), GREEN);
+
+    RigPart& part = *rig.SplitAt("arm");
+    part.Owner().SetLocalZ(1);
+    EXPECT_EQ(At(0.25f, 1), RED);
+    EXPECT_EQ(At(0.8f, 1), GREEN);
+    part.Owner().Destroy();
+    EXPECT_EQ(At(0.25f, 1), GREEN);
+
+    rig.GetTracks().Play(0, "tuck", false);
+    rig.Step(0);
+    EXPECT_EQ(At(0.25f, 1), RED);
+}
+
+TEST_F(RigDrawing, APictureBendsAlongItsChainWithinTheRigsBounds) {
+    Rig& rig = MakeRig(R"(bones: {arm: {at: [0, 0], chain: [[200, 0], [400, 0]]}}
+skins: {default: {arm: {picture: "#arm", at: [200, 0], scale: [4, 0.6]}}}
+clips: {curl: {arm2.rotate: -90}})");
+    Dress(rig, {{"arm", GREEN}});
+    EXPECT_EQ(At(3.8f, 0), GREEN);
+    rig.GetTracks().Play(0, "curl", false);
+    rig.Step(0);
+    EXPECT_EQ(At(3.8f, 0), BLACK);
+    EXPECT_EQ(At(0.3f, 0), GREEN);
+    EXPECT_EQ(At(2, 1.8f), GREEN);
+    EXPECT_TRUE(rig.LocalBounds().Contains({2, 1.99f}));
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,94 @@
+#include "engine/rig/BoneFollower.h"
+#include "tests/engine/rig/RigTest.h"
+
+namespace tests {
+namespace {
+
+class Skeletons : public RigTest {};
+
+TEST_F(Skeletons, BonesNestAsInTheSheetAndAFollowerKeepsUpThroughMirrorAndFlip) {
+    Rig& rig = MakeRig("scale: 2\nmirror: true\nclips: {bow: {body.rotate: 90}}");
+    rig.Owner().SetPosition({10, 0, 3});
+    Object& seat = Object::Create("Seat", &rig.Owner());
+    seat.AddComponent<BoneFollower>().SetBone("arm");
+    EXPECT_THAT(seat.Position(), IsAt(9, 2));
+
+    rig.GetTracks().Play(0, "bow", false);
+    rig.Step(0);
+    RunFrames();
+    EXPECT_THAT(seat.Position(), IsAt(10, 1));
+    EXPECT_EQ(seat.Position().z, 3);
+    EXPECT_NEAR(seat.Angles().z, 90, 0.01);
+
+    rig.GetSkeleton().SetScaleX(-1);
+    RunFrames();
+    EXPECT_NEAR(seat.Angles().z, 270, 0.01);
+}
+
+TEST_F(Skeletons, AReachingLegKeepsItsFootPlanted) {
+    Rig& rig = MakeRig(R"(mix: 0
+bones:
+  leg: {parent: body, at: [0, -100], chain: [[0, -60], [0, -20], [0, 0]], reach: hoof, knee: right}
+  sole: {parent: leg3, at: [0, 0]}
+clips:
+  crouch: {body.y: 30, body.rotate: 10, body.squash: 0.8}
+  leap: {body.move: [20, -50]}
+  fly: {use: leap, leg.reach: 0})");
+    const auto pose = [&](const char* clip) {
+        rig.GetTracks().Play(0, clip, false);
+        rig.Step(0);
+    };
+    EXPECT_THAT(Place(rig, "leg2"), IsAt(0, 0.6));
+    pose("crouch");
+    EXPECT_THAT(Place(rig, "sole"), IsAt(0, 0));
+    EXPECT_GT(Place(rig, "leg2").x, 0.1f);
+    pose("leap");
+    EXPECT_THAT(Place(rig, "sole"), IsAt(0, 0));
+    pose("fly");
+    EXPECT_THAT(Place(rig, "sole"), IsAt(0.2, 0.5));
+}
+
+TEST_F(Skeletons, ASpringTrailsWhenCarriedOvershootsAndComesToRest) {
+    Rig& rig =
+        MakeRig("bones: {tail: {at: [0, -100], chain: [[0, 0]], spring: true}, end: {parent: tail, at: [0, 0]}}");
+    const auto swingAfter = [&](int frames, float speed) {
+        Vec2 range(0);
+        for (int frame = 0; frame < frames; ++frame) {
+            rig.Owner().Translate({speed * FRAME, 0, 0});
+            rig.Step(FRAME);
+            const float swing = Place(rig, "end").x - Place(rig, "tail").x;
+            range = {std::min(range.x, swing), std::max(range.y, swing)};
+        }
+        return range;
+    };
+    EXPECT_LT(swingAfter(30, 5).x, -0.1f);
+    EXPECT_GT(swingAfter(120, 0).y, 0.01f);
+    EXPECT_THAT(swingAfter(1, 0), IsAt(0, 0));
+    EXPECT_GT(swingAfter(1, 1e5f).x, -std::sin(25 * DEG_TO_RAD));
+}
+
+TEST_F(Skeletons, SkinsAreComposedByValueOverTheDefaultSkin) {
+    WriteSheet("looks", {Part("cow-body", {0, 100}), Part("cow-icon", {0, 0}), Part("arm", {0, 0})});
+    Rig& rig = MakeRig("skins: {dressUp/Cow: 'looks#cow-*', bare: {arm: none}, unused: nowhere}");
+    Skeleton& skeleton = rig.GetSkeleton();
+    const int body = rig.Data().FindSlot("body"), arm = rig.Data().FindSlot("arm");
+    const auto compose = [&](Color color) {
+        const SkinPtr pattern = rig.Data().FindSkin("dressUp/Cow"), skin = std::make_shared<Skin>("custom");
+        pattern->SetColor(color);
+        skin->Add(*pattern);
+        return skin;
+    };
+    const SkinPtr red = compose({1, 0, 0, 1}), blue = compose({0, 0, 1, 1});
+    skeleton.SetSkin(red);
+    EXPECT_EQ(skeleton.ShownAttachment(body)->pictureName, "looks#cow-body");
+    EXPECT_EQ(skeleton.ShownAttachment(body)->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(skeleton.ShownAttachment(arm)->pictureName, "doll#arm");
+
+    red->Add(*rig.Data().FindSkin("bare"));
+    EXPECT_EQ(skeleton.ShownAttachment(arm)->pictureName, "");
+    EXPECT_FALSE(skeleton.SetSkinByName("plaid"));
+    EXPECT_EQ(skeleton.CurrentSkin(), red);
+}
+
+}  // namespace
+}  // namespace tests
