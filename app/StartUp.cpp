@@ -1,11 +1,13 @@
 #include "app/StartUp.h"
 
+#include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/rig/RigModule.h"
 #include "engine/ui/UIModule.h"
 #include "game/frame/FrameModule.h"
+#include "game/frame/audio/GameAudioModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
 
@@ -17,10 +19,12 @@ void RunStartUpHooks() {
     engine::StartRenderModule();
     engine::StartUIModule();
     engine::StartRigModule();
+    engine::StartAudioModule();
 
     sdk::StartSdkCoreModule();
     sdk::StartAdsModule();
 
+    game::StartGameAudioModule();
     game::StartFrameModule();
 }
 

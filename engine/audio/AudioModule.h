@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::inline audio {
+
+void StartAudioModule();
+
+}  // namespace engine::inline audio

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game::inline frame {
+
+void StartGameAudioModule();
+
+}  // namespace game::inline frame
