@@ -43,9 +43,8 @@ bool SaveFile::Write(std::string text) const {
         Files::Write(folder / TEMP, text);
         if (!IsJsonFileValid(folder / TEMP)) return false;
 
-        // The old file is copied, not moved, to the backup: that leaves no moment without a main file.
-        if (const std::optional<std::string> previous = Files::Read(folder / MAIN)) {
-            Files::Write(folder / BACKUP, *previous);
+        if (HasMain()) {
+            BackUpMain();
             Files::Move(folder / TEMP, folder / MAIN);
         } else {
             Files::Replace(folder / MAIN, text);
@@ -65,6 +64,16 @@ std::string SaveFile::AddPadding(std::string text) {
     const std::size_t length = Strings::CountCodePoints(text);
     if (length < PADDED_LENGTH) text.append(1, '\n').append(PADDED_LENGTH - length - 1, ' ');
     return text;
+}
+
+void SaveFile::BackUpMain() const {
+    try {
+        // Copied, not moved: that leaves no moment without a main file.
+        if (const std::optional<std::string> text = Files::Read(folder / MAIN)) Files::Write(folder / BACKUP, *text);
+    } catch (const FileError& error) {
+        // A main file that cannot be read is all the more in need of replacing.
+        Log::Warning("SavedData: no backup was made: {}", error.what());
+    }
 }
 
 bool SaveFile::IsJsonFileValid(const Path& path) const {

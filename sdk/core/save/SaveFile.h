@@ -49,6 +49,7 @@ public:
     static std::string AddPadding(std::string text);
 
 private:
+    void BackUpMain() const;
     bool IsJsonFileValid(const Path& path) const;
 
     Path folder;

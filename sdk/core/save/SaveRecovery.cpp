@@ -29,8 +29,11 @@ std::string ValueIn(const Pairs& pairs, std::string_view key) {
 
 /// The backup is one save behind the main file, and the mirror is not, unless it comes from somewhere else.
 bool MirrorIsNewerThan(const Pairs& backup) {
-    return Preferences::Find("player_id") == ValueIn(backup, "player_id") &&
-           Preferences::GetInt("session_num") >= Strings::ParseInt(ValueIn(backup, "session_num")).value_or(0);
+    const auto isNotBehind = [&](std::string_view counter) {
+        return Preferences::GetInt(counter) >= Strings::ParseInt(ValueIn(backup, counter)).value_or(0);
+    };
+    return Preferences::Find("player_id") == ValueIn(backup, "player_id") && isNotBehind("session_num") &&
+           isNotBehind("total_play_time");
 }
 
 Pairs GetSavedData(const SaveFile& file, bool hasMirror) {

@@ -76,6 +76,13 @@ TEST_F(SaveRecoveryTest, TheFilesWinOverTheMirrorInTheirOrder) {
     EXPECT_EQ(SavedData::session_num(), 1);
 }
 
+TEST_F(SaveRecoveryTest, SavesGoOnWhenNoBackupCanBeMade) {
+    Files::CreateFolders(DataFolder::File(SaveFile::BACKUP));
+    PlayASession();
+    Files::Remove(DataFolder::File(PREFERENCES));
+    EXPECT_EQ(SavedData::GetInt("Coins"), 2);
+}
+
 TEST_F(SaveRecoveryTest, NamesTheCauseOfARecovery) {
     PlayASession();
     Files::Remove(DataFolder::File(SaveFile::MAIN));
