@@ -71,6 +71,41 @@ struct Rails {
     }
 };
 
+/// The rails of a lock whose spine runs smoothly through `knots` (x, y, width). Ends that have a width are rounded.
+Rails RailsThrough(const std::vector<glm::dvec3>& knots) {
+    constexpr int STEPS = 14, CAP_STEPS = 6;
+    const auto last = static_cast<int>(knots.size()) - 1;
+    const auto slope = [&](int i) {
+        const int before = std::max(i - 1, 0), after = std::min(i + 1, last);
+        return (knots[after] - knots[before]) / static_cast<double>(after - before);
+    };
+    std::vector<glm::dvec3> spine;
+    for (int step = 0; step <= last * STEPS; ++step) {
+        const int i = std::min(step / STEPS, last - 1);
+        const double t = static_cast<double>(step - i * STEPS) / STEPS;
+        spine.push_back(glm::mix(knots[i], knots[i + 1], t * t * (3 - 2 * t)) +
+ (slope(i) * (1 - t) - slope(i + 1) * t) * t * (1 - t));
+    }
+
+    Rails rails;
+    double lean = 0;
+    for (std::size_t i = 0; i < spine.size(); ++i) {
+        const Point middle(spine[i]), across(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
+        if (across == Point(0)) throw std::runtime_error("two points of the lock are the same");
+        const Point ahead = glm::normalize(across) * std::max(spine[i].z, 0.0) / 2.0, side(ahead.y, -ahead.x);
+        const auto add = [&](int capStep) {
+            const double angle = capStep * std::numbers::pi / 2 / CAP_STEPS;
+            rails.a.push_back(middle + ahead * std::sin(angle) + side * std::cos(angle));
+            rails.b.push_back(middle + ahead * std::sin(angle) - side * std::cos(angle));
+        };
+        for (int capStep = i == 0 ? -CAP_STEPS : 0; capStep <= (i + 1 == spine.size() ? CAP_STEPS : 0); ++capStep)
+            add(capStep);
+        if (i < spine.size() / 2) lean += side.y;
+    }
+    if (lean > 0) std::swap(rails.a, rails.b); // The side that starts out on top is the lit one.
+    return rails;
+}
+
 /// One use of a recipe. Attributes are taken off the element as they are read, so those left over are mistakes.
 class Recipe {
 public:
@@ -122,7 +157,10 @@ public:
             const Tone tone = paints.GetFinish() == Finish::Grey ? Tone::Light : Tone::Base;
             drawn.push_back(Filled(rails.Band(0.42, 0.64), ToHex(paints.RampOf(*streak, scope)[tone])));
         }
-        drawn.push_back(Filled(rails.Band(0.8, 1), ToHex(ramp[Tone::Shade])));
+        if (const std::optional<std::string> stripes = element.Take("stripes"))
+            Stripes(rails, Split(*stripes));
+        else
+            drawn.push_back(Filled(rails.Band(0.8, 1), ToHex(ramp[Tone::Shade])));
         drawn.push_back(Filled(Sliver(rails.Blend(0.27), 0.6, 0.76, width * 0.06), ToHex(ramp[Tone::Shade])));
         if (const double shine = Number("shine", 0.8); shine > 0) {
             const Polyline line = rails.Blend(0.2);
@@ -231,7 +269,13 @@ private:
 
     Rails TakeRails() {
         Rails rails;
-        if (element.Find("d")) {
+        if (const std::optional<std::string> through = element.Take("through")) {
+            const std::vector<double> v = ToNumbers(*through, 6, SIZE_MAX);
+            if (v.size() % 3 != 0) throw std::runtime_error("each point of \"through\" is x, y and a width");
+            std::vector<glm::dvec3> knots;
+            for (std::size_t i = 0; i < v.size(); i += 3) knots.emplace_back(v[i], v[i + 1], v[i + 2]);
+            rails = RailsThrough(knots);
+        } else if (element.Find("d")) {
             const Polyline spine = TakePath("d").Flattened();
             const double width = Number("width", 60);
             for (int i = 0; i <= SAMPLES; ++i) {
@@ -255,6 +299,15 @@ private:
         }
         if (IsTrue(element.Take("flip").value_or(""))) std::swap(rails.a, rails.b);
         return rails;
+    }
+
+    /// Equal bands of colour that follow the lock's own, from its lit side to the other.
+    void Stripes(const Rails& rails, const std::vector<std::string_view>& colors) {
+        for (std::size_t i = 0; i < colors.size(); ++i) {
+            const Tone grey = i % 2 == 0 ? Tone::Light : Tone::Base;
+            const Rgba color = paints.RampOf(colors[i], scope)[paints.GetFinish() == Finish::Grey ? grey : Tone::Base];
+            drawn.push_back(Filled(rails.Band((i + 1.4) / (colors.size() + 1.4), 1), ToHex(color)));
+        }
     }
 
     void Light(const Path& silhouette, const Ramp& ramp, double fallback) {
