@@ -84,7 +84,7 @@ Rails RailsThrough(const std::vector<glm::dvec3>& knots) {
         const int i = std::min(step / STEPS, last - 1);
         const double t = static_cast<double>(step - i * STEPS) / STEPS;
         spine.push_back(glm::mix(knots[i], knots[i + 1], t * t * (3 - 2 * t)) +
- (slope(i) * (1 - t) - slope(i + 1) * t) * t * (1 - t));
+                        (slope(i) * (1 - t) - slope(i + 1) * t) * t * (1 - t));
     }
 
     Rails rails;
@@ -102,7 +102,7 @@ Rails RailsThrough(const std::vector<glm::dvec3>& knots) {
             add(capStep);
         if (i < spine.size() / 2) lean += side.y;
     }
-    if (lean > 0) std::swap(rails.a, rails.b); // The side that starts out on top is the lit one.
+    if (lean > 0) std::swap(rails.a, rails.b);  // The side that starts out on top is the lit one.
     return rails;
 }
 
