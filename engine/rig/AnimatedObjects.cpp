@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/graphics/UIImage.h"
 
 namespace engine::inline rig {
 namespace {
@@ -14,7 +15,8 @@ constexpr size_t Index(Channel channel) {
 
 Picture* PictureOf(const Object& object) {
     if (auto* sprite = object.GetComponent<Sprite>()) return &sprite->picture;
-    return nullptr;
+    auto* image = object.GetComponent<UIImage>();
+    return image ? &image->picture : nullptr;
 }
 
 void CollectPaths(const Object& parent, const std::string& prefix, const std::function<bool(const Object&)>& wanted,

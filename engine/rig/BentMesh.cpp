@@ -5,10 +5,10 @@
 namespace engine::inline rig {
 namespace {
 
-constexpr float CELLS_PER_BONE = 3.5f;
-constexpr int MAX_CELLS = 10;
+constexpr float CELLS_PER_JOINT = 8;
+constexpr float MAX_CELLS = 64;
 /// How far to each side of a joint the bend is spread, as a share of the shorter bone.
-constexpr float JOINT_SPREAD = 0.6f;
+constexpr float JOINT_SPREAD = 0.75f;
 
 /// How far along the chain a point lies, in bones. Each joint hands over smoothly across the line that halves it.
 float PlaceOnChain(Vec2 point, std::span<const Bone> chain) {
@@ -23,23 +23,30 @@ float PlaceOnChain(Vec2 point, std::span<const Bone> chain) {
     return place;
 }
 
+/// Columns and rows: many along a side that runs over joints, and few along one that does not.
+glm::ivec2 GridSize(const std::function<float(Vec2 uv)>& placeAt, float detail) {
+    Vec2 joints(0);
+    for (const float t : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+        const Vec2 crossed(placeAt({1, t}) - placeAt({0, t}), placeAt({t, 1}) - placeAt({t, 0}));
+        joints = glm::max(joints, glm::abs(crossed));
+    }
+    const Vec2 wanted = glm::max(joints * CELLS_PER_JOINT, Vec2(2));
+    return glm::max(glm::round(wanted * detail * std::min(1.f, std::sqrt(MAX_CELLS / (wanted.x * wanted.y)))), Vec2(1));
+}
+
 }  // namespace
 
-BentMesh::BentMesh(const Rect& ink, const Affine& placement, std::span<const Bone> chain)
+BentMesh::BentMesh(const Rect& ink, const Affine& placement, std::span<const Bone> chain, float detail)
     : boneAreas(chain.size(), Rect::Nothing()) {
-    float chainLength = 0;
-    for (const Bone& bone : chain) chainLength += glm::distance(bone.pivot, bone.tip);
-    const float cell = chainLength / (CELLS_PER_BONE * static_cast<float>(chain.size()));
-    const auto cellsAlong = [&](Vec2 side) {
-        return std::clamp(static_cast<int>(glm::length(side) / cell), 1, MAX_CELLS);
-    };
-    const int columns = cellsAlong(placement.x * (ink.max.x - ink.min.x));
-    const int rows = cellsAlong(placement.y * (ink.max.y - ink.min.y));
+    for (const Bone& bone : chain.subspan(1)) pivots.push_back(bone.pivot);
+    const auto onSheet = [&](Vec2 uv) { return placement * glm::mix(ink.min, ink.max, uv); };
+    const glm::ivec2 cells = GridSize([&](Vec2 uv) { return PlaceOnChain(onSheet(uv), chain); }, detail);
+    const int columns = cells.x, rows = cells.y;
 
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) {
             const Vec2 uv = Vec2(column, row) / Vec2(columns, rows);
-            const Vec2 position = placement * glm::mix(ink.min, ink.max, uv);
+            const Vec2 position = onSheet(uv);
             const float place = PlaceOnChain(position, chain);
             const int bone = std::min(static_cast<int>(place), static_cast<int>(chain.size()) - 2);
             const float share = place - static_cast<float>(bone);
@@ -57,10 +64,25 @@ BentMesh::BentMesh(const Rect& ink, const Affine& placement, std::span<const Bon
 
 std::span<const MeshVertex> BentMesh::Deform(std::span<const Affine> chain, std::vector<MeshVertex>& buffer) const {
     if (buffer.size() < points.size()) buffer.resize(points.size());
+
+    std::array<Vec2, Bone::MAX_CHAIN> joints;
+    std::array<float, Bone::MAX_CHAIN> pinches{};
+    for (size_t bone = 0; bone < pivots.size(); ++bone) {
+        joints[bone] = chain[bone + 1] * pivots[bone];
+        const float cosine = glm::dot(Normalized(chain[bone].x), Normalized(chain[bone + 1].x));
+        pinches[bone] = 2 * (1 - std::max(cosine, 0.f));
+    }
+
     MeshVertex* vertex = buffer.data();
     for (const Point& point : points) {
-        const Vec2 own = chain[point.bone] * point.position, next = chain[point.bone + 1] * point.position;
-        vertex->position = own + (next - own) * point.share;
+        Vec2 position = chain[point.bone] * point.position;
+        if (point.share > 0) {
+            // A straight blend cuts the corner and would thin the limb; push it back out onto the arc about the joint.
+            position += (chain[point.bone + 1] * point.position - position) * point.share;
+            const float swell = 1 / std::sqrt(1 - point.share * (1 - point.share) * pinches[point.bone]);
+            position += (position - joints[point.bone]) * (swell - 1);
+        }
+        vertex->position = position;
         vertex->uv = point.uv;
         ++vertex;
     }

@@ -10,12 +10,13 @@ namespace engine::inline rig {
 /// A picture cut into a grid whose points are shared out among the bones of a chain, so that it bends at the joints.
 class BentMesh {
 public:
-    /// `ink` is the picture's inked rectangle, and `placement` lays it on the sheet.
-    BentMesh(const Rect& ink, const Affine& placement, std::span<const Bone> chain);
+    /// `ink` is the picture's inked rectangle, and `placement` lays it on the sheet. A `detail` below 1 thins the
+    /// grid along each side.
+    BentMesh(const Rect& ink, const Affine& placement, std::span<const Bone> chain, float detail);
 
     /// `chain` holds the transforms of the chain's bones. The result lies in `buffer`, which only ever grows.
     std::span<const MeshVertex> Deform(std::span<const Affine> chain, std::vector<MeshVertex>& buffer) const;
-    /// A rectangle round the deformed mesh, found without deforming it.
+    /// A rectangle round the deformed mesh, but for the bulge of a sharp bend; found without deforming it.
     Rect Bounds(std::span<const Affine> chain) const;
     std::span<const std::uint16_t> Indices() const { return indices; }
 
@@ -26,6 +27,7 @@ private:
         float share = 0;  ///< How much it follows the next bone instead.
     };
 
+    std::vector<Vec2> pivots;  ///< Of the joints.
     std::vector<Point> points;
     std::vector<std::uint16_t> indices;
     std::vector<Rect> boneAreas;  ///< Round the points that each bone moves.

@@ -72,7 +72,7 @@ void Rig::SetData(Asset<RigData> newData) {
 void Rig::Step(float seconds) {
     Prepare();
     const Affine world = Owner().WorldMatrix();
-    if (lastPosition) skeleton.Carry(world.Inverse().Direction(world.origin - *lastPosition));
+    if (lastPosition && timeScale > 0) skeleton.Carry(world.Inverse().Direction(world.origin - *lastPosition));
     lastPosition = world.origin;
     tracks.Step(seconds * timeScale);
 }

@@ -8,6 +8,10 @@
 namespace engine::inline rig {
 namespace {
 
+/// With fewer screen pixels than this to a unit of the sheet, a coarse mesh looks the same and is much cheaper.
+constexpr float COARSE_BELOW = 0.45f;
+constexpr float COARSE_DETAIL = 0.55f;
+
 /// One tint after another: each maps black to its dark colour and white to its light one.
 Paint Tinted(const Paint& outer, Color light, Color dark) {
     const auto map = [&](Color c) {
@@ -29,6 +33,7 @@ void SkeletonPainter::Draw(DrawList& list, const Affine& transform, const Paint&
     const RigData& data = skeleton.Data();
     const std::span<const Affine> bones = skeleton.BoneTransforms();
     const Affine sheetToPass = transform * skeleton.SheetToObject();
+    const bool small = list.PixelsPerUnit(sheetToPass) < COARSE_BELOW;
 
     for (auto slot = first == RigData::NONE ? order.begin() : std::ranges::find(order, first); slot != order.end();
          ++slot) {
@@ -40,11 +45,11 @@ void SkeletonPainter::Draw(DrawList& list, const Affine& transform, const Paint&
         if (own.tint.a <= 0) continue;
 
         const std::span<const Affine> chain = bones.subspan(data.slots[*slot].bone);
-        if (visual->mesh)
-            list.DrawMesh(visual->picture, sheetToPass, visual->mesh->Deform(chain, vertices), visual->mesh->Indices(),
-                          own);
-        else
+        if (const std::optional<BentMesh>& mesh = small ? visual->coarseMesh : visual->fineMesh) {
+            list.DrawMesh(visual->picture, sheetToPass, mesh->Deform(chain, vertices), mesh->Indices(), own);
+        } else {
             list.Draw(visual->picture, sheetToPass * chain[0] * visual->placement, own);
+        }
     }
 }
 
@@ -60,7 +65,7 @@ Rect SkeletonPainter::Bounds() {
             const Visual* visual = shown[slot];
             if (!visual) continue;
             const std::span<const Affine> chain = bones.subspan(data.slots[slot].bone);
-            bounds = bounds.Union(visual->mesh ? visual->mesh->Bounds(chain) : chain[0] * visual->area);
+            bounds = bounds.Union(visual->coarseMesh ? visual->coarseMesh->Bounds(chain) : chain[0] * visual->area);
         }
         sheetBounds = bounds;
     }
@@ -122,9 +127,11 @@ void SkeletonPainter::AddVisual(const Skin::Entry& entry) {
     Guarded([&] { visual.picture = attachment.LoadPicture(); });
     const Rect ink = visual.picture.InkBounds();
     visual.area = visual.placement * ink;
-    if (const Slot& slot = data.slots[entry.slot]; slot.bends && visual.picture)
-        visual.mesh.emplace(ink, visual.placement,
-                            std::span(data.bones).subspan(slot.bone, data.bones[slot.bone].chainLength));
+    if (const Slot& slot = data.slots[entry.slot]; slot.bends && visual.picture) {
+        const auto chain = std::span(data.bones).subspan(slot.bone, data.bones[slot.bone].chainLength);
+        visual.fineMesh.emplace(ink, visual.placement, chain, 1);
+        visual.coarseMesh.emplace(ink, visual.placement, chain, COARSE_DETAIL);
+    }
     visuals[entry.slot].push_back(std::move(visual));
 }
 

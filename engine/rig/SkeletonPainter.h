@@ -32,7 +32,7 @@ private:
         Affine placement;
         Rect area;  ///< On the sheet.
         Color color, dark;
-        std::optional<BentMesh> mesh;
+        std::optional<BentMesh> fineMesh, coarseMesh;  ///< For a picture that bends.
     };
 
     void Refresh();
