@@ -5,7 +5,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
-#include <stdexcept>
+
+#include "engine/content/Value.h"
 
 namespace engine::inline audio {
 namespace {
@@ -19,7 +20,7 @@ void Close(OggVorbis_File* file) {
 
 OggReader::OggReader(const std::filesystem::path& path) : file(new OggVorbis_File{}, Close) {
     if (ov_fopen(path.c_str(), file.get()) != 0 || Channels() > 2 || Frames() <= 0)
-        throw std::runtime_error(fmt::format("{} is not a mono or stereo Ogg Vorbis sound", path.string()));
+        throw ContentError(fmt::format("{} is not a mono or stereo Ogg Vorbis sound", path.string()));
 }
 
 int OggReader::Channels() const {

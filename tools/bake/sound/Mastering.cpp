@@ -13,7 +13,6 @@ namespace {
 
 /// Leaves room for the overshoot of the lossy encoding.
 constexpr float PEAK_CEILING = 0.78f;
-constexpr float OGG_QUALITY = 0.5f;
 constexpr size_t BLOCK = SAMPLE_RATE / 100;
 
 float ToLoudness(double power) {
@@ -62,6 +61,15 @@ Signal Reverberation(Signal dry, size_t spread) {
         }
     }
     return wet;
+}
+
+/// Takes out rumble, and 6 dB of the treble that makes bells and hisses tiring.
+void Soften(Signal& signal) {
+    Filter rumble(45), treble(4500);
+    for (float& sample : signal) {
+        const auto [low, band, high] = treble.Step(rumble.Step(sample + 1e-20f).high + 1e-20f);
+        sample = low + 0.707f * band + 0.5f * high;
+    }
 }
 
 void FoldIntoLoop(Signal& signal, size_t length) {
@@ -125,8 +133,7 @@ void Mastering::Apply(Channels& channels) const {
     for (size_t side = 0; side < channels.size(); ++side) {
         Signal& signal = channels[side];
         signal.resize(signal.size() + ToSamples(0.1));
-        Filter rumble(45), fizz(11000);
-        for (float& sample : signal) sample = fizz.Step(rumble.Step(sample + 1e-20f).high + 1e-20f).low;
+        Soften(signal);
         if (reverb > 0) MixInto(signal, Reverberation(signal, side * 29), 0, reverb);
         if (loopLength) FoldIntoLoop(signal, loopLength);
     }
@@ -138,10 +145,10 @@ void Mastering::Apply(Channels& channels) const {
     Limit(channels, loopLength > 0);
 }
 
-std::string EncodeOgg(const Channels& channels) {
+std::string EncodeOgg(const Channels& channels, float quality) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, static_cast<long>(channels.size()), SAMPLE_RATE, OGG_QUALITY) != 0) {
+    if (vorbis_encode_init_vbr(&info, static_cast<long>(channels.size()), SAMPLE_RATE, quality) != 0) {
         vorbis_info_clear(&info);
         throw std::runtime_error("the Vorbis encoder refuses the sound's format");
     }

@@ -30,7 +30,7 @@ struct Mastering {
     void Apply(Channels& channels) const;
 };
 
-/// The bytes of an Ogg Vorbis file; the same sound always gives the same bytes.
-std::string EncodeOgg(const Channels& channels);
+/// The bytes of an Ogg Vorbis file; the same sound always gives the same bytes. `quality` runs from 0 to 1.
+std::string EncodeOgg(const Channels& channels, float quality);
 
 }  // namespace tools::inline bake::sound

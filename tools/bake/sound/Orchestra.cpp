@@ -17,6 +17,9 @@ constexpr int DRUM_BANK = 128;
 /// The synthesiser acts on events only between blocks of this many samples.
 constexpr size_t BLOCK = 64;
 constexpr double LONGEST_RELEASE = 3;
+/// The font's harp rings on into the next chord; this shortens its release (1200 to a halving).
+constexpr int HARP = 46;
+constexpr float HARP_DAMPING = -2400;
 
 constexpr std::pair<std::string_view, int> INSTRUMENTS[] = {
     {"piano", 0},       {"epiano", 4},    {"celesta", 8},       {"glockenspiel", 9}, {"musicbox", 10},
@@ -98,6 +101,7 @@ struct Orchestra::Synth {
         if (fluid_synth_pin_preset(fluid, font, bank, preset) != FLUID_OK)
             throw std::runtime_error(fmt::format("the sound font has no program {} in bank {}", preset, bank));
         fluid_synth_program_select(fluid, 0, font, bank, preset);
+        fluid_synth_set_gen(fluid, 0, GEN_VOLENVRELEASE, note.program == HARP ? HARP_DAMPING : 0);
         fluid_synth_noteon(fluid, 0, note.key, note.velocity);
     }
 

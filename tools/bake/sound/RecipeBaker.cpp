@@ -19,6 +19,8 @@ constexpr float BED_OVERLAP = 0.3f;
 /// A layer counts as at least this loud for its peak, so that a mere tick is not blown up.
 constexpr float LARGEST_CREST = 17;
 constexpr int DEEPEST_USE = 8;
+/// High, as the encoder's error would be heard as a tick at the seam of a loop of noise.
+constexpr float OGG_QUALITY = 0.8f;
 
 float SecondsAt(size_t sample) {
     return static_cast<float>(sample) / SAMPLE_RATE;
@@ -205,7 +207,7 @@ std::vector<Output> BakeSounds(const std::string& path, const std::string& text)
         for (size_t i = 0; i < recipe.variants.size(); ++i) {
             const std::string numbered = recipe.variants.size() > 1 ? name + std::to_string(i + 1) : name;
             outputs.push_back({fmt::format("{}/{}.ogg", folder, numbered),
-                               EncodeOgg(studio.Render(numbered, recipe, recipe.variants[i]))});
+                               EncodeOgg(studio.Render(numbered, recipe, recipe.variants[i]), OGG_QUALITY)});
         }
     }
     return outputs;

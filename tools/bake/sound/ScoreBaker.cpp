@@ -19,6 +19,7 @@ namespace {
 
 /// The voice that abc2midi makes of the chord symbols.
 constexpr const char* CHORDS = "chords";
+constexpr float OGG_QUALITY = 0.5f;
 
 /// One voice of the score on one instrument.
 struct Player {
@@ -176,7 +177,8 @@ Channels Render(const Score& score, const Arrangement& mix) {
 
     Orchestra orchestra;
     Channels channels(mix.mono ? 1 : 2);
-    for (const Player& player : mix.players) try {
+    for (const Player& player : mix.players) {
+        try {
             const auto track = tracks.find(player.voice);
             if (track == tracks.end() || track->second.notes.empty())
                 throw std::runtime_error(fmt::format("there is no voice \"{}\" with notes", player.voice));
@@ -188,6 +190,7 @@ Channels Render(const Score& score, const Arrangement& mix) {
         } catch (const std::runtime_error& error) {
             throw BakeError(score.path, mix.line, error.what());
         }
+    }
     Mastering{MUSIC_LOUDNESS + mix.level, true, mix.reverb, mix.loops ? ToSamples(length) : 0}.Apply(channels);
     return channels;
 }
@@ -202,8 +205,9 @@ std::vector<Job> PlanScore(const Sources& sources, const std::string& path) {
         const std::string output = (mix.name.empty() ? stem : stem + "/" + mix.name) + ".ogg";
         if (std::ranges::count(jobs, output, &Job::name) > 0)
             throw BakeError(path, mix.line, "two mixes have one name");
-        jobs.push_back(
-            {output, {score.text}, [=] { return std::vector<Output>{{output, EncodeOgg(Render(score, mix))}}; }});
+        jobs.push_back({output, {score.text}, [=] {
+                            return std::vector<Output>{{output, EncodeOgg(Render(score, mix), OGG_QUALITY)}};
+                        }});
     }
     return jobs;
 }
