@@ -22,7 +22,7 @@ void Flood(Image& texture, glm::ivec2 start, Pixel fillColor, Predicate spreadsO
         if (seen || !spreadsOver(texture.At(point.x, point.y))) continue;
         seen = true;
         texture.At(point.x, point.y) = fillColor;
-        for (const glm::ivec2 step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) open.push_back(point + step);
+        for (const glm::ivec2& step : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) open.push_back(point + step);
     }
 }
 
