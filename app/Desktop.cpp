@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
@@ -61,6 +62,7 @@ void PlayInWindow(Options options, bool fullscreen) {
     Application application(options);
     Screen::SetDpi(window.Dpi());
     SetIcon(window);
+    Audio::OpenDevice();
     Device::OnOpenUrl().Subscribe(Device::LaunchBrowser).Detach();
 
     auto frameStart = Clock::now() - FRAME_TIME;

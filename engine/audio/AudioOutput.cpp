@@ -23,7 +23,7 @@ constexpr float LOUDEST_GAIN = 4;
 /// Long enough for the mixer to have ramped a voice down.
 constexpr float FADE_SECONDS = 0.1f;
 
-void Upload(ALuint buffer, const OggReader& reader, const std::vector<int16_t>& samples) {
+void Upload(ALuint buffer, const OggReader& reader, std::span<const int16_t> samples) {
     alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(int16_t)), reader.SampleRate());
 }
@@ -122,7 +122,7 @@ private:
             alSourceUnqueueBuffers(source, 1, &spare.emplace_back());
 
         for (int i = 0; i < CHUNKS_PER_FRAME && Get(AL_BUFFERS_QUEUED) < CHUNKS_HELD; ++i) {
-            const std::vector<int16_t> samples = stream->Read(CHUNK_FRAMES, loops);
+            const auto samples = stream->Read(CHUNK_FRAMES, loops);
             if (samples.empty()) return;
             if (spare.empty()) {
                 alGenBuffers(1, &chunks.emplace_back());

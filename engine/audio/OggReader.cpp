@@ -39,8 +39,8 @@ void OggReader::Seek(int64_t frame) {
     ov_pcm_seek(file.get(), frame);
 }
 
-std::vector<int16_t> OggReader::Read(int64_t frames, bool loops) {
-    std::vector<int16_t> samples(frames * Channels());
+std::span<const int16_t> OggReader::Read(int64_t frames, bool loops) {
+    samples.resize(frames * Channels());
     size_t filled = 0;
     for (bool justWrapped = false; filled < samples.size();) {
         const int room = static_cast<int>((samples.size() - filled) * sizeof(int16_t));

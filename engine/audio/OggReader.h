@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct OggVorbis_File;
@@ -21,10 +22,12 @@ public:
 
     void Seek(int64_t frame);
     /// The next `frames` frames, channels interleaved; fewer at the end of the file, unless it `loops` back.
-    std::vector<int16_t> Read(int64_t frames, bool loops = false);
+    /// They last until the next call.
+    std::span<const int16_t> Read(int64_t frames, bool loops = false);
 
 private:
     std::unique_ptr<OggVorbis_File, void (*)(OggVorbis_File*)> file;
+    std::vector<int16_t> samples;
 };
 
 }  // namespace engine::inline audio

@@ -16,7 +16,7 @@ constexpr const char* SCORE_HEAD = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\n";
 
 Channels Decode(const std::filesystem::path& file) {
     OggReader reader(file);
-    const std::vector<int16_t> samples = reader.Read(reader.Frames());
+    const auto samples = reader.Read(reader.Frames());
     Channels channels(reader.Channels(), Signal(reader.Frames()));
     float* sides[] = {channels.front().data(), channels.back().data()};
     for (size_t i = 0, count = channels.size(); i < samples.size(); ++i)

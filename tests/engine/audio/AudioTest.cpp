@@ -52,7 +52,7 @@ protected:
     static float Likeness(const std::vector<float>& heard, const AudioClip& clip, double start) {
         OggReader reader(clip.file);
         reader.Seek(std::llround(start * clip.sampleRate));
-        const std::vector<int16_t> decoded = reader.Read(std::ssize(heard), true);
+        const auto decoded = reader.Read(std::ssize(heard), true);
         const std::vector<float> expected(decoded.begin(), decoded.end());
         double best = 0;
         for (size_t lag = 0; lag < 64; ++lag) {
