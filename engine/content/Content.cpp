@@ -41,6 +41,7 @@ std::string ContentFolder::Resolve(std::string_view name) const {
 std::optional<fs::path> ContentFolder::Find(std::string_view name) const {
     const fs::path relative = Resolve(name);
     if (relative.is_absolute() || std::find(relative.begin(), relative.end(), "..") != relative.end()) return {};
+    if (supplier) supplier(relative.string());
     for (const fs::path& layer : layers) {
         std::error_code ignored;
         if (fs::is_regular_file(layer / relative, ignored)) return layer / relative;

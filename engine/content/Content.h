@@ -20,6 +20,8 @@ public:
     const std::filesystem::path& Root() const { return layers.back(); }
     /// Files in this folder hide those of the same name.
     void AddOverlay(std::filesystem::path folder);
+    /// For tools: `supply` is told each resolved name before it is looked for, on any thread, and may make the file.
+    void SetSupplier(std::function<void(const std::string& name)> supply) { supplier = std::move(supply); }
 
     /// The name with any alias replaced.
     std::string Resolve(std::string_view name) const;
@@ -35,6 +37,7 @@ public:
 private:
     std::vector<std::filesystem::path> layers;
     std::vector<std::pair<std::string, std::string>> aliases;
+    std::function<void(const std::string&)> supplier;
 };
 
 /// The app's content: by default the baked folder `share/vivlets` beside the program's `bin`.

@@ -123,11 +123,7 @@ std::vector<Bakery::Plan> Bakery::PlanSource(const std::string& path) const {
 
 BakeReport Bakery::BakeAll() {
     // A source that could not be planned has no jobs, but is not gone.
-    BakeReport report = Bake([](const std::string&) { return true; }, planningErrors.empty());
-    report.errors.insert(report.errors.end(), planningErrors.begin(), planningErrors.end());
-    std::ranges::sort(report.errors);
-    report.errors.erase(std::ranges::unique(report.errors).begin(), report.errors.end());
-    return report;
+    return Bake([](const std::string&) { return true; }, planningErrors.empty());
 }
 
 BakeReport Bakery::BakeSome(const std::function<bool(const std::string&)>& wanted) {
@@ -138,7 +134,7 @@ BakeReport Bakery::Bake(const std::function<bool(const std::string&)>& wanted, b
     const FolderLock folderLock(settings.bakedFolder);
     const Manifest before = ReadManifest();
     Manifest after = removeStale ? Manifest() : before;
-    BakeReport report;
+    BakeReport report{.errors = planningErrors};
 
     std::vector<const Plan*> chosen;
     for (const Plan& plan : plans)
@@ -168,6 +164,8 @@ BakeReport Bakery::Bake(const std::function<bool(const std::string&)>& wanted, b
         report.removed = RemoveOrphans(before, after);
         WriteManifest(after);
     }
+    std::ranges::sort(report.errors);
+    report.errors.erase(std::ranges::unique(report.errors).begin(), report.errors.end());
     return report;
 }
 

@@ -1,4 +1,7 @@
+#include "app/StartUp.h"
+#include "engine/content/ContentCheck.h"
 #include "tools/bake/preview/Preview.h"
+#include "tools/bake/preview/PreviewApp.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -16,6 +19,14 @@ int Bake(const BakeSettings& settings) {
     return report.errors.empty() ? 0 : 1;
 }
 
+int Check(const BakeSettings& settings) {
+    if (Bake(settings) != 0) return 1;
+    const PreviewApp running(settings, app::RunStartUpHooks, [](const std::string&) { return true; });
+    const std::vector<std::string> problems = engine::CheckContent();
+    for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
+    return problems.empty() ? 0 : 1;
+}
+
 CLI::App* AddPreviewCommand(CLI::App& program, PreviewOptions& options, std::filesystem::path& output) {
     CLI::App& command = *program.add_subcommand("preview", "Draws content to a PNG.");
     command.add_option("names", options.names, "What to draw, by path without suffix")->required();
@@ -23,17 +34,22 @@ CLI::App* AddPreviewCommand(CLI::App& program, PreviewOptions& options, std::fil
     command.add_option("--background", options.background, "The colour behind, as #rrggbb");
     command.add_option("--zoom", options.zoom, "Pixels per picture unit")->check(CLI::PositiveNumber);
     command.add_flag("--parts", options.parts, "Every part of a picture, with its pivot");
-    command.add_option("--show", options.show, "Hidden parts to show")->delimiter(',');
-    command.add_option("--hide", options.hide, "Parts to hide")->delimiter(',');
-    command.add_flag("--picture", options.picture, "The drawing, where a rig has the same name");
+    command.add_option("--show", options.show, "Hidden parts or objects to show")->delimiter(',');
+    command.add_option("--hide", options.hide, "Parts or objects to hide")->delimiter(',');
+    command.add_flag("--picture", options.picture, "The drawing, where a template or rig has the same name");
+
+    command.add_option("--time", options.time, "The moment to show, in seconds")->check(CLI::Range(0.0, 600.0));
+    command.add_option("--frames", options.frames, "The frames of a film strip")->check(CLI::Range(1, 120));
+    command.add_option("--size", options.size, "The screen, as 1280x720")->delimiter('x')->check(CLI::Range(16, 8192));
+    command.add_option("--camera", options.camera, "Where the camera looks, as x,y")->delimiter(',');
+    command.add_option("--camera-size", options.cameraSize, "Half the view's height")->check(CLI::PositiveNumber);
+    command.add_flag("--live", options.live, "Run the game's components too");
 
     RigPreviewOptions& rig = options.rig;
     command.add_option("--skin", rig.skin, "A rig's skin; + combines");
     command.add_option("--skins", rig.skins, "A cell for each of these skins or patterns, with commas");
     command.add_option("--clip", rig.clip, "A film strip of a rig's clip; + layers");
     command.add_option("--clips", rig.clips, "A row for each of these clips or patterns, with commas");
-    command.add_option("--time", rig.time, "One moment of the clips, in seconds")->check(CLI::Range(0.0, 600.0));
-    command.add_option("--frames", rig.frames, "The frames of a film strip")->check(CLI::Range(1, 120));
     command.add_option("--cell", rig.cell, "The longer side of a frame, in pixels")->check(CLI::Range(16, 4096));
     command.add_flag("--onion", rig.onion, "All frames over each other");
     command.add_flag("--ground", rig.ground, "A line through the rig's origin");
@@ -61,11 +77,13 @@ int main(int argc, char** argv) {
     program.add_option("--cache", settings.cacheFolder, "A folder to share results through")
         ->envname("VIVLETS_BAKE_CACHE");
     const CLI::App* preview = AddPreviewCommand(program, options, output);
+    const CLI::App* check = program.add_subcommand("check", "Bakes, then loads all content and reports every problem.");
     CLI11_PARSE(program, argc, argv);
 
     try {
+        if (check->parsed()) return Check(settings);
         if (!preview->parsed()) return Bake(settings);
-        const engine::Image image = Preview(settings, options);
+        const engine::Image image = Preview(settings, options, app::RunStartUpHooks);
         image.WritePng(output);
         fmt::print("{} ({} x {})\n", output.string(), image.Width(), image.Height());
         return 0;

@@ -78,7 +78,7 @@ void ParticleSystem::Clear(WithChildren children) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn({0, 0});
+    SpawnBurst(count);
     Measure();
 }
 
@@ -133,7 +133,7 @@ void ParticleSystem::RunEmission(float delta) {
     for (float end = clock + delta; emitting;) {
         const float until = std::min(end, length);
         const auto fire = [&](float time, int count) {
-            for (int i = 0; clock <= time && time < until && i < count; ++i) Spawn({0, 0});
+            if (clock <= time && time < until) SpawnBurst(count);
         };
         fire(0, burst);
         for (const ParticleBurst& later : bursts) fire(later.time, later.count);
@@ -148,17 +148,27 @@ void ParticleSystem::RunEmission(float delta) {
     // Spread along the way that the object came, so that a fast one leaves a line and not clumps.
     const int count = static_cast<int>(std::min(owed, static_cast<float>(maxParticles)));
     owed -= std::floor(owed);
-    for (int i = count - 1; i >= 0; --i) Spawn(-travel * (static_cast<float>(i) / static_cast<float>(count)));
+    for (int i = count - 1; i >= 0; --i) Spawn(Random::Cosmetic().Value(), -travel * (static_cast<float>(i) / static_cast<float>(count)));
 }
 
-void ParticleSystem::Spawn(Vec2 shift) {
+void ParticleSystem::SpawnBurst(int count) {
+    // Each takes its own slice of the spread, as plain chance makes lopsided clumps. They are then shuffled, so that
+    // they do not overlap in one direction like a fan of cards.
+    const int first = ParticleCount();
+    count = std::min(count, maxParticles - first);
+    for (int i = 0; i < count; ++i) Spawn((static_cast<float>(i) + Random::Cosmetic().Value()) / static_cast<float>(count));
+    std::span<Particle> born = Particles().subspan(first);
+    Random::Cosmetic().Shuffle(born);
+}
+
+void ParticleSystem::Spawn(float fan, Vec2 shift) {
     if (ParticleCount() >= maxParticles) return;
     Generator& random = Random::Cosmetic();
     const bool inWorld = space == ParticleSpace::World;
     const Affine toSpace = inWorld ? Affine(Owner().WorldMatrix()) : Affine();
     const Affine fromShape = shape.rotation == Vec3(0) ? toSpace : toSpace * Affine(glm::mat4_cast(FromEuler(shape.rotation)));
 
-    const Vec2 heading = Heading(shape.direction + shape.spread * random.Range(-0.5f, 0.5f));
+    const Vec2 heading = Heading(shape.direction + shape.spread * (fan - 0.5f));
     const Vec2 middle = shape.box * Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
     const float lifetime = startLifetime.Pick();
     particles.push_back({
@@ -179,16 +189,17 @@ void ParticleSystem::Spawn(Vec2 shift) {
 }
 
 void ParticleSystem::Measure() {
-    float reach = 0, growth = 0;
+    float reach = 0;
     for (const Picture& picture : pictures)
         reach = std::max(reach, glm::length(glm::max(-picture.InkBounds().min, picture.InkBounds().max)));
-    for (const Curve::Key& key : sizeOverLife.Keys()) growth = std::max(growth, std::abs(key.value));
-    // An eased curve overshoots its keys a little.
-    reach *= growth * 1.4f;
 
     bounds = Rect::Nothing();
     for (const Particle& particle : particles)
-        bounds = bounds.Union(Rect{particle.position, particle.position}.Grown(Vec2(reach * std::abs(particle.size) * particle.unit)));
+        bounds = bounds.Union(Rect::Around(particle.position, Vec2(2 * reach * std::abs(ScaleOf(particle)))));
+}
+
+float ParticleSystem::ScaleOf(const Particle& particle) const {
+    return particle.size * particle.unit * sizeOverLife.Evaluate(1 - particle.remainingLifetime / particle.lifetime);
 }
 
 void ParticleSystem::RunStopAction() {
@@ -212,7 +223,7 @@ void ParticleSystem::Draw(DrawList& list) {
         if (life < fade.x) paint.tint.a *= life / fade.x;
         if (1 - life < fade.y) paint.tint.a *= (1 - life) / fade.y;
 
-        Vec2 scale(particle.size * particle.unit * sizeOverLife.Evaluate(life));
+        Vec2 scale(ScaleOf(particle));
         if (flipX) scale.x = -scale.x;
         if (particle.tumbleRate != 0) scale.y *= std::cos(particle.phase + 2 * PI * particle.tumbleRate * age);
         float rotation = particle.rotation;

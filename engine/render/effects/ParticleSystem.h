@@ -71,9 +71,11 @@ private:
     void Step(float delta);
     void Move(float delta);
     void RunEmission(float delta);
-    /// `shift` moves its birthplace, in world units.
-    void Spawn(Vec2 shift);
+    void SpawnBurst(int count);
+    /// `fan` is its place, 0 to 1, in the shape's spread; `shift` moves its birthplace, in world units.
+    void Spawn(float fan, Vec2 shift = {0, 0});
     void Measure();
+    float ScaleOf(const Particle& particle) const;
     void RunStopAction();
 
     std::vector<Particle> particles;

@@ -61,6 +61,7 @@ public:
             ExpandFile(root, {scope}, drawing.body.children);
             Resolve(drawing.body, {scope});
         });
+        paints.FitGradients(drawing.body);
         drawing.definitions = paints.TakeDefinitions();
         for (const Node* style : library.styles) drawing.styles.push_back(*style);
         return drawing;

@@ -1,5 +1,6 @@
 #include "tools/bake/picture/Paints.h"
 
+#include "tools/bake/picture/Path.h"
 #include "tools/bake/picture/Text.h"
 
 #include <fmt/format.h>
@@ -10,6 +11,20 @@ namespace {
 
 constexpr int MAX_ALIASES = 32;
 constexpr std::array GREY_TONES{1.0, 0.88, 0.72, 0.48};
+
+std::optional<Box> BoundsOf(const Node& shape) {
+    const auto point = [&](std::string_view x, std::string_view y) {
+        return Point(ToNumber(shape.Get(x)).value_or(0), ToNumber(shape.Get(y)).value_or(0));
+    };
+    if (shape.name == "path") return Path::Parse(shape.Get("d")).Bounds();
+    const Point size = shape.name == "rect"      ? point("width", "height")
+                       : shape.name == "circle"  ? point("r", "r") * 2.0
+                       : shape.name == "ellipse" ? point("rx", "ry") * 2.0
+                                                 : Point(0);
+    if (size.x <= 0 || size.y <= 0) return {};
+    const Point corner = shape.name == "rect" ? point("x", "y") : point("cx", "cy") - size / 2.0;
+    return Box{corner, corner + size};
+}
 
 }  // namespace
 
@@ -114,11 +129,11 @@ std::string Paints::PaintOf(std::string_view text, const Scope& scope) {
 }
 
 std::string Paints::Linear(double degrees, const std::vector<Stop>& stops) {
-    return Gradient({"linearGradient", {{"gradientTransform", fmt::format("rotate({} .5 .5)", degrees)}}}, stops);
+    return Gradient({"linearGradient", {{"x2", "1"}, {"gradientTransform", fmt::format("rotate({} .5 .5)", degrees)}}}, stops);
 }
 
 std::string Paints::Radial(const std::vector<Stop>& stops) {
-    return Gradient({"radialGradient"}, stops);
+    return Gradient({"radialGradient", {{"cx", ".5"}, {"cy", ".5"}, {"r", ".5"}}}, stops);
 }
 
 std::string Paints::Gradient(Node gradient, const std::vector<Stop>& stops) {
@@ -128,7 +143,21 @@ std::string Paints::Gradient(Node gradient, const std::vector<Stop>& stops) {
                        {"stop-color", ToHex({glm::dvec3(color), 1})},
                        {"stop-opacity", fmt::format("{:.4f}", color.a)}}});
     }
-    return Url(std::move(gradient));
+    return unfitted.emplace(Url(gradient), gradient).first->first;
+}
+
+void Paints::FitGradients(Node& node) {
+    for (auto& [name, value] : node.attributes) {
+        const auto found = name == "fill" || name == "stroke" ? unfitted.find(value) : unfitted.end();
+        const std::optional<Box> box = found == unfitted.end() ? std::nullopt : BoundsOf(node);
+        if (!box) continue;
+        Node gradient = found->second;
+        const Matrix toShape = Translation(box->min) * Scaling(glm::max(box->Size(), 0.01));
+        gradient.Set("gradientUnits", "userSpaceOnUse");
+        gradient.Set("gradientTransform", ToTransform(toShape * ParseTransform(gradient.Get("gradientTransform"))));
+        value = Url(std::move(gradient));
+    }
+    for (Node& child : node.children) FitGradients(child);
 }
 
 std::string Paints::Define(Node definition) {

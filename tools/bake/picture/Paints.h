@@ -38,6 +38,10 @@ public:
     std::string Linear(double degrees, const std::vector<Stop>& stops);
     std::string Radial(const std::vector<Stop>& stops);
 
+    /// Ties such gradients to the true bounds of the basic shapes in `node`. Left to itself, the rasteriser takes the
+    /// bounds of a turned shape to be larger than they are.
+    void FitGradients(Node& node);
+
     /// Keeps `definition`, once however often it is given, and returns its id.
     std::string Define(Node definition);
     /// The same, as `url(#id)`.
@@ -54,6 +58,8 @@ private:
     Finish finish;
     std::vector<Node> definitions;
     std::map<std::string, std::string> idsByXml;
+    /// The gradients that are still relative to bounds, by their url.
+    std::map<std::string, Node> unfitted;
 };
 
 }  // namespace tools::inline bake

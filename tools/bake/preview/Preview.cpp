@@ -1,65 +1,63 @@
 #include "tools/bake/preview/Preview.h"
 
-#include "engine/content/Content.h"
-#include "engine/core/App.h"
-#include "engine/platform/Window.h"
 #include "engine/render/PictureSheet.h"
-#include "engine/render/RenderModule.h"
 #include "tools/bake/picture/Ramp.h"
 #include "tools/bake/preview/PicturePreview.h"
+#include "tools/bake/preview/PreviewApp.h"
+#include "tools/bake/preview/ScenePreview.h"
 
 #include <fmt/format.h>
 
 namespace tools::inline bake {
 namespace {
 
-/// The engine, running on the baked folder with a window that nobody sees.
-class OffscreenApp {
-public:
-    explicit OffscreenApp(const BakeSettings& settings) {
-        engine::App::Begin();
-        engine::Content::SetRoot(settings.bakedFolder);
-        engine::StartRenderModule();
-    }
-    ~OffscreenApp() { engine::App::End(); }
-
-private:
-    engine::Window window{{.offscreen = true}};
-};
-
 bool IsRig(const Sources& sources, const std::string& name, const PreviewOptions& options) {
     const bool asksForPicture = options.picture || options.parts || !options.show.empty() || !options.hide.empty();
     return !asksForPicture && sources.Exists(name + ".rig.yaml");
 }
 
-engine::Image BakeAndPreviewRig(const BakeSettings& settings, const std::string& path, const PreviewOptions& options,
-                                glm::vec4 background) {
-    const std::set<std::string> sheets = SheetsOfRigPreview(Sources(settings.sourceFolder), path, options.rig);
-    const BakeReport report = Bakery(settings).BakeSome([&](const std::string& job) {
-        constexpr std::string_view SHEET = engine::PictureSheet::SUFFIX;
-        if (job.ends_with(SHEET)) return sheets.contains(job.substr(0, job.size() - SHEET.size()));
-        return job.ends_with(".yaml") || job.ends_with(".ttf");
-    });
-    for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
+bool IsScene(const Sources& sources, const std::string& name, const PreviewOptions& options) {
+    return !options.picture && !options.parts && (sources.Exists(name + ".template.yaml") || sources.Exists(name + ".scene.yaml"));
+}
 
-    const OffscreenApp app(settings);
-    return PreviewRig(path, options.rig, {background.r, background.g, background.b, 1});
+bool AsksForRig(const RigPreviewOptions& rig) {
+    return !(rig.skin + rig.skins + rig.clip + rig.clips).empty() || rig.bones;
+}
+
+engine::Image ShowRig(const BakeSettings& settings, const std::string& path, const PreviewOptions& options,
+                      engine::Color background, const std::function<void()>& startUp) {
+    RigPreviewOptions rig = options.rig;
+    rig.time = options.time;
+    rig.frames = options.frames.value_or(rig.frames);
+
+    // A rig reads the sheets of all its skins, but only those that are shown need be up to date.
+    std::set<std::string> shown;
+    for (const std::string& sheet : SheetsOfRigPreview(Sources(settings.sourceFolder), path, rig))
+        shown.insert(sheet + std::string(engine::PictureSheet::SUFFIX));
+    const PreviewApp app(settings, startUp, [&](const std::string& file) { return !shown.contains(file); });
+    return PreviewRig(path, rig, background);
 }
 
 }  // namespace
 
-engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options) {
+engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options, const std::function<void()>& startUp) {
     const std::optional<Rgba> background = ParseRgba(options.background);
     if (!background) throw std::runtime_error(fmt::format("\"{}\" is not a colour", options.background));
+    const glm::vec3 rgb(*background);
+    const engine::Color backdrop{rgb.r, rgb.g, rgb.b, 1};
 
     ContactSheet sheet;
     const Sources sources(settings.sourceFolder);
     std::vector<std::string> pictures;
     for (const std::string& name : options.names) {
-        if (IsRig(sources, name, options))
-            sheet.Add(BakeAndPreviewRig(settings, name, options, *background), name);
-        else
+        if (IsScene(sources, name, options) && !AsksForRig(options.rig)) {
+            const PreviewApp app(settings, startUp);
+            PreviewScene(name, options, backdrop, sheet);
+        } else if (IsRig(sources, name, options)) {
+            sheet.Add(ShowRig(settings, name, options, backdrop, startUp), name);
+        } else {
             pictures.push_back(name);
+        }
     }
     if (!pictures.empty()) PreviewPictures(sources, pictures, options, sheet);
     return sheet.Compose(*background);

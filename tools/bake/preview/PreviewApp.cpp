@@ -11,10 +11,13 @@ namespace tools::inline bake {
 
 using namespace engine;
 
-PreviewApp::PreviewApp(const BakeSettings& settings, const std::function<void()>& startUp)
-    : bakery(settings), dataFolder(std::filesystem::temp_directory_path() / fmt::format("vivlets-preview-{}", getpid())) {
-    // Copies are cheap, and folders of them get listed.
-    bakery.BakeSome([](const std::string& name) { return name.ends_with(".yaml"); });
+PreviewApp::PreviewApp(const BakeSettings& settings, const std::function<void()>& startUp, std::function<bool(const std::string&)> mayBeStale)
+    : bakery(settings), isExempt([=](const std::string& file) {
+          return mayBeStale && mayBeStale(file) && std::filesystem::exists(settings.bakedFolder / file);
+      }), dataFolder(std::filesystem::temp_directory_path() / fmt::format("vivlets-preview-{}", getpid())) {
+    // Copies are cheap, and folders of them get listed. Sources that cannot even be planned are reported here too.
+    const BakeReport copied = bakery.BakeSome([](const std::string& name) { return name.ends_with(".yaml"); });
+    if (!copied.errors.empty()) throw ContentError(copied.errors.front());
     App::Begin();
     try {
         DataFolder::Open(dataFolder);
@@ -39,7 +42,7 @@ void PreviewApp::End() {
 
 void PreviewApp::Supply(const std::string& name) {
     const std::scoped_lock lock(mutex);
-    if (name.ends_with(".yaml") || !supplied.insert(name).second) return;
+    if (name.ends_with(".yaml") || isExempt(name) || !supplied.insert(name).second) return;
     const BakeReport report = bakery.BakeSome([&](const std::string& job) { return job == name; });
     if (!report.errors.empty()) throw ContentError(report.errors.front());
 }

@@ -12,8 +12,10 @@ namespace tools::inline bake {
 /// date when it is first asked for, so a preview bakes only what it shows.
 class PreviewApp {
 public:
-    /// `startUp` runs the start-up hooks of the modules that content may use.
-    PreviewApp(const BakeSettings& settings, const std::function<void()>& startUp);
+    /// `startUp` runs the start-up hooks of the modules that content may use. A baked file that `mayBeStale` is
+    /// made only if it is missing.
+    PreviewApp(const BakeSettings& settings, const std::function<void()>& startUp,
+               std::function<bool(const std::string& file)> mayBeStale = {});
     PreviewApp(const PreviewApp&) = delete;
     ~PreviewApp();
 
@@ -22,6 +24,7 @@ private:
     void End();
 
     Bakery bakery;
+    std::function<bool(const std::string&)> isExempt;
     std::mutex mutex;
     std::set<std::string> supplied;
     std::filesystem::path dataFolder;
