@@ -14,7 +14,9 @@ using namespace tools;
 /// A folder of sources, and one to bake them into.
 class BakeTest : public testing::Test {
 protected:
-    void Write(const std::string& path, std::string_view text) const { WriteFileAtomically(settings.sourceFolder / path, text); }
+    void Write(const std::string& path, std::string_view text) const {
+        WriteFileAtomically(settings.sourceFolder / path, text);
+    }
     BakeReport Bake() const { return Bakery(settings).BakeAll(); }
     bool IsBaked(const std::string& path) const { return std::filesystem::exists(settings.bakedFolder / path); }
 
@@ -29,14 +31,15 @@ protected:
         const engine::PictureSheet sheet = Sheet(std::string(path));
         const engine::SheetPicture* picture = sheet.Find(part);
         if (!picture) throw std::runtime_error("no picture " + name);
-        const glm::vec2 share = (point - glm::vec2(picture->inkMin.x, -picture->inkMax.y)) / (picture->inkMax - picture->inkMin);
+        const glm::vec2 share =
+            (point - glm::vec2(picture->inkMin.x, -picture->inkMax.y)) / (picture->inkMax - picture->inkMin);
         if (!(share.x >= 0 && share.x < 1 && share.y >= 0 && share.y < 1)) return {};
         const glm::ivec2 pixel(share * glm::vec2(picture->pixelSize));
         return sheet.ReadPixels(*picture).At(pixel.x, pixel.y);
     }
 
     TempFolder folder;
-    BakeSettings settings{.sourceFolder = folder / "content", .bakedFolder = folder / "baked"};
+    BakeSettings settings{.sourceFolder = folder.Path() / "content", .bakedFolder = folder.Path() / "baked"};
 };
 
-} // namespace tests
+}  // namespace tests

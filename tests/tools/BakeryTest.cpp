@@ -7,7 +7,8 @@ using BakeryTest = BakeTest;
 
 std::string Shapes(int dotRadius, int boxWidth) {
     return fmt::format(R"(<svg><define name="dot"><circle r="{}"/></define>
-                               <define name="slab"><rect width="{}" height="9"/></define></svg>)", dotRadius, boxWidth);
+                               <define name="slab"><rect width="{}" height="9"/></define></svg>)",
+                       dotRadius, boxWidth);
 }
 
 TEST_F(BakeryTest, RedoesOnlyWhatAnEditTouches) {
@@ -45,19 +46,19 @@ TEST_F(BakeryTest, RemovesWhatIsNoLongerMadeButKeepsTheOutputOfABrokenSource) {
 }
 
 TEST_F(BakeryTest, SharesResultsThroughACacheThatMayBeDamaged) {
-    settings.cacheFolder = folder / "cache";
+    settings.cacheFolder = folder.Path() / "cache";
     Write("a.svg", R"(<svg><circle r="5"/></svg>)");
     EXPECT_EQ(Bake().baked, 1);
 
-    settings.bakedFolder = folder / "second";
+    settings.bakedFolder = folder.Path() / "second";
     EXPECT_EQ(Bake().fetched, 1);
-    EXPECT_EQ(ReadFile(folder / "second/a.pixels"), ReadFile(folder / "baked/a.pixels"));
+    EXPECT_EQ(ReadFile(folder.Path() / "second/a.pixels"), ReadFile(folder.Path() / "baked/a.pixels"));
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator(settings.cacheFolder))
         if (entry.is_regular_file()) std::filesystem::resize_file(entry, entry.file_size() - 3);
-    settings.bakedFolder = folder / "third";
+    settings.bakedFolder = folder.Path() / "third";
     EXPECT_EQ(Bake().baked, 1);
 }
 
-} // namespace
-} // namespace tests
+}  // namespace
+}  // namespace tests

@@ -111,16 +111,15 @@ TEST_F(PictureBakerTest, ReportsFaultsWithFileAndLine) {
     Write("user.svg", R"(<svg><include href="art/_part"/></svg>)");
     for (const auto& [source, message] : cases) {
         Write("art/_part.svg", "<svg>\n" + source + "\n</svg>");
-        EXPECT_THAT(Bake().errors, ElementsAre(testing::AllOf(testing::StartsWith("art/_part.svg:2: "), testing::HasSubstr(message))));
+        EXPECT_THAT(Bake().errors,
+                    ElementsAre(testing::AllOf(testing::StartsWith("art/_part.svg:2: "), testing::HasSubstr(message))));
     }
 }
 
 TEST(PathTest, ReadsRelativeSmoothAndArcCommands) {
     const std::pair<const char*, Box> cases[] = {
-        {"m10,10 h20 v-30 l-5-5z", {{10, -25}, {30, 10}}},
-        {"M0,0 Q10,-20 20,0 T40,0", {{0, -10}, {40, 10}}},
-        {"M0,0 c0,-8 10,-8 10,0 s10,8 10,0", {{0, -6}, {20, 6}}},
-        {"M-10,0 a10,5 0 01 20,0", {{-10, -5}, {10, 0}}},
+        {"m10,10 h20 v-30 l-5-5z", {{10, -25}, {30, 10}}},        {"M0,0 Q10,-20 20,0 T40,0", {{0, -10}, {40, 10}}},
+        {"M0,0 c0,-8 10,-8 10,0 s10,8 10,0", {{0, -6}, {20, 6}}}, {"M-10,0 a10,5 0 01 20,0", {{-10, -5}, {10, 0}}},
         {"M10,0 A10,10 0 1 0 0,10", {{-10, -10}, {10, 10}}},
     };
     for (const auto& [data, bounds] : cases) {
@@ -129,5 +128,5 @@ TEST(PathTest, ReadsRelativeSmoothAndArcCommands) {
     }
 }
 
-} // namespace
-} // namespace tests
+}  // namespace
+}  // namespace tests

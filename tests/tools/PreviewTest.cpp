@@ -10,7 +10,8 @@ using PreviewTest = BakeTest;
 TEST_F(PreviewTest, FramesATemplateAndBakesOnlyWhatItShows) {
     Write("ball.svg", R"(<svg><circle r="50" fill="#f00"/></svg>)");
     Write("unused.svg", R"(<svg><circle r="50"/></svg>)");
-    Write("toy.template.yaml", "{name: Toy, active: false, position: [30, 7, 0], components: [{Sprite: {picture: ball}}]}");
+    Write("toy.template.yaml",
+          "{name: Toy, active: false, position: [30, 7, 0], components: [{Sprite: {picture: ball}}]}");
 
     const engine::Image image =
         Preview(settings, {.names = {"toy"}, .background = "#00f", .size = {{100, 100}}}, engine::StartRenderModule);
@@ -19,5 +20,5 @@ TEST_F(PreviewTest, FramesATemplateAndBakesOnlyWhatItShows) {
     EXPECT_FALSE(IsBaked("unused.sheet"));
 }
 
-} // namespace
-} // namespace tests
+}  // namespace
+}  // namespace tests

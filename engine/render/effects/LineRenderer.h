@@ -23,4 +23,4 @@ private:
     Vec2 Knot(int index) const override { return useWorldSpace ? points[index] : Owner().ToWorld(points[index]); }
 };
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

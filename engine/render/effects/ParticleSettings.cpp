@@ -57,4 +57,4 @@ void ParticleSettings::Describe(Fields& fields) {
     fields.Optional("fade", fade);
 }
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

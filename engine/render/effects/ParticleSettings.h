@@ -97,7 +97,7 @@ struct ParticleSettings {
     void Describe(Fields& fields);
 };
 
-} // namespace engine::inline render
+}  // namespace engine::inline render
 
 template <>
 struct engine::content::Codec<engine::FloatRange> {

@@ -24,7 +24,7 @@ int AnyIndex(size_t count) {
     return Random::Cosmetic().Range(0, static_cast<int>(count));
 }
 
-} // namespace
+}  // namespace
 
 void ParticleSystem::Describe(Fields& fields) {
     Drawable::Describe(fields);
@@ -74,7 +74,8 @@ void ParticleSystem::Stop(WithChildren children) {
 void ParticleSystem::Clear(WithChildren children) {
     particles.clear();
     bounds = Rect::Nothing();
-    if (children == WithChildren::Yes) ForEachSystem(Owner(), [](ParticleSystem& system) { system.Clear(WithChildren::No); });
+    if (children == WithChildren::Yes)
+        ForEachSystem(Owner(), [](ParticleSystem& system) { system.Clear(WithChildren::No); });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -107,7 +108,9 @@ void ParticleSystem::Step(float delta) {
 void ParticleSystem::Move(float delta) {
     const float damping = std::exp(-drag * delta);
     // Gravity pulls down the screen however the object is turned.
-    const Vec2 down = space == ParticleSpace::World ? Vec2(0, -1) : Normalized(Affine(Owner().WorldMatrix()).Inverse().Direction({0, -1}));
+    const Vec2 down = space == ParticleSpace::World
+                          ? Vec2(0, -1)
+                          : Normalized(Affine(Owner().WorldMatrix()).Inverse().Direction({0, -1}));
     for (Particle& particle : particles) {
         particle.remainingLifetime -= delta;
         particle.velocity = particle.velocity * damping + down * (gravity * particle.unit * delta);
@@ -126,7 +129,8 @@ void ParticleSystem::RunEmission(float delta) {
     const Affine toWorld(Owner().WorldMatrix());
     const Vec2 travel = toWorld.origin - lastPosition.value_or(toWorld.origin);
     lastPosition = toWorld.origin;
-    if (const float unit = toWorld.MaxScale(); clock >= 0 && unit > 0) owed += rateOverDistance * glm::length(travel) / unit;
+    if (const float unit = toWorld.MaxScale(); clock >= 0 && unit > 0)
+        owed += rateOverDistance * glm::length(travel) / unit;
 
     // A long frame may span the end of one round and the start of the next.
     const float length = std::max(duration, MIN_DURATION);
@@ -148,7 +152,8 @@ void ParticleSystem::RunEmission(float delta) {
     // Spread along the way that the object came, so that a fast one leaves a line and not clumps.
     const int count = static_cast<int>(std::min(owed, static_cast<float>(maxParticles)));
     owed -= std::floor(owed);
-    for (int i = count - 1; i >= 0; --i) Spawn(Random::Cosmetic().Value(), -travel * (static_cast<float>(i) / static_cast<float>(count)));
+    for (int i = count - 1; i >= 0; --i)
+        Spawn(Random::Cosmetic().Value(), -travel * (static_cast<float>(i) / static_cast<float>(count)));
 }
 
 void ParticleSystem::SpawnBurst(int count) {
@@ -156,7 +161,8 @@ void ParticleSystem::SpawnBurst(int count) {
     // they do not overlap in one direction like a fan of cards.
     const int first = ParticleCount();
     count = std::min(count, maxParticles - first);
-    for (int i = 0; i < count; ++i) Spawn((static_cast<float>(i) + Random::Cosmetic().Value()) / static_cast<float>(count));
+    for (int i = 0; i < count; ++i)
+        Spawn((static_cast<float>(i) + Random::Cosmetic().Value()) / static_cast<float>(count));
     std::span<Particle> born = Particles().subspan(first);
     Random::Cosmetic().Shuffle(born);
 }
@@ -166,7 +172,8 @@ void ParticleSystem::Spawn(float fan, Vec2 shift) {
     Generator& random = Random::Cosmetic();
     const bool inWorld = space == ParticleSpace::World;
     const Affine toSpace = inWorld ? Affine(Owner().WorldMatrix()) : Affine();
-    const Affine fromShape = shape.rotation == Vec3(0) ? toSpace : toSpace * Affine(glm::mat4_cast(FromEuler(shape.rotation)));
+    const Affine fromShape =
+        shape.rotation == Vec3(0) ? toSpace : toSpace * Affine(glm::mat4_cast(FromEuler(shape.rotation)));
 
     const Vec2 heading = Heading(shape.direction + shape.spread * (fan - 0.5f));
     const Vec2 middle = shape.box * Vec2{random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)};
@@ -179,7 +186,8 @@ void ParticleSystem::Spawn(float fan, Vec2 shift) {
         .size = startSize.Pick(),
         .rotation = startRotation.Pick(),
         .spin = spin.Pick(),
-        .color = startColor.Evaluate(random.Value()) * (colors.empty() ? Color::White() : colors[AnyIndex(colors.size())]),
+        .color =
+            startColor.Evaluate(random.Value()) * (colors.empty() ? Color::White() : colors[AnyIndex(colors.size())]),
         .unit = toSpace.MaxScale(),
         .swayRate = swayRate.Pick(),
         .tumbleRate = tumble.Pick(),
@@ -209,7 +217,8 @@ void ParticleSystem::RunStopAction() {
         case ParticleStopAction::Deactivate: return Owner().SetActive(false);
         case ParticleStopAction::Destroy: return Owner().Destroy();
         case ParticleStopAction::Callback:
-            return Owner().ForEachComponent<IParticleStopListener>([](IParticleStopListener& listener) { listener.OnParticleSystemStopped(); });
+            return Owner().ForEachComponent<IParticleStopListener>(
+                [](IParticleStopListener& listener) { listener.OnParticleSystemStopped(); });
     }
 }
 
@@ -228,16 +237,18 @@ void ParticleSystem::Draw(DrawList& list) {
         if (particle.tumbleRate != 0) scale.y *= std::cos(particle.phase + 2 * PI * particle.tumbleRate * age);
         float rotation = particle.rotation;
         if (alignToMotion) rotation += std::atan2(-particle.velocity.x, particle.velocity.y) * RAD_TO_DEG;
-        list.Draw(pictures[particle.picture % pictures.size()], toWorld * Affine::At(particle.position, rotation, scale), paint);
+        list.Draw(pictures[particle.picture % pictures.size()],
+                  toWorld * Affine::At(particle.position, rotation, scale), paint);
     }
 }
 
 Rect ParticleSystem::LocalBounds() const {
-    return space == ParticleSpace::Local || bounds.IsEmpty() ? bounds : Affine(Owner().WorldMatrix()).Inverse() * bounds;
+    return space == ParticleSpace::Local || bounds.IsEmpty() ? bounds
+                                                             : Affine(Owner().WorldMatrix()).Inverse() * bounds;
 }
 
 Rect ParticleSystem::WorldBounds() const {
     return space == ParticleSpace::World ? bounds : Drawable::WorldBounds();
 }
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

@@ -91,4 +91,4 @@ private:
     std::optional<Vec2> lastPosition;
 };
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

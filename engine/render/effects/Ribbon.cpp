@@ -17,7 +17,7 @@ Vec2 SideAt(std::span<const Vec2> path, size_t index) {
     return Vec2(-along.y, along.x) / std::max(glm::dot(along, index > 0 ? in : out), 1 / MITRE_LIMIT);
 }
 
-} // namespace
+}  // namespace
 
 void Ribbon::Describe(Fields& fields) {
     Drawable::Describe(fields);
@@ -32,14 +32,16 @@ void Ribbon::Describe(Fields& fields) {
 void Ribbon::Draw(DrawList& list) {
     path.clear();
     for (int index = 0; index < KnotCount() && path.size() < MAX_POINTS; ++index) {
-        if (const Vec2 point = Knot(index); path.empty() || glm::distance(point, path.back()) > 1e-4f) path.push_back(point);
+        if (const Vec2 point = Knot(index); path.empty() || glm::distance(point, path.back()) > 1e-4f)
+            path.push_back(point);
     }
     if (path.size() < 2) return;
 
     indices.clear();
     for (size_t row = 0; row + 1 < path.size(); ++row) {
         for (int column = 0; column + 1 < ROW; ++column) {
-            for (const int corner : {0, 1, ROW, 1, ROW + 1, ROW}) indices.push_back(static_cast<std::uint16_t>(row * ROW + column + corner));
+            for (const int corner : {0, 1, ROW, 1, ROW + 1, ROW})
+                indices.push_back(static_cast<std::uint16_t>(row * ROW + column + corner));
         }
     }
     if (outlineWidth > 0) DrawBand(list, 2 * outlineWidth, true);
@@ -54,7 +56,8 @@ void Ribbon::DrawBand(DrawList& list, float extraWidth, bool isOutline) {
     vertices.clear();
     for (size_t index = 0; index < path.size(); ++index) {
         if (index > 0) travelled += glm::distance(path[index - 1], path[index]);
-        const float along = Clamp01(travelled / length), half = (width + extraWidth) * widthAlong.Evaluate(along) * unit / 2;
+        const float along = Clamp01(travelled / length),
+                    half = (width + extraWidth) * widthAlong.Evaluate(along) * unit / 2;
         const Vec2 point = path[index], side = SideAt(path, index);
         const Vec2 inner = side * std::max(half - halfPixel, 0.f), outer = side * (half + halfPixel);
         Color solid = colorAlong.Evaluate(along);
@@ -79,7 +82,8 @@ Rect Ribbon::WorldBounds() const {
     for (int index = 0; index < KnotCount(); ++index) bounds.Include(Knot(index));
     float widest = 0;
     for (const Curve::Key& key : widthAlong.Keys()) widest = std::max(widest, key.value);
-    return bounds.Grown(Vec2((width / 2 + outlineWidth) * widest * MITRE_LIMIT * Affine(Owner().WorldMatrix()).MaxScale()));
+    return bounds.Grown(
+        Vec2((width / 2 + outlineWidth) * widest * MITRE_LIMIT * Affine(Owner().WorldMatrix()).MaxScale()));
 }
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

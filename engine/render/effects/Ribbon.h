@@ -40,4 +40,4 @@ private:
     std::vector<std::uint16_t> indices;
 };
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

@@ -28,7 +28,8 @@ void TrailRenderer::LateTick() {
     if (emitting) {
         const Affine toWorld(Owner().WorldMatrix());
         const size_t count = marks.size();
-        if (count >= 2 && glm::distance(marks[count - 2].position, marks.back().position) < minDistance * toWorld.MaxScale())
+        if (count >= 2 &&
+            glm::distance(marks[count - 2].position, marks.back().position) < minDistance * toWorld.MaxScale())
             marks.pop_back();
         marks.push_back({toWorld.origin});
     }
@@ -36,11 +37,12 @@ void TrailRenderer::LateTick() {
     // The tail slides towards the next mark rather than jumping to it.
     while (!marks.empty() && marks[0].age > time) {
         if (marks.size() > 1 && marks[1].age < time) {
-            marks[0] = {Lerp(marks[0].position, marks[1].position, InverseLerp(marks[0].age, marks[1].age, time)), time};
+            marks[0] = {Lerp(marks[0].position, marks[1].position, InverseLerp(marks[0].age, marks[1].age, time)),
+                        time};
         } else {
             marks.erase(marks.begin());
         }
     }
 }
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

@@ -37,4 +37,4 @@ private:
     bool wasEmitting = false;
 };
 
-} // namespace engine::inline render
+}  // namespace engine::inline render

@@ -113,5 +113,5 @@ TEST_F(EffectsTest, ATrailCoversItsTimeAndThenFades) {
     EXPECT_TRUE(trail.WorldBounds().IsEmpty());
 }
 
-} // namespace
-} // namespace tests
+}  // namespace
+}  // namespace tests

@@ -129,7 +129,8 @@ std::string Paints::PaintOf(std::string_view text, const Scope& scope) {
 }
 
 std::string Paints::Linear(double degrees, const std::vector<Stop>& stops) {
-    return Gradient({"linearGradient", {{"x2", "1"}, {"gradientTransform", fmt::format("rotate({} .5 .5)", degrees)}}}, stops);
+    return Gradient({"linearGradient", {{"x2", "1"}, {"gradientTransform", fmt::format("rotate({} .5 .5)", degrees)}}},
+                    stops);
 }
 
 std::string Paints::Radial(const std::vector<Stop>& stops) {

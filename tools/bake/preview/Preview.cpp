@@ -17,7 +17,8 @@ bool IsRig(const Sources& sources, const std::string& name, const PreviewOptions
 }
 
 bool IsScene(const Sources& sources, const std::string& name, const PreviewOptions& options) {
-    return !options.picture && !options.parts && (sources.Exists(name + ".template.yaml") || sources.Exists(name + ".scene.yaml"));
+    return !options.picture && !options.parts &&
+           (sources.Exists(name + ".template.yaml") || sources.Exists(name + ".scene.yaml"));
 }
 
 bool AsksForRig(const RigPreviewOptions& rig) {
@@ -40,7 +41,8 @@ engine::Image ShowRig(const BakeSettings& settings, const std::string& path, con
 
 }  // namespace
 
-engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options, const std::function<void()>& startUp) {
+engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options,
+                      const std::function<void()>& startUp) {
     const std::optional<Rgba> background = ParseRgba(options.background);
     if (!background) throw std::runtime_error(fmt::format("\"{}\" is not a colour", options.background));
     const glm::vec3 rgb(*background);

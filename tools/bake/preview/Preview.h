@@ -34,6 +34,7 @@ struct PreviewOptions {
 
 /// Draws everything that the options name on one image. Throws if something is missing or broken.
 /// `startUp` runs the start-up hooks of the app that templates, scenes and rigs are shown in.
-engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options, const std::function<void()>& startUp);
+engine::Image Preview(const BakeSettings& settings, const PreviewOptions& options,
+                      const std::function<void()>& startUp);
 
 }  // namespace tools::inline bake

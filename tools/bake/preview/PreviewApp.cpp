@@ -11,10 +11,13 @@ namespace tools::inline bake {
 
 using namespace engine;
 
-PreviewApp::PreviewApp(const BakeSettings& settings, const std::function<void()>& startUp, std::function<bool(const std::string&)> mayBeStale)
-    : bakery(settings), isExempt([=](const std::string& file) {
+PreviewApp::PreviewApp(const BakeSettings& settings, const std::function<void()>& startUp,
+                       std::function<bool(const std::string&)> mayBeStale)
+    : bakery(settings),
+      isExempt([=](const std::string& file) {
           return mayBeStale && mayBeStale(file) && std::filesystem::exists(settings.bakedFolder / file);
-      }), dataFolder(std::filesystem::temp_directory_path() / fmt::format("vivlets-preview-{}", getpid())) {
+      }),
+      dataFolder(std::filesystem::temp_directory_path() / fmt::format("vivlets-preview-{}", getpid())) {
     // Copies are cheap, and folders of them get listed. Sources that cannot even be planned are reported here too.
     const BakeReport copied = bakery.BakeSome([](const std::string& name) { return name.ends_with(".yaml"); });
     if (!copied.errors.empty()) throw ContentError(copied.errors.front());
@@ -47,4 +50,4 @@ void PreviewApp::Supply(const std::string& name) {
     if (!report.errors.empty()) throw ContentError(report.errors.front());
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

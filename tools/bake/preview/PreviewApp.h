@@ -31,4 +31,4 @@ private:
     engine::Window window{{.offscreen = true}};
 };
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake

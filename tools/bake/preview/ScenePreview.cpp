@@ -35,7 +35,9 @@ bool Has(const Blueprint::Node& node, std::string_view type) {
 }
 
 Object* MakeCanvasIfNeeded(const Blueprint& blueprint) {
-    const auto isLooseUI = [](const Blueprint::Node& node) { return Has(node, "RectTransform") && !Has(node, "Canvas"); };
+    const auto isLooseUI = [](const Blueprint::Node& node) {
+        return Has(node, "RectTransform") && !Has(node, "Canvas");
+    };
     if (std::ranges::none_of(blueprint.roots, isLooseUI)) return nullptr;
     Object& canvas = Object::Create("PreviewCanvas");
     canvas.AddComponent<RectTransform>();
@@ -104,12 +106,13 @@ Rect Rehearse(const std::string& path, const PreviewOptions& options, const std:
     return bounds;
 }
 
-} // namespace
+}  // namespace
 
 void PreviewScene(const std::string& path, const PreviewOptions& options, Color background, ContactSheet& sheet) {
     const int frames = options.frames.value_or(1);
     std::vector<double> moments;
-    for (int frame = 1; frame <= frames; ++frame) moments.push_back(options.time.value_or(frames > 1 ? 1 : 0.25) * frame / frames);
+    for (int frame = 1; frame <= frames; ++frame)
+        moments.push_back(options.time.value_or(frames > 1 ? 1 : 0.25) * frame / frames);
 
     const int cells = frames * static_cast<int>(options.names.size());
     const int width = static_cast<int>(std::min(1280.f, SHEET_WIDTH / std::ceil(std::sqrt(static_cast<float>(cells)))));
@@ -123,16 +126,20 @@ void PreviewScene(const std::string& path, const PreviewOptions& options, Color 
         const Rect view = bounds.IsEmpty() ? BoundsOfTheWorld() : bounds;
         camera.background = background;
         camera.Owner().SetPosition({view.IsEmpty() ? Vec2(0) : view.Center(), -100});
-        if (!view.IsEmpty()) camera.orthographicSize = std::max({view.Height(), view.Width() / Screen::Aspect(), 0.1f}) / 2 * FRAMING_MARGIN;
+        if (!view.IsEmpty())
+            camera.orthographicSize =
+                std::max({view.Height(), view.Width() / Screen::Aspect(), 0.1f}) / 2 * FRAMING_MARGIN;
     }
 
     RunThrough(moments, [&](double moment) {
         if (Camera* camera = Camera::Main()) {
-            if (options.camera) camera->Owner().SetPosition({options.camera->first, options.camera->second, camera->Owner().Position().z});
+            if (options.camera)
+                camera->Owner().SetPosition(
+                    {options.camera->first, options.camera->second, camera->Owner().Position().z});
             camera->orthographicSize = options.cameraSize.value_or(camera->orthographicSize);
         }
         sheet.Add(Renderer::Screenshot(), fmt::format("{} {:.2f} s", path, moment));
     });
 }
 
-} // namespace tools::inline bake
+}  // namespace tools::inline bake
