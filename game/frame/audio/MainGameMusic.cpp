@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
+#include "game/frame/MainConfig.h"
 
 namespace game::inline frame {
 namespace {
@@ -55,7 +56,7 @@ void MainGameMusic::Describe(Fields& fields) {
 }
 
 void MainGameMusic::OnCreated() {
-    SetMainMusicBasedOnTheme(false);
+    SetMainMusicBasedOnTheme();
 }
 
 void MainGameMusic::Play() {
@@ -108,9 +109,9 @@ std::vector<MainGameMusic::Layer> MainGameMusic::Layers() const {
     return layers;
 }
 
-void MainGameMusic::SetMainMusicBasedOnTheme(bool christmas) {
+void MainGameMusic::SetMainMusicBasedOnTheme() {
     const auto give = [&](const MusicAndVolume& group, const Asset<AudioClip>& everyday, bool alsoAmbience) {
-        const Asset<AudioClip>& clip = christmas ? pathToChristmasAudio : everyday;
+        const Asset<AudioClip>& clip = MainConfig::IsChristmas() ? pathToChristmasAudio : everyday;
         for (AudioSource* source : group.sources) {
             if (clip && (alsoAmbience || !IsAmbience(*source))) source->clip = clip;
         }

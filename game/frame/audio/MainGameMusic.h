@@ -70,7 +70,7 @@ private:
     };
 
     std::vector<Layer> Layers() const;
-    void SetMainMusicBasedOnTheme(bool christmas);
+    void SetMainMusicBasedOnTheme();
     /// Moves every volume by `direction` a second, for one second; a fade down then stops the loops.
     Task Fade(float direction);
 

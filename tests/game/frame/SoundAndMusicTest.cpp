@@ -2,6 +2,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/content/SceneManager.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Settings.h"
 #include "game/frame/audio/GameAudioModule.h"
 #include "game/frame/audio/MainGameMusic.h"
 #include "game/frame/audio/MusicController.h"
@@ -119,6 +120,15 @@ TEST_F(SoundAndMusicTest, TheTitleFadesOutBeforeTheRoomFadesIn) {
     MusicController::PlaySoundtrack(Track::None);
     RunSeconds(1.1);
     EXPECT_FALSE(MainLayer("Room").IsPlaying());
+}
+
+TEST_F(SoundAndMusicTest, ChristmasHasOneTuneForTheWholeRoom) {
+    Settings::Set("event_theme", "Christmas");
+    MusicController::PlaySoundtrack(Track::MainRoom);
+    RunSeconds(1);
+    for (const char* layer : {"Garden", "Room", "Beach"})
+        EXPECT_EQ(MainLayer(layer).clip->name, "audio/music/christmas");
+    EXPECT_EQ(MainLayer("GardenAmbience").clip->name, "audio/ambience#garden");
 }
 
 TEST_F(SoundAndMusicTest, GamesSwitchAtOnce) {
