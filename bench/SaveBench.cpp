@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "engine/content/Content.h"
 #include "engine/core/App.h"
 #include "engine/platform/DataFolder.h"
 #include "sdk/core/SavedData.h"
+#include "tests/support/SourceTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace sdk {
@@ -14,6 +16,7 @@ namespace {
 void Save(benchmark::State& state) {
     const tests::TempFolder data;
     App::Begin();
+    Content::SetRoot(tests::SourceDir() / "content");
     DataFolder::Open(data.Path());
     SavedData::Init();
     int round = 0;

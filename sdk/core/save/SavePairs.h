@@ -11,12 +11,6 @@ namespace sdk::inline core {
 /// only joins pieces.
 class SavePairs {
 public:
-    struct Pair {
-        std::string key;
-        std::string value;
-        std::string fileText;
-    };
-
     SavePairs() = default;
     SavePairs(const SavePairs&) = delete;
     SavePairs& operator=(const SavePairs&) = delete;
@@ -28,14 +22,19 @@ public:
     void Erase(std::string_view key);
     void Clear();
 
-    const std::list<Pair>& All() const { return pairs; }
-
     /// The text of the save file, without its padding.
     std::string GenerateJSON() const;
 
 private:
+    struct Pair {
+        std::string key;
+        std::string value;
+        std::string fileText;
+    };
+
     std::list<Pair> pairs;
     std::map<std::string_view, std::list<Pair>::iterator> byKey;
+    std::size_t piecesSize = 0;
 };
 
 }  // namespace sdk::inline core
