@@ -4,12 +4,14 @@
 #include <chrono>
 #include <random>
 
+#include "bench/Allocations.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/text/Text.h"
 #include "tests/support/Golden.h"
 
@@ -95,6 +97,29 @@ void CrowdedRoom(benchmark::State& state) {
     });
 }
 BENCHMARK(CrowdedRoom)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// 20 fountains that keep 1,000 particles in the air; `allocations` counts those of 100 steady frames.
+void Fountains(benchmark::State& state) {
+    View view;
+    const Picture sparkle = Blob(64, 0.25f);
+    for (int i = 0; i < 20; ++i) {
+        ParticleSystem& system = view.Add<ParticleSystem>(view.AnyPlace() * 0.6f);
+        system.pictures = {sparkle};
+        system.loop = system.prewarm = true;
+        system.rate = 50;
+        system.startSpeed = {1, 2};
+        system.spin = {-90, 90};
+        system.gravity = 1;
+        system.sway = 0.1f;
+    }
+    App::RunFrame(1 / 60.);
+    view.Measure(state, [] {});
+
+    const std::size_t before = bench::Allocations();
+    for (int frame = 0; frame < 100; ++frame) App::RunFrame(1 / 60.);
+    state.counters["allocations"] = static_cast<double>(bench::Allocations() - before);
+}
+BENCHMARK(Fountains)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 /// 50 outlined countdowns, all of which change in every frame.
 void ChangingTexts(benchmark::State& state) {
