@@ -7,6 +7,7 @@
 #include "engine/rig/RigModule.h"
 #include "engine/ui/UIModule.h"
 #include "game/frame/FrameModule.h"
+#include "game/frame/RoomsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
@@ -26,6 +27,7 @@ void RunStartUpHooks() {
 
     game::StartGameAudioModule();
     game::StartFrameModule();
+    game::StartRoomsModule();
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 namespace game::inline frame {
 
 BOOST_DEFINE_ENUM_CLASS(EventTheme, None, Christmas)
+BOOST_DEFINE_ENUM_CLASS(TestingVersions, Version_A, Version_B)
 
 /// Switches that are fixed for the whole run.
 class MainConfig {
@@ -21,6 +22,9 @@ public:
     /// From the setting `event_theme`.
     static EventTheme EVENT_THEME();
     static bool IsChristmas() { return EVENT_THEME() == EventTheme::Christmas; }
+
+    /// The side of an A/B test that the player is on.
+    static TestingVersions CurrentTestingVersion();
 };
 
 }  // namespace game::inline frame

@@ -1,0 +1,33 @@
+#include "game/frame/RoomsModule.h"
+
+#include "engine/content/ContentTypes.h"
+#include "game/frame/rooms/BackstageRoomController.h"
+#include "game/frame/rooms/BackstageTutorial.h"
+#include "game/frame/rooms/Optimizer.h"
+#include "game/frame/rooms/RoomEntrance.h"
+#include "game/frame/rooms/RoomUIManager.h"
+#include "game/frame/rooms/World.h"
+#include "game/frame/scenery/BackgroundLoader.h"
+#include "game/frame/scenery/Foreground.h"
+#include "game/frame/scenery/MainRoomLights.h"
+#include "game/frame/scenery/ShipMover.h"
+#include "game/frame/scenery/WorldCoin.h"
+#include "game/frame/startup/ABVersionObject.h"
+#include "game/frame/startup/DeepLinkManager.h"
+#include "game/frame/startup/Loader.h"
+#include "game/frame/startup/SceneComponents.h"
+#include "game/frame/startup/TitleButtons.h"
+#include "game/ui/FadeController.h"
+
+namespace game::inline frame {
+
+void StartRoomsModule() {
+    ContentTypes::AddComponents<Loader, TitleButtons, DeepLinkManager, ABVersionObject, ABSessionTracker, HideIfAndroid,
+                                HideIfIOS, MenuSceneManager, FadeController, ProgressBar>();
+    ContentTypes::AddComponents<World, BackstageRoomController, BackstageTutorial, RoomUIManager, RoomEntrance,
+                                Optimizer, PutObjectOnGround>();
+    ContentTypes::AddComponents<Background, BackgroundLoader, Foreground, SpotlightRotator, RoomSpotlight, BigSpotlight,
+                                MainRoomLights, ShipMover, WorldCoin>();
+}
+
+}  // namespace game::inline frame

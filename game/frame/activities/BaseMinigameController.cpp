@@ -1,0 +1,67 @@
+#include "game/frame/activities/BaseMinigameController.h"
+
+#include "engine/content/Fields.h"
+#include "game/frame/audio/SoundController.h"
+
+namespace game::inline frame {
+
+Handle<BaseMinigameController> BaseMinigameController::MinigameInstance() {
+    return dynamic_cast<BaseMinigameController*>(Instance().Get());
+}
+
+void BaseMinigameController::Describe(Fields& fields) {
+    BaseActivityController::Describe(fields);
+    fields.Required("minigameType", minigameType);
+    fields.Optional("playerVivlet", playerVivlet);
+}
+
+void BaseMinigameController::OnStarted() {
+    BaseActivityController::OnStarted();
+    BeginGame();
+}
+
+void BaseMinigameController::EndGame(bool win, int currentLevel) {
+    DisableControls();
+    if (win) {
+        WinEndGame(currentLevel);
+    } else {
+        LooseEndGame();
+    }
+}
+
+void BaseMinigameController::WinEndGame(int) {
+    levelSuccess = true;
+    ShowGameWinPopUp();
+}
+
+void BaseMinigameController::LooseEndGame() {
+    SoundController::PlaySound(Sounds::MachineNegative);
+    ShowWatchAdPopUp();
+}
+
+void BaseMinigameController::ShowWatchAdPopUp() {}
+
+void BaseMinigameController::UserHideWatchAdPopUp() {
+    SoundController::PlaySound(Sounds::ButtonClick);
+    ShowGameLostPopUp();
+}
+
+void BaseMinigameController::ShowAd() {}
+
+void BaseMinigameController::OnContinueAdFinished(bool success) {
+    if (!success) return ShowGameLostPopUp();
+    ++adCount;
+    PartialRestart();
+}
+
+void BaseMinigameController::ShowGameLostPopUp() {}
+
+void BaseMinigameController::ShowGameWinPopUp() {}
+
+void BaseMinigameController::PartialRestart() {}
+
+void BaseMinigameController::Restart() {
+    SoundController::PlaySound(Sounds::ButtonClick);
+}
+
+}  // namespace game::inline frame

@@ -1,0 +1,59 @@
+#include "game/frame/rooms/BackstageRoomController.h"
+
+#include "game/frame/audio/MusicController.h"
+#include "game/frame/rooms/BackstageTutorial.h"
+#include "game/frame/rooms/RoomUIManager.h"
+#include "sdk/core/SavedData.h"
+
+namespace game::inline frame {
+
+namespace {
+
+constexpr std::string_view FIRST_TIME_KEY = "BackstageVisited";
+
+}  // namespace
+
+Handle<BackstageRoomController> BackstageRoomController::Instance() {
+    return dynamic_cast<BackstageRoomController*>(BaseRoomController::Instance().Get());
+}
+
+bool BackstageRoomController::IsRoomVisited() {
+    return SavedData::GetInt(FIRST_TIME_KEY) == 1;
+}
+
+void BackstageRoomController::Describe(Fields& fields) {
+    BaseRoomController::Describe(fields);
+    fields.Required("backstageTutorial", backstageTutorial);
+}
+
+void BackstageRoomController::OnStarted() {
+    BaseRoomController::OnStarted();
+    AdjustRoomWidth();
+
+    const bool tutorialIsDue = IsFirstTimeVisit() || backstageTutorial->testModeOn;
+    if (!tutorialIsDue || !TryBeginFirstVisit()) BeginRegularVisit();
+}
+
+Vec2 BackstageRoomController::GetRoomWidth() {
+    if (!roomWidth) roomWidth = Vec2(std::abs(GetLeftWallPos().x), GetRightWallPos().x);
+    return *roomWidth;
+}
+
+bool BackstageRoomController::TryBeginFirstVisit() {
+    const UnicornTypes visitor = UnicornTypes::SmallBlue;
+    const auto wishes = backstageTutorial->ChooseWishes(visitor);
+    if (!wishes) return false;
+
+    MusicController::PlaySoundtrack(Track::ArcadeRoom, true);
+    DeactivateUI(true, 0);
+    uiManager->SetDraggablesVisibility(false);
+    uiManager->EnableTutorialMode();
+    backstageTutorial->BeginTutorial(visitor, *wishes, [] { SavedData::SetInt(FIRST_TIME_KEY, 1); });
+    return true;
+}
+
+void BackstageRoomController::BeginRegularVisit() {
+    MusicController::PlaySoundtrack(Track::ArcadeRoom);
+}
+
+}  // namespace game::inline frame

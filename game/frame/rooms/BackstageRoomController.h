@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include "game/frame/rooms/BaseRoomController.h"
+
+namespace game::inline frame {
+
+class BackstageTutorial;
+
+/// The controller of the arcade room.
+class BackstageRoomController final : public BaseRoomController {
+public:
+    /// Empty outside the arcade room.
+    static Handle<BackstageRoomController> Instance();
+    /// Whether the first visit's tutorial has been played to its end.
+    static bool IsRoomVisited();
+    static bool IsFirstTimeVisit() { return !IsRoomVisited(); }
+
+    void Describe(Fields& fields) override;
+    void OnStarted() override;
+
+private:
+    float RoomPadding() const override { return 1; }
+    Vec2 GetRoomWidth() override;
+    Scenes GoBackToScene() const override { return Scenes::Room; }
+
+    /// False, with nothing changed, when the player lacks the creatures that the tutorial needs.
+    bool TryBeginFirstVisit();
+    void BeginRegularVisit();
+
+    Handle<BackstageTutorial> backstageTutorial;
+    /// Where the content put the walls.
+    std::optional<Vec2> roomWidth;
+};
+
+}  // namespace game::inline frame

@@ -1,0 +1,231 @@
+#include "game/frame/rooms/BaseRoomController.h"
+
+#include "engine/content/SceneManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "game/frame/audio/MusicController.h"
+#include "game/frame/audio/SoundController.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/progress/TempDataManager.h"
+#include "game/frame/rooms/Optimizer.h"
+#include "game/frame/rooms/RoomUIManager.h"
+#include "game/frame/scenery/BackgroundLoader.h"
+#include "game/ui/FadeController.h"
+#include "sdk/core/SavedData.h"
+
+namespace game::inline frame {
+
+namespace {
+
+constexpr std::string_view TUTORIAL_KEY = "tutorialMode";
+
+/// How far inside the room's edges the walls stand, and characters turn round.
+constexpr float WALL_INSET = 1;
+constexpr float WALK_INSET = 2;
+constexpr Vec2 WALK_DEPTHS{-2, 1.5f};
+constexpr Vec2 DROP_AREA{0.5f, 0.5f};
+
+struct State {
+    bool tutorialMode = false;
+    int earnedCoins = 0;
+};
+
+bool KeepsRoomMusic(Scenes scene) {
+    return scene == Scenes::Drawing || scene == Scenes::DressUp || scene == Scenes::HairColoring;
+}
+
+}  // namespace
+
+RoomType BaseRoomController::GetRoomType() {
+    return IsPresent() ? Instance()->roomType : RoomType::Undefined;
+}
+
+Handle<Camera> BaseRoomController::GameCamera() {
+    return Camera::Main();
+}
+
+Handle<BackgroundLoader> BaseRoomController::BgLoader() {
+    return IsPresent() ? Instance()->backgroundLoader : nullptr;
+}
+
+Handle<RoomUIManager> BaseRoomController::UiManager() {
+    return IsPresent() ? Instance()->uiManager : nullptr;
+}
+
+Handle<Object> BaseRoomController::GameParent() {
+    return IsPresent() ? Instance()->gameParent : nullptr;
+}
+
+float BaseRoomController::AnimalColliderRadius() {
+    return IsPresent() ? Instance()->animalColliderRadius : 0;
+}
+
+Template BaseRoomController::TemplateStarExplode() {
+    return IsPresent() ? Instance()->templateStarExplode : Template();
+}
+
+float BaseRoomController::EvaluateByCurve(AnimationCurves curve, float time) {
+    if (!IsPresent()) return 1 - std::cos(time * PI / 2);
+    return Instance()->animationCurves->GetCurveByType(curve).Evaluate(time);
+}
+
+bool BaseRoomController::TutorialMode() {
+    return Global<State>().tutorialMode;
+}
+
+void BaseRoomController::SetTutorialMode(bool on) {
+    Global<State>().tutorialMode = on && SavedData::GetInt(TUTORIAL_KEY) == 0;
+}
+
+void BaseRoomController::AddEarnedCoins(int amount) {
+    Global<State>().earnedCoins += amount;
+}
+
+float BaseRoomController::RoomWidthLeft() {
+    return IsPresent() ? Instance()->roomWidthLeft : 0;
+}
+
+float BaseRoomController::RoomWidthRight() {
+    return IsPresent() ? Instance()->roomWidthRight : 0;
+}
+
+void BaseRoomController::ExtendRoomWidth() {
+    if (IsPresent()) Instance()->AdjustRoomWidth();
+}
+
+Vec3 BaseRoomController::ApplyPosRestrictions(Vec3 position) {
+    if (!IsPresent()) return position;
+    for (const SpawnClampPositionZ& limit : Instance()->spawnRestrictions) {
+        if (position.x >= limit.minMaxX.x && position.x <= limit.minMaxX.y)
+            position.z = std::min(position.z, limit.maxZ);
+    }
+    return position;
+}
+
+Vec2 BaseRoomController::NewDestinationForAnimal(IRoomCharacter& character) {
+    return IsPresent() ? Instance()->GetDestinationForCharacter(character) : Vec2(0);
+}
+
+Object* BaseRoomController::GetCollisionObject(Vec2 position) {
+    const Collider2D* const collider = Physics2D::OverlapBox(position, DROP_AREA);
+    return collider ? &collider->Owner() : nullptr;
+}
+
+void BaseRoomController::SetDraggingObject(Object& target) {
+    if (IsPresent()) Instance()->draggingObject = target;
+}
+
+void BaseRoomController::RemoveDraggingObject() {
+    if (IsPresent()) Instance()->draggingObject = nullptr;
+}
+
+Handle<Object> BaseRoomController::GetDraggingObject() {
+    return IsPresent() ? Instance()->draggingObject : nullptr;
+}
+
+Vec3 BaseRoomController::GetDraggingObjectPos() {
+    return IsDraggingObject() ? GetDraggingObject()->Position() : Vec3(0);
+}
+
+void BaseRoomController::ActivateUI(float showTime) {
+    if (const auto hud = UiManager()) hud->Show(showTime);
+}
+
+void BaseRoomController::DeactivateUI(bool hideUI, float hideTime) {
+    const auto hud = UiManager();
+    if (!hud) return;
+    hud->ResetDraggableItems();
+    if (hideUI) hud->Hide(hideTime);
+}
+
+void BaseRoomController::ChangeScene(Scenes target, bool showInterstitial) {
+    if (IsPresent()) Instance()->BeginLoadingScene(target, showInterstitial);
+}
+
+void BaseRoomController::Describe(Fields& fields) {
+    fields.Required("roomType", roomType);
+    fields.Required("animationCurves", animationCurves);
+    fields.Optional("backgroundLoader", backgroundLoader);
+    fields.Optional("leftWall", leftWall);
+    fields.Optional("rightWall", rightWall);
+    fields.Optional("spawnRestrictions", spawnRestrictions);
+    fields.Optional("gameParent", gameParent);
+    fields.Optional("animalColliderRadius", animalColliderRadius);
+    fields.Optional("templateStarExplode", templateStarExplode);
+    fields.Optional("uiManager", uiManager);
+    fields.Method("OnShopClick", [this] { OnShopClick(); });
+}
+
+void BaseRoomController::OnActivated() {
+    if (!uiManager) return;
+    ListenWhileActive(uiManager->OnShopButtonClick(), [this] { OnShopClick(); });
+    ListenWhileActive(uiManager->OnGamesButtonClick(), [this] { OnGamesClick(); });
+    ListenWhileActive(uiManager->OnBackButtonClick(), [this] { Back(); });
+}
+
+void BaseRoomController::OnStarted() {
+    FadeController::FadeOut([this] { inGame = true; });
+    Global<State>().earnedCoins = 0;
+    startTime = Time::Now();
+}
+
+void BaseRoomController::OnDestroyed() {
+    PrivateSingleton::OnDestroyed();
+}
+
+void BaseRoomController::OnShopClick() {
+    SoundController::PlaySound(Sounds::ButtonClick);
+    uiManager->ResetDraggableItems();
+}
+
+void BaseRoomController::OnGamesClick() {
+    SoundController::PlaySound(Sounds::ButtonClick);
+    uiManager->ResetDraggableItems();
+}
+
+void BaseRoomController::Back() {
+    if (!inGame) return;
+    SoundController::PlaySound(Sounds::ButtonExit);
+    BeginLoadingScene(GoBackToScene());
+}
+
+Vec2 BaseRoomController::GetDestinationForCharacter(IRoomCharacter&) {
+    const float x = Random::Range(WALK_INSET - roomWidthLeft, roomWidthRight - WALK_INSET);
+    return {x, Random::Range(WALK_DEPTHS)};
+}
+
+void BaseRoomController::AdjustRoomWidth() {
+    const Vec2 width = GetRoomWidth() + RoomPadding();
+    SetRoomWidth(width.x, width.y);
+}
+
+void BaseRoomController::SetRoomWidth(float left, float right) {
+    roomWidthLeft = left;
+    roomWidthRight = right;
+    if (leftWall) leftWall->SetLocalX(WALL_INSET - left);
+    if (rightWall) rightWall->SetLocalX(right - WALL_INSET);
+    if (backgroundLoader) backgroundLoader->CheckForLoad(-left, right);
+}
+
+void BaseRoomController::BeginLoadingScene(Scenes scene, bool showInterstitial) {
+    inGame = false;
+    TempDataManager::Get().lastRoom = roomType == RoomType::Arcade ? Scenes::ArcadeRoom : Scenes::Room;
+    if (scene != Scenes::OrvantaIntro) {
+        if (CountsAsPlay()) PlayerDataManager::SetLastTime(WallClock::Now());
+        if (!KeepsRoomMusic(scene)) MusicController::PlaySoundtrack(Track::None);
+    }
+    FadeController::FadeIn([=, this] {
+        Start(LoadScene(scene, showInterstitial));
+        if (SavedData::GetInt(TUTORIAL_KEY) == 0) SavedData::SetInt(TUTORIAL_KEY, 1);
+    });
+}
+
+Task BaseRoomController::LoadScene(Scenes scene, bool) {
+    co_await Optimizer::UnloadAssets();
+    frame::LoadScene(scene);
+}
+
+}  // namespace game::inline frame

@@ -1,0 +1,55 @@
+#include "game/frame/rooms/RoomEntrance.h"
+
+#include <fmt/format.h>
+#include "game/frame/rooms/BaseRoomController.h"
+#include "sdk/core/SavedData.h"
+
+namespace game::inline frame {
+
+namespace {
+
+std::string UnlockKey(RoomType type) {
+    return fmt::format("{}EntranceUnlocked", EnumName(type));
+}
+
+}  // namespace
+
+bool RoomEntrance::IsEntranceUnlocked(RoomType type) {
+    return SavedData::GetInt(UnlockKey(type)) == 1;
+}
+
+void RoomEntrance::UnlockEntrance(RoomType type) {
+    SavedData::SetInt(UnlockKey(type), 1);
+}
+
+void RoomEntrance::Describe(Fields& fields) {
+    fields.Optional("targetRoom", targetRoom);
+    fields.Optional("unlockedByDefault", unlockedByDefault);
+}
+
+void RoomEntrance::OnCreated() {
+    SetUnlocked(unlockedByDefault || IsEntranceUnlocked(targetRoom));
+}
+
+void RoomEntrance::SetUnlocked(bool unlocked) {
+    isUnlocked = unlocked;
+}
+
+void RoomEntrance::Unlock() {
+    SetUnlocked(true);
+    UnlockEntrance(targetRoom);
+}
+
+void RoomEntrance::FinishTransition() {
+    switch (targetRoom) {
+        case RoomType::Undefined: return BaseRoomController::ChangeScene(Scenes::Intro, false);
+        case RoomType::Main: return BaseRoomController::ChangeScene(Scenes::Room, true);
+        case RoomType::Arcade: return BaseRoomController::ChangeScene(Scenes::ArcadeRoom, true);
+        case RoomType::Naming: return BaseRoomController::ChangeScene(Scenes::Naming, true);
+        case RoomType::Basketball: return BaseRoomController::ChangeScene(Scenes::Basketball, false);
+        case RoomType::BodyPaint: return BaseRoomController::ChangeScene(Scenes::BodyPaint, false);
+    }
+    BaseRoomController::ChangeScene(Scenes::Room, false);
+}
+
+}  // namespace game::inline frame

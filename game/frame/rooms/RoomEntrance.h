@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/frame/RoomType.h"
+
+namespace game::inline frame {
+
+/// A door to another room or an activity. Once unlocked, every door to that target stays so for good.
+class RoomEntrance : public Component {
+public:
+    static bool IsEntranceUnlocked(RoomType type);
+    static void UnlockEntrance(RoomType type);
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    bool IsUnlocked() const { return isUnlocked; }
+    /// Changes this door alone, and saves nothing.
+    void SetUnlocked(bool unlocked);
+    void Unlock();
+
+    /// Changes to the target's scene, once the creature is through.
+    virtual void FinishTransition();
+
+protected:
+    RoomType targetRoom = RoomType::Undefined;
+
+private:
+    bool unlockedByDefault = false;
+    bool isUnlocked = false;
+};
+
+}  // namespace game::inline frame

@@ -1,0 +1,42 @@
+#include "game/frame/rooms/RoomUIManager.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Tween.h"
+
+namespace game::inline frame {
+
+void RoomUIManager::Describe(Fields& fields) {
+    fields.Required("uiCanvasGroup", uiCanvasGroup);
+    fields.Required("shopBtn", shopBtn);
+    fields.Required("gamesBtn", gamesBtn);
+    fields.Required("backBtn", backBtn);
+    fields.Required("draggables", draggables);
+    fields.Optional("objsToDisable", objsToDisable);
+}
+
+void RoomUIManager::Hide(float hideTime) {
+    isHidden = true;
+    Tween::CancelAll(UiButtonsParent());
+    if (hideTime == 0) return UiButtonsParent().SetActive(false);
+    uiCanvasGroup->alpha = 1;
+    Tween::Alpha(*uiCanvasGroup, 0, hideTime).OnComplete([this] { UiButtonsParent().SetActive(false); });
+}
+
+void RoomUIManager::Show(float showTime) {
+    if (!isHidden) return;
+    isHidden = false;
+    Tween::CancelAll(UiButtonsParent());
+    UiButtonsParent().SetActive(true);
+    uiCanvasGroup->alpha = showTime == 0 ? 1 : 0;
+    if (showTime != 0) Tween::Alpha(*uiCanvasGroup, 1, showTime);
+}
+
+void RoomUIManager::SetTutorialMode(bool on) {
+    gamesBtn->interactable = !on;
+    backBtn->interactable = !on;
+    for (Object* object : objsToDisable) {
+        if (object) object->SetActive(!on);
+    }
+}
+
+}  // namespace game::inline frame

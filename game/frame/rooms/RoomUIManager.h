@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "game/frame/Singleton.h"
+
+namespace game::inline frame {
+
+/// A room's HUD: its counters, its three buttons and the care items.
+class RoomUIManager final : public Singleton<RoomUIManager> {
+public:
+    void Describe(Fields& fields) override;
+
+    Event<>& OnShopButtonClick() const { return shopBtn->OnClick; }
+    Event<>& OnGamesButtonClick() const { return gamesBtn->OnClick; }
+    Event<>& OnBackButtonClick() const { return backBtn->OnClick; }
+    Object& UiButtonsParent() const { return uiCanvasGroup->Owner(); }
+
+    void Hide(float hideTime);
+    /// Does nothing unless the HUD is hidden.
+    void Show(float showTime);
+    /// Switches the whole HUD off or on, for developers.
+    void ToggleUI() { Owner().SetActive(!Owner().IsActiveSelf()); }
+
+    /// In tutorial mode only the shop button can be used.
+    void EnableTutorialMode() { SetTutorialMode(true); }
+    void DisableTutorialMode() { SetTutorialMode(false); }
+
+    /// Ends any drag of a care item.
+    void ResetDraggableItems() const { OnResetDraggableItems.Raise(); }
+    void SetDraggablesVisibility(bool enabled) { draggables->SetActive(enabled); }
+
+    /// The care items listen to this, and go back to their places.
+    Event<> OnResetDraggableItems;
+
+private:
+    void SetTutorialMode(bool on);
+
+    Handle<CanvasGroup> uiCanvasGroup;
+    Handle<Button> shopBtn;
+    Handle<Button> gamesBtn;
+    Handle<Button> backBtn;
+    Handle<Object> draggables;
+    /// What tutorial mode hides.
+    std::vector<Handle<Object>> objsToDisable;
+    bool isHidden = false;
+};
+
+}  // namespace game::inline frame

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/GiftList.h"
+
+namespace game::inline frame {
+
+/// The controller of the main room, and of the title screen.
+class World final : public BaseRoomController {
+public:
+    /// The number of toy gifts.
+    static constexpr int toyCount = 19;
+    /// An absence of this many seconds earns a box of coins.
+    static constexpr int COIN_REWARD_AFTER_TIME = 3600;
+    /// As an amount of coins: what is usual for the type of gift.
+    static constexpr int DEFAULT_AMOUNT = -1;
+
+    /// Empty outside the main room and the title screen.
+    static Handle<World> Instance();
+    /// Whether this is the title screen.
+    static bool introScene();
+    /// True until Play is first pressed.
+    static bool FirstTimeIntroScreen();
+    /// Whether the object's x is in view.
+    static bool ObjectIsInCameraView(const Object& object);
+    /// The object of the room that lies under a UI element.
+    static Object* GetOverlapBoxObj(const Object& element);
+    /// A developer's wipe of the save, the preferences and the coloured pictures.
+    static void ClearData();
+
+    void Describe(Fields& fields) override;
+    void OnStarted() override;
+    void Tick() override;
+    void OnAppQuit() override;
+    void OnDestroyed() override;
+
+    /// What the title's Play button does.
+    void StartGame();
+
+    // Gifts
+
+    /// Makes a box and saves its record. Only a dance floor's takes `customPos`; the others have their places.
+    void CreateGift(GiftboxType type, Vec3 customPos = Vec3(0), int coinAmount = DEFAULT_AMOUNT);
+    /// The record that a box stands for, valid until the list next changes; null if it has none.
+    const GiftData* FindGift(const Object& box) const;
+    /// Drops a box's record and saves the list. The box itself is the caller's to destroy.
+    void RemoveGift(const Object& box);
+    void SaveGifts() const { listGifts.Save(); }
+    /// Throws out coins that are worth one each.
+    void SpawnCoins(int count, Vec3 position);
+    /// A burst of stars in front of the point, with its sound.
+    void SpawnStarParticles(Vec3 position);
+
+    // Space
+
+    /// Fits the room to what now stands in it.
+    void ExtendRoom() { AdjustRoomWidth(); }
+    /// The same, and then makes room for something at `x` too.
+    void ExtendRoomWidth(float x);
+
+    GiftList listGifts;
+    Handle<Camera> gameCamera;
+    Template poofFX;
+    Template toyInteractFX;
+
+private:
+    Vec2 GetRoomWidth() override;
+    bool CountsAsPlay() const override { return !introScene(); }
+
+    void ContinueGameTransition();
+    void GameStarted();
+    void LoadData();
+    void SaveTimeEverySecond();
+
+    void LoadGifts();
+    void CreateBox(GiftData& gift, Vec3 position);
+    void TryCreateCoinRewardGift();
+
+    Template templateGiftCoins;
+    Template coin;
+    Vec3 matchingMachinePosition{-7, 1.49f, 4.12f};
+    /// The highest floor on which a loaded box may stand.
+    float maxGiftY = 1.5f;
+
+    float saveTimeTimer = 1;
+};
+
+}  // namespace game::inline frame

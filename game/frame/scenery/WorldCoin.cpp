@@ -1,0 +1,56 @@
+#include "game/frame/scenery/WorldCoin.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "game/frame/audio/SoundController.h"
+#include "game/frame/rooms/World.h"
+
+namespace game::inline frame {
+
+namespace {
+
+constexpr Vec2 WAIT_SECONDS{1, 5};
+constexpr float PICK_UP_VOLUME = 0.8f;
+
+}  // namespace
+
+void WorldCoin::Describe(Fields& fields) {
+    fields.Required("rb", rb);
+}
+
+void WorldCoin::InitCoin(int value) {
+    coinAmount = value;
+    rb->AddForce({Random::Range(-10.f, 10.f), Random::Range(1.f, 10.f), Random::Range(-1.f, 5.f)}, ForceMode::Impulse);
+}
+
+void WorldCoin::OnContactBegin(const Contact& contact) {
+    if (!contact.other.Owner().HasTag("Bottom")) return;
+    rb->SetKinematic(true);
+    SaveCoinData();
+}
+
+void WorldCoin::SaveCoinData() {
+    timer = Random::Range(WAIT_SECONDS);
+    canTouch = true;
+}
+
+void WorldCoin::Tick() {
+    if (!canTouch) return;
+    timer -= Time::Delta();
+    if (timer <= 0) Collect(false);
+}
+
+void WorldCoin::Collect(bool playSound) {
+    if (Owner().IsDoomed()) return;
+    if (playSound) SoundController::PlaySound(Sounds::CoinPickUp, PICK_UP_VOLUME);
+    if (const auto world = World::Instance(); world && world->poofFX) Instantiate(world->poofFX, Owner().Position());
+    Owner().Destroy();
+}
+
+void WorldCoin::OnDestroyed() {
+    if (App::IsQuitting()) return;
+    BaseRoomController::AddEarnedCoins(coinAmount);
+}
+
+}  // namespace game::inline frame

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "app/StartUp.h"
+#include "engine/content/Template.h"
+#include "engine/core/Screen.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PendingWork.h"
+#include "game/frame/Scenes.h"
+#include "sdk/core/SavedData.h"
+#include "tests/support/AppTest.h"
+
+namespace tests {
+
+using namespace sdk;
+using namespace game;
+
+/// The whole game with its baked content, a data folder of its own and a virtual clock. It begins with every module
+/// started and no scene: `Make` what the test needs, or `Enter` a real scene.
+class GameTest : public AppTest {
+protected:
+    using SaveKeys = std::map<std::string, std::string>;
+
+    GameTest() { BeginGame(DateTime(2026, 3, 5, 14, 0, 0, DateKind::Local)); }
+
+    /// Quits, and starts again on the same data folder after this long away. Settings are as shipped again.
+    void Restart(double secondsAway = 0) {
+        const DateTime now = WallClock::Now();
+        RestartApp();
+        BeginGame(now.AddSeconds(secondsAway));
+    }
+
+    /// Progress is read once in a run, so save it before anything looks.
+    static void Save(const SaveKeys& keys) {
+        for (const auto& [key, value] : keys) SavedData::SetString(key, value);
+    }
+
+    /// Loads a scene, the first time by way of the first scene and its services, and runs one frame of it.
+    static void Enter(Scenes scene, const SaveKeys& keys = {}) {
+        Save(keys);
+        if (SceneManager::Active().index < 0) {
+            LoadScene(Scenes::OrvantaIntro);
+            RunFrames();
+        }
+        LoadScene(scene);
+        RunFrames();
+    }
+
+    /// The first active `T`; throws if there is none.
+    template <class T>
+    static T& The() {
+        return *Handle<T>(Object::FindComponent<T>());
+    }
+
+    /// These move the wall clock too, and give file work the time to finish.
+    static void RunFrames(int count = 1) {
+        for (int frame = 0; frame < count; ++frame) {
+            PendingWork::Settle();
+            WallClock::Advance(FRAME);
+            AppTest::RunFrames();
+        }
+    }
+
+    static void RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / FRAME)); }
+
+private:
+    void BeginGame(DateTime now) const {
+        Screen::SetSize(1280, 720);
+        WallClock::Set(now);
+        app::RunStartUpHooks();
+        DataFolder::Open(temporaryFolder / "data");
+        SavedData::Init();
+    }
+};
+
+}  // namespace tests
