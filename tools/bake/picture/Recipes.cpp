@@ -75,16 +75,20 @@ struct Rails {
 Rails RailsThrough(const std::vector<glm::dvec3>& knots) {
     constexpr int STEPS = 14, CAP_STEPS = 6;
     const auto last = static_cast<int>(knots.size()) - 1;
-    const auto slope = [&](int i) {
-        const int before = std::max(i - 1, 0), after = std::min(i + 1, last);
-        return (knots[after] - knots[before]) / static_cast<double>(after - before);
-    };
+    // A natural spline, whose bend changes smoothly. Its slopes settle in a few rounds.
+    std::vector<glm::dvec3> slopes(knots.size(), glm::dvec3(0));
+    for (int round = 0; round < 12; ++round) {
+        slopes[0] = (3.0 * (knots[1] - knots[0]) - slopes[1]) / 2.0;
+        for (int i = 1; i < last; ++i)
+            slopes[i] = (3.0 * (knots[i + 1] - knots[i - 1]) - slopes[i - 1] - slopes[i + 1]) / 4.0;
+        slopes[last] = (3.0 * (knots[last] - knots[last - 1]) - slopes[last - 1]) / 2.0;
+    }
     std::vector<glm::dvec3> spine;
     for (int step = 0; step <= last * STEPS; ++step) {
         const int i = std::min(step / STEPS, last - 1);
         const double t = static_cast<double>(step - i * STEPS) / STEPS;
         spine.push_back(glm::mix(knots[i], knots[i + 1], t * t * (3 - 2 * t)) +
-                        (slope(i) * (1 - t) - slope(i + 1) * t) * t * (1 - t));
+                        (slopes[i] * (1 - t) - slopes[i + 1] * t) * t * (1 - t));
     }
 
     Rails rails;
@@ -102,6 +106,11 @@ Rails RailsThrough(const std::vector<glm::dvec3>& knots) {
             add(capStep);
         if (i < spine.size() / 2) lean += side.y;
     }
+    // The inner rail of a tight bend has a crease, which is ironed out.
+    for (std::vector<Point>* rail : {&rails.a, &rails.b})
+        for (int round = 0; round < 16; ++round)
+            for (std::size_t i = CAP_STEPS + 1; i + CAP_STEPS + 1 < rail->size(); ++i)
+                (*rail)[i] = ((*rail)[i - 1] + 2.0 * (*rail)[i] + (*rail)[i + 1]) / 4.0;
     if (lean > 0) std::swap(rails.a, rails.b);  // The side that starts out on top is the lit one.
     return rails;
 }
@@ -153,9 +162,7 @@ public:
         drawn.push_back(Filled(silhouette, Paint("fill", ramp[Tone::Base])));
         Light(silhouette, ramp, 0.45);
         if (const std::optional<std::string> streak = element.Take("streak"); streak && *streak != "none") {
-            // Among greys every ramp is the same, so there the streak is told apart by its tone.
-            const Tone tone = paints.GetFinish() == Finish::Grey ? Tone::Light : Tone::Base;
-            drawn.push_back(Filled(rails.Band(0.42, 0.64), ToHex(paints.RampOf(*streak, scope)[tone])));
+            drawn.push_back(Filled(rails.Band(0.42, 0.64), StreakPaint(*streak)));
         }
         if (const std::optional<std::string> stripes = element.Take("stripes"))
             Stripes(rails, Split(*stripes));
@@ -301,12 +308,17 @@ private:
         return rails;
     }
 
+    /// Among greys every ramp is the same, so there a streak is told apart by its tone and by a faint shine.
+    std::string StreakPaint(std::string_view color) {
+        if (paints.GetFinish() == Finish::Shine) return ToHex({0.36, 0.36, 0.36, 1});
+        return ToHex(paints.RampOf(color, scope)[paints.GetFinish() == Finish::Grey ? Tone::Light : Tone::Base]);
+    }
+
     /// Equal bands of colour that follow the lock's own, from its lit side to the other.
     void Stripes(const Rails& rails, const std::vector<std::string_view>& colors) {
         for (std::size_t i = 0; i < colors.size(); ++i) {
-            const Tone grey = i % 2 == 0 ? Tone::Light : Tone::Base;
-            const Rgba color = paints.RampOf(colors[i], scope)[paints.GetFinish() == Finish::Grey ? grey : Tone::Base];
-            drawn.push_back(Filled(rails.Band((i + 1.4) / (colors.size() + 1.4), 1), ToHex(color)));
+            const std::string paint = i % 2 == 0 ? StreakPaint(colors[i]) : ToHex(paints.RampOf(colors[i], scope)[Tone::Base]);
+            drawn.push_back(Filled(rails.Band((i + 1.4) / (colors.size() + 1.4), 1), paint));
         }
     }
 
