@@ -51,6 +51,7 @@ CLI::App* AddPreviewCommand(CLI::App& program, PreviewOptions& options, std::fil
     command.add_option("--clip", rig.clip, "A film strip of a rig's clip; + layers");
     command.add_option("--clips", rig.clips, "A row for each of these clips or patterns, with commas");
     command.add_option("--cell", rig.cell, "The longer side of a frame, in pixels")->check(CLI::Range(16, 4096));
+    command.add_option("--columns", rig.columns, "Figures in a row")->check(CLI::PositiveNumber);
     command.add_flag("--onion", rig.onion, "All frames over each other");
     command.add_flag("--ground", rig.ground, "A line through the rig's origin");
     command.add_flag("--bones", rig.bones, "The bones and their names");

@@ -136,6 +136,7 @@ private:
         const bool rowsOfFrames = IsStrip() && !options.onion && count > options.frames;
         const float squarish = std::sqrt(static_cast<float>(count) * 1.5f * view.Height() / view.Width());
         columns = rowsOfFrames ? options.frames : std::clamp(static_cast<int>(std::ceil(squarish)), 1, count);
+        columns = options.columns.value_or(columns);
 
         const float longer = std::max(view.Width(), view.Height());
         zoom = options.cell ? static_cast<float>(*options.cell) / longer

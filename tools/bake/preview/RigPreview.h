@@ -21,6 +21,7 @@ struct RigPreviewOptions {
     int frames = 8;
     /// The longer side of a cell in pixels; by default the sheet is fitted to about 1600.
     std::optional<int> cell;
+    std::optional<int> columns;
     bool onion = false;
     bool ground = false;
     bool bones = false;
