@@ -317,7 +317,8 @@ private:
     /// Equal bands of colour that follow the lock's own, from its lit side to the other.
     void Stripes(const Rails& rails, const std::vector<std::string_view>& colors) {
         for (std::size_t i = 0; i < colors.size(); ++i) {
-            const std::string paint = i % 2 == 0 ? StreakPaint(colors[i]) : ToHex(paints.RampOf(colors[i], scope)[Tone::Base]);
+            const std::string paint =
+                i % 2 == 0 ? StreakPaint(colors[i]) : ToHex(paints.RampOf(colors[i], scope)[Tone::Base]);
             drawn.push_back(Filled(rails.Band((i + 1.4) / (colors.size() + 1.4), 1), paint));
         }
     }
