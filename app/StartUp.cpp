@@ -9,6 +9,7 @@
 #include "game/frame/FrameModule.h"
 #include "game/frame/RoomsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
+#include "game/ui/GameUIModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
 
@@ -27,6 +28,7 @@ void RunStartUpHooks() {
 
     game::StartGameAudioModule();
     game::StartFrameModule();
+    game::StartGameUIModule();
     game::StartRoomsModule();
 }
 

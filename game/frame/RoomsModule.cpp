@@ -17,13 +17,12 @@
 #include "game/frame/startup/Loader.h"
 #include "game/frame/startup/SceneComponents.h"
 #include "game/frame/startup/TitleButtons.h"
-#include "game/ui/FadeController.h"
 
 namespace game::inline frame {
 
 void StartRoomsModule() {
     ContentTypes::AddComponents<Loader, TitleButtons, DeepLinkManager, ABVersionObject, ABSessionTracker, HideIfAndroid,
-                                HideIfIOS, MenuSceneManager, FadeController, ProgressBar>();
+                                HideIfIOS, MenuSceneManager>();
     ContentTypes::AddComponents<World, BackstageRoomController, BackstageTutorial, RoomUIManager, RoomEntrance,
                                 Optimizer, PutObjectOnGround>();
     ContentTypes::AddComponents<Background, BackgroundLoader, Foreground, SpotlightRotator, RoomSpotlight, BigSpotlight,

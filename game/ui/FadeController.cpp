@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
+#include "game/ui/popups/GlobalMessage.h"
 
 namespace game::inline ui {
 
@@ -10,6 +11,7 @@ void FadeController::FadeIn(std::function<void()> callback, float fadeSpeedMulti
 }
 
 void FadeController::FadeOut(std::function<void()> callback, float fadeSpeedMultiplier) {
+    GlobalMessage::Hide();
     Begin(-fadeSpeedMultiplier, std::move(callback));
 }
 

@@ -1,0 +1,42 @@
+#include "game/ui/hints/HintManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+namespace game::inline ui {
+
+namespace {
+
+bool IsInView(const Object& object) {
+    if (!Camera::Main()) return false;
+    const Rect view = Camera::Main()->ViewBounds();
+    return view.Contains({object.Position().x, view.Center().y});
+}
+
+}  // namespace
+
+void HintManager::ManageHint(Hint& hint) {
+    RemoveHint(hint);
+    if (Instance() && hint.Kind() != HintType::HintOther) Instance()->hints.emplace_back(hint);
+}
+
+void HintManager::RemoveHint(const Hint& hint) {
+    if (Instance()) std::erase_if(Instance()->hints, [&](const Hint* listed) { return !listed || listed == &hint; });
+}
+
+bool HintManager::CanShowHint(const Hint& hint) {
+    const Handle<HintManager> manager = Instance();
+    const Object* subject = hint.Owner().Parent();
+    if (!manager || Time::Now() < manager->busyUntil || !IsInView(subject ? *subject : hint.Owner())) return false;
+    manager->busyUntil = Time::Now() + manager->showTime;
+    return true;
+}
+
+void HintManager::ResetHintTimers(HintType kind) {
+    if (!Instance()) return;
+    for (Hint* hint : Instance()->hints) {
+        if (hint && hint->Kind() == kind) hint->ResetRepeatTimer();
+    }
+}
+
+}  // namespace game::inline ui

@@ -1,0 +1,111 @@
+#include "game/ui/timers/Timer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+
+namespace game::inline ui {
+
+namespace {
+
+constexpr float TIMER_UPDATE_INTERVAL = 1;
+constexpr float START_SCALE = 1.1f;
+constexpr float START_TEXT_SCALE = 0.9f;
+constexpr Vec2 TOUCH_AREA{1.25f, 0.8f};
+
+}  // namespace
+
+std::string Timer::FormatTime(int seconds) {
+    seconds = std::max(seconds, 0);
+    const std::string belowAnHour = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+    return seconds < 3600 ? belowAnHour : fmt::format("{:02}:{}", seconds / 3600, belowAnHour);
+}
+
+void Timer::Describe(Fields& fields) {
+    fields.Required("timerText", timerText);
+    fields.Required("box", box);
+    fields.Optional("progressBar", progressBar);
+    fields.Optional("monoSpace", monoSpace);
+    fields.Optional("isVisualsEnabled", isVisualsEnabled);
+    fields.Optional("scaleOnStart", scaleOnStart);
+}
+
+void Timer::OnCreated() {
+    if (const Object* parent = Owner().Parent()) Owner().SetParent(parent->Parent());
+}
+
+void Timer::OnStarted() {
+    if (scaleOnStart) {
+        Owner().SetLocalScale(START_SCALE);
+        timerText->Owner().SetLocalScale(timerText->Owner().LocalScale() * START_TEXT_SCALE);
+    }
+    timerCollider = Owner().AddComponent<BoxCollider2D>();
+    timerCollider->SetSize(TOUCH_AREA);
+    timerCollider->SetTrigger(true);
+}
+
+void Timer::Tick() {
+    timerCollider->SetEnabled(showing);
+    updateTimer += Time::Delta();
+    if (updateTimer >= TIMER_UPDATE_INTERVAL) {
+        updateTimer = 0;
+        UpdateText();
+    }
+    UpdateBar();
+}
+
+void Timer::SetTime(DateTime target, DateTime start) {
+    targetTime = target;
+    startTime = start;
+    started = showing = true;
+    totalTimeInSeconds = (target - start).TotalSeconds();
+    UpdateText();
+    UpdateBar();
+}
+
+bool Timer::IsDone() {
+    return GetCurrentTimerTime() >= targetTime && std::exchange(started, false);
+}
+
+DateTime Timer::GetCurrentTimerTime() const {
+    return WallClock::Now().AddMinutes(skipMinutes);
+}
+
+void Timer::Skip() {
+    skipMinutes = RoundToInt(std::max(0.0, (targetTime - WallClock::Now()).TotalMinutes())) + 1;
+}
+
+void Timer::Show() {
+    showing = true;
+    SetVisuals(true);
+    box->SetActive(true);
+}
+
+void Timer::HideVisualsOnly() {
+    SetVisuals(false);
+}
+
+void Timer::Hide(bool onlyCollider) {
+    showing = false;
+    if (onlyCollider) return;
+    SetVisuals(false);
+    box->SetActive(false);
+}
+
+void Timer::SetVisuals(bool shown) {
+    timerText->SetEnabled(shown);
+    if (isVisualsEnabled) progressBar->Parent()->SetActive(shown);
+}
+
+void Timer::UpdateText() {
+    const double left = Clamp((targetTime - GetCurrentTimerTime()).TotalSeconds(), 0, std::numeric_limits<int>::max());
+    timerText->text = fmt::format("<mspace={}em>{}", monoSpace, FormatTime(static_cast<int>(left)));
+}
+
+void Timer::UpdateBar() {
+    if (!showing || !isVisualsEnabled || totalTimeInSeconds <= 0) return;
+    const double share = (GetCurrentTimerTime() - startTime).TotalSeconds() / totalTimeInSeconds;
+    progressBar->SetLocalScale({Clamp01(static_cast<float>(share)), 1, 1});
+}
+
+}  // namespace game::inline ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/physics/plane/Collider2D.h"
+#include "engine/render/text/Text.h"
+#include "game/Game.h"
+
+namespace game::inline ui {
+
+/// The countdown that floats over an egg, a bed or the portal. It counts by the wall clock, so it runs on while the app
+/// is closed. When created it moves up to its grandparent: it neither scales nor dies with what it was nested in.
+class Timer final : public Component {
+public:
+    /// "04:05", or "01:04:05" from an hour on.
+    static std::string FormatTime(int seconds);
+
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnStarted() override;
+    void Tick() override;
+
+    void SetTime(DateTime target, DateTime start);
+    /// True once for each countdown, so it is for the owner alone to poll.
+    bool IsDone();
+    /// Now, plus the skipped minutes.
+    DateTime GetCurrentTimerTime() const;
+
+    /// Skips enough minutes to end it.
+    void Skip();
+    void SetSkipMinutes(int minutes) { skipMinutes = minutes; }
+    void AddToSkipMinutes(int minutes) { skipMinutes += minutes; }
+
+    void Show();
+    /// Hides the text and the bar, but not the box.
+    void HideVisualsOnly();
+    void Hide(bool onlyCollider = false);
+
+    Event<> OnTouched;
+    /// The owner saves it.
+    int skipMinutes = 0;
+    /// Whether it takes touches and moves its bar.
+    bool showing = false;
+    DateTime startTime, targetTime;
+
+private:
+    void SetVisuals(bool shown);
+    void UpdateText();
+    void UpdateBar();
+
+    Handle<Text> timerText;
+    /// The width of each digit, in ems.
+    float monoSpace = 0.6f;
+    /// Whether there is a bar.
+    bool isVisualsEnabled = true;
+    Handle<Object> box;
+    /// The fill, scaled along x; its parent is the whole bar.
+    Handle<Object> progressBar;
+    bool scaleOnStart = true;
+
+    Handle<BoxCollider2D> timerCollider;
+    bool started = false;
+    float updateTimer = 0;
+    double totalTimeInSeconds = 0;
+};
+
+}  // namespace game::inline ui
