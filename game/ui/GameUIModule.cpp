@@ -30,9 +30,12 @@
 namespace game::inline ui {
 
 void StartGameUIModule() {
-    ContentTypes::AddComponents<AnimatableButton, AnimatableButtonToggle, AnimatableButtonWithCurve, HoldButton, MultipleImageButton, UIAnimatedButton, UIAnimatedButtonExtra, UIAnimatedButtonEventTrigger, UIAnimatedToggleEventTrigger, UIClickDisabled>();
+    ContentTypes::AddComponents<AnimatableButton, AnimatableButtonToggle, AnimatableButtonWithCurve, HoldButton,
+                                MultipleImageButton, UIAnimatedButton, UIAnimatedButtonExtra,
+                                UIAnimatedButtonEventTrigger, UIAnimatedToggleEventTrigger, UIClickDisabled>();
     ContentTypes::AddComponents<ExclamationMark, Hint, HintHand, HintManager, OneTimeHighlight>();
-    ContentTypes::AddComponents<GlobalMessage, MessagePopup, UIButtonClosePopupOnClick, PopupButtonNotification, PopupController, PopupsManager>();
+    ContentTypes::AddComponents<GlobalMessage, MessagePopup, UIButtonClosePopupOnClick, PopupButtonNotification,
+                                PopupController, PopupsManager>();
     ContentTypes::AddComponents<ProgressBar>();
     ContentTypes::AddComponents<CoolDownTimer, GenericTimer, TimerCanvas, SpeedUpTimer, TextTimer, Timer>();
     ContentTypes::AddComponents<FadeController>();

@@ -37,7 +37,8 @@ void AnimatableButton::OnPointerClick(const PointerEvent&) {
     }
 }
 
-void AnimatableButton::Initialize(std::function<void()> callback, bool hideOnClick, bool disableOnClick, bool resetOnClick) {
+void AnimatableButton::Initialize(std::function<void()> callback, bool hideOnClick, bool disableOnClick,
+                                  bool resetOnClick) {
     AddTriggerAction(std::move(callback));
     if (hideOnClick) AddTriggerAction([this] { Hide(SHOW_TIME); });
     if (disableOnClick) AddTriggerAction([this] { Disable(); });

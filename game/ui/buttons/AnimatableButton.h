@@ -14,7 +14,10 @@ namespace game::inline ui {
 
 /// The game's button: it gives under the finger, springs back, clicks, and scales in and out.
 /// A subclass that overrides `Describe`, `OnCreated` or `OnActivated` calls this class's too.
-class AnimatableButton : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class AnimatableButton : public Component,
+                         public IPointerDownHandler,
+                         public IPointerUpHandler,
+                         public IPointerClickHandler {
 public:
     static constexpr float PRESS_TIME = 0.15f;
     static constexpr float SHOW_TIME = 0.2f;
@@ -28,7 +31,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
     /// Shows and enables it. A click calls back first, and then does what the flags ask for.
-    void Initialize(std::function<void()> callback, bool hideOnClick = false, bool disableOnClick = false, bool resetOnClick = false);
+    void Initialize(std::function<void()> callback, bool hideOnClick = false, bool disableOnClick = false,
+                    bool resetOnClick = false);
     /// Listens until `Reset`. All that were there when a click began hear of it.
     void AddTriggerAction(std::function<void()> callback) { triggerActions.push_back(std::move(callback)); }
     /// Drops every listener but the content's `onClick`.

@@ -14,7 +14,8 @@ void HoldButton::SetHeld(bool held) {
     constexpr float HELD_SCALE = 0.8f;
     if (std::exchange(isPointerDown, held) == held) return;
     Tween::CancelAll(Owner());
-    Tween::Scale(Owner(), held ? HELD_SCALE : 1, AnimatableButton::PRESS_TIME).Ease(held ? Ease::Linear : Ease::OutBack);
+    Tween::Scale(Owner(), held ? HELD_SCALE : 1, AnimatableButton::PRESS_TIME)
+        .Ease(held ? Ease::Linear : Ease::OutBack);
 }
 
 }  // namespace game::inline ui

@@ -13,7 +13,8 @@ class MultipleImageButton final : public Button {
 public:
     void OnActivated() override {
         if (targetGraphics.empty()) {
-            for (Graphic* graphic : Owner().GetComponentsInChildren<Graphic>(Search::All)) targetGraphics.emplace_back(graphic);
+            for (Graphic* graphic : Owner().GetComponentsInChildren<Graphic>(Search::All))
+                targetGraphics.emplace_back(graphic);
         }
         Button::OnActivated();
     }

@@ -12,8 +12,8 @@ namespace game::inline ui {
 
 class SpeedUpTimer;
 
-/// A screen popup, and the base of all others. It is authored inactive below the scene's `PopupsManager`, which shows it.
-/// A subclass that overrides `Describe`, `OnActivated` or `Tick` calls this class's too.
+/// A screen popup, and the base of all others. It is authored inactive below the scene's `PopupsManager`, which shows
+/// it. A subclass that overrides `Describe`, `OnActivated` or `Tick` calls this class's too.
 class PopupController : public Component {
 public:
     static constexpr float APPEAR_TIME = 0.5f;

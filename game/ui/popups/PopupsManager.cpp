@@ -114,7 +114,8 @@ void PopupsManager::FadeIn(float time) {
     dim.SetActive(true);
     background->SetAlpha(0);
     // Each frame closes a growing share of the gap, so most of the dim is there within a few frames.
-    Tween::Progress(dim, time, [this](float share) { background->SetAlpha(Lerp(background->color.a, initAlpha, share)); });
+    Tween::Progress(dim, time,
+                    [this](float share) { background->SetAlpha(Lerp(background->color.a, initAlpha, share)); });
 }
 
 void PopupsManager::FadeOut() {

@@ -44,7 +44,8 @@ void TextTimer::UpdateText() {
     if (CurrentTime() > LONGEST_SPAN) return Log::Error("that not good. go fix");
 
     const int left = TimeLeftSeconds() % SECONDS_PER_DAY;
-    const std::string time = singleMinuteFormat && left < 3600 ? fmt::format("{}:{:02}", left / 60, left % 60) : Timer::FormatTime(left);
+    const std::string time =
+        singleMinuteFormat && left < 3600 ? fmt::format("{}:{:02}", left / 60, left % 60) : Timer::FormatTime(left);
     Write(fmt::format("<mspace=mspace={}em>{}</mspace>", textSymbolSize, time));
 }
 
