@@ -8,6 +8,8 @@
 #include "engine/ui/UIModule.h"
 #include "game/frame/FrameModule.h"
 #include "game/frame/RoomsModule.h"
+#include "game/frame/input/TouchModule.h"
+#include "game/ui/analytics/AnalyticsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
 #include "game/ui/GameUIModule.h"
 #include "sdk/ads/AdsModule.h"
@@ -30,6 +32,8 @@ void RunStartUpHooks() {
     game::StartFrameModule();
     game::StartGameUIModule();
     game::StartRoomsModule();
+    game::StartTouchModule();
+    game::StartAnalyticsModule();
 }
 
 }  // namespace app

@@ -1,0 +1,180 @@
+#include "game/frame/camera/CameraMovement.h"
+
+#include "engine/content/Fields.h"
+#include "engine/core/Screen.h"
+#include "game/frame/input/InputManager.h"
+#include "game/frame/rooms/BaseRoomController.h"
+
+namespace game::inline frame {
+
+namespace {
+
+constexpr float DEFAULT_FOLLOW_TIME = 0.13f;
+constexpr float REACHED_DISTANCE_SQUARED = 0.2f;
+constexpr float RETURN_TIME = 1;
+/// Each wall stands this far inside the room's edge.
+constexpr float WALL_INSET = 1;
+
+bool IsWorthMoving(float from, float to) {
+    return std::abs(to - from) > 0.1f;
+}
+
+}  // namespace
+
+void CameraMovement::FollowObject(Object& target, float zoomMultiplier, float zoomTime, float reachTime, bool moveWithZoom) {
+    if (Instance()) Instance()->BeginFollowing(target, zoomMultiplier, zoomTime, reachTime, moveWithZoom);
+}
+
+void CameraMovement::StopFollowingObject(float zoomTime) {
+    if (Instance()) Instance()->StopFollowing(zoomTime);
+}
+
+void CameraMovement::MultiplyZoom(float zoomMultiplier, float zoomTime) {
+    if (Instance()) Instance()->ZoomMultiplier(zoomMultiplier, zoomTime);
+}
+
+void CameraMovement::ZoomTo(float orthSize, float zoomTime) {
+    if (Instance()) Instance()->ZoomOrth(orthSize, zoomTime);
+}
+
+void CameraMovement::SetPosition(float positionX, bool clamp) {
+    if (Instance()) Instance()->SetPositionX(positionX, clamp);
+}
+
+void CameraMovement::Describe(Fields& fields) {
+    fields.Optional("roomLowestPoint", roomLowestPoint);
+    fields.Optional("roomHighestPoint", roomHighestPoint);
+    fields.Optional("roomLeftPoint", roomLeftPoint);
+    fields.Optional("roomRightPoint", roomRightPoint);
+}
+
+void CameraMovement::OnCreated() {
+    Singleton::OnCreated();
+    cameraToMove = Owner().RequireComponent<Camera>();
+    initY = Owner().Position().y;
+    initOrthSize = cameraToMove->orthographicSize;
+    Listen(Screen::OnResized(), [this] { SetPositionX(Owner().Position().x, true); });
+}
+
+void CameraMovement::Tick() {
+    if (!touch || isZoomingToTarget || isFollowing || isMovingTransition) return;
+    const float x = FingerOffset();
+    MovePosition(std::exchange(lastX, x) - x);
+    if (touch->HasEnded() || !InputManager::IsTouching()) ClearTouch();
+}
+
+// Following goes by the frame rather than by the physics step, whose slower beat would show as judder.
+void CameraMovement::LateTick() {
+    if (!isFollowing || moveWithZoom) return;
+    if (!followTarget) return StopFollowing(RETURN_TIME);
+    const Vec3 gap = followTarget->Position() - Owner().Position();
+    UpdateFollowPosition(SmoothDamp(Owner().Position(), followTarget->Position(), currentVelocity, currentSmoothTime));
+    if (glm::dot(gap, gap) <= REACHED_DISTANCE_SQUARED) currentSmoothTime = DEFAULT_FOLLOW_TIME;
+}
+
+void CameraMovement::BeginDragging(SharedTouch finger) {
+    if (!draggingAllowed || isMovingTransition) return;
+    touch = std::move(finger);
+    lastX = FingerOffset();
+}
+
+float CameraMovement::MovePosition(float dx) {
+    if (isMovingTransition) return 0;
+    SetPositionX(Owner().Position().x + dx, true);
+    return dx;
+}
+
+void CameraMovement::SetPositionX(float x, bool clamp) {
+    Owner().SetX(clamp ? ClampX(x, CamHalfWidth()) : x);
+}
+
+void CameraMovement::MoveCameraTo(float x, float time, std::function<void()> onComplete, bool clamp) {
+    if (isMovingTransition) {
+        if (onComplete) onComplete();
+        return;
+    }
+    if (clamp) x = ClampX(x, CamHalfWidth());
+    const float wallToWall = BaseRoomController::RoomWidthLeft() + BaseRoomController::RoomWidthRight() - 2 * WALL_INSET;
+    isMovingTransition = true;
+    onGlideEnd = std::move(onComplete);
+    Tween::MoveLocalX(Owner(), x, std::abs(Owner().Position().x - x) / wallToWall * time).Ease(Ease::InOutSine).OnComplete([this] { EndGlide(); });
+}
+
+void CameraMovement::BeginFollowing(Object& target, float zoomMultiplier, float zoomTime, float reachTime, bool movesWithZoom) {
+    Interrupt([&] {
+        isFollowing = true;
+        moveWithZoom = movesWithZoom;
+        followTarget = target;
+        currentVelocity = Vec3(0);
+        currentSmoothTime = reachTime;
+        StartZoom(initOrthSize / zoomMultiplier, zoomTime);
+    });
+}
+
+void CameraMovement::StopFollowing(float zoomTime) {
+    Interrupt([&] {
+        isFollowing = false;
+        followTarget = nullptr;
+        ClearTouch();
+        if (IsWorthMoving(Owner().Position().y, initY)) Tween::MoveY(Owner(), initY, RETURN_TIME).Ease(Ease::InSine);
+        if (!IsWorthMoving(cameraToMove->orthographicSize, initOrthSize)) return;
+        Tween::Value(Owner(), cameraToMove->orthographicSize, initOrthSize, zoomTime, [this](float size) { UpdateZoom(size); }).Ease(Ease::InSine);
+    });
+}
+
+void CameraMovement::ZoomOrth(float size, float time) {
+    Interrupt([&] {
+        moveWithZoom = false;
+        StartZoom(size, time);
+    });
+}
+
+float CameraMovement::ClampX(float x, float halfWidth) const {
+    if (BaseRoomController::IsPresent()) {
+        return Clamp(x, halfWidth - BaseRoomController::RoomWidthLeft(), BaseRoomController::RoomWidthRight() - halfWidth);
+    }
+    if (!roomLeftPoint || !roomRightPoint) return x;
+    return Clamp(x, roomLeftPoint->Position().x + halfWidth, roomRightPoint->Position().x - halfWidth);
+}
+
+float CameraMovement::FingerOffset() const {
+    return cameraToMove->ScreenToWorld(touch->screenPos).x - Owner().Position().x;
+}
+
+void CameraMovement::EndGlide() {
+    isMovingTransition = false;
+    if (const auto callback = std::exchange(onGlideEnd, nullptr)) callback();
+}
+
+void CameraMovement::Interrupt(const std::function<void()>& start) {
+    Tween::CancelAll(Owner());
+    isZoomingToTarget = false;
+    start();
+    EndGlide();
+}
+
+void CameraMovement::StartZoom(float size, float time) {
+    if (!IsWorthMoving(cameraToMove->orthographicSize, size)) return;
+    isZoomingToTarget = true;
+    targetOrthSize = size;
+    startZoomPos = Owner().Position();
+    Tween::Value(Owner(), cameraToMove->orthographicSize, size, time, [this](float now) { UpdateZoom(now); }).OnComplete([this] { moveWithZoom = isZoomingToTarget = false; });
+}
+
+void CameraMovement::UpdateZoom(float size) {
+    cameraToMove->orthographicSize = size;
+    if (!moveWithZoom || !isZoomingToTarget || !followTarget) return SetPositionX(Owner().Position().x, true);
+    const float span = std::abs(targetOrthSize - initOrthSize);
+    const float t = span > 0 ? std::abs(size - initOrthSize) / span : 1;
+    UpdateFollowPosition(Lerp(startZoomPos, followTarget->Position(), t));
+}
+
+void CameraMovement::UpdateFollowPosition(Vec3 target) {
+    const float halfHeight = cameraToMove->orthographicSize;
+    if (roomLowestPoint && roomHighestPoint) {
+        target.y = Clamp(target.y, roomLowestPoint->Position().y + halfHeight, roomHighestPoint->Position().y - halfHeight);
+    }
+    Owner().SetPosition({ClampX(target.x, CamHalfWidth()), target.y, Owner().Position().z});
+}
+
+}  // namespace game::inline frame

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "game/frame/colliders/ScaleByZ.h"
+#include "game/frame/input/OrvaTouch.h"
+
+namespace game::inline frame {
+
+BOOST_DEFINE_ENUM_CLASS(HoverFeedbackTarget, Animal, Fairy, Both)
+
+/// Makes a toy, bed, door or machine swell while something is dragged over the 2D collider beside it.
+class HoverFeedback : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void Tick() override;
+
+    /// Swells until this finger lifts.
+    void HoverWhileTouched(SharedTouch touch);
+
+    bool hovering = false;
+    bool canHover = true;
+    Handle<ScaleByZ> scaleByZ;
+    float scaleStrength = 0.1f;
+
+protected:
+    /// `swell` is 0 at rest and 1 when hovered, give or take the spring's overshoot.
+    virtual void UpdateScale(float swell);
+
+    float Multiplier(float swell) const { return startZScale * (1 + scaleStrength * swell); }
+
+    float startZScale = 1;
+
+private:
+    bool Welcomes(const Object& dragged) const;
+    bool IsUnder(const Object& dragged) const;
+    void Animate();
+
+    HoverFeedbackTarget hoverTarget = HoverFeedbackTarget::Animal;
+    SharedTouch hoverTouch;
+    float animationTime = 0;
+    float smoothScale = 0;
+    float scaleVelocity = 0;
+};
+
+/// One of several drop places that swell the same object; it reports its scale instead of applying it.
+class MultipleHoverFeedback final : public HoverFeedback {
+public:
+    void OnCreated() override {}
+    void OnStarted() override;
+
+    float ScaleMultiplier() const { return scaleMultiplier; }
+
+    Event<const MultipleHoverFeedback&> OnUpdatedScale;
+
+private:
+    void UpdateScale(float swell) override;
+
+    float scaleMultiplier = -1;
+};
+
+/// Swells with whichever of its drop places swells most.
+class ScaleByZWithMultipleHoverFeedbacks final : public ScaleByZ {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+    void OnActivated() override;
+
+private:
+    std::vector<Handle<MultipleHoverFeedback>> hoverFeedbacks;
+};
+
+}  // namespace game::inline frame
