@@ -17,6 +17,8 @@
 #include "game/frame/startup/Loader.h"
 #include "game/frame/startup/SceneComponents.h"
 #include "game/frame/startup/TitleButtons.h"
+#include "game/frame/camera/NavBtn.h"
+#include "game/ui/FadeController.h"
 
 namespace game::inline frame {
 
@@ -24,7 +26,7 @@ void StartRoomsModule() {
     ContentTypes::AddComponents<Loader, TitleButtons, DeepLinkManager, ABVersionObject, ABSessionTracker, HideIfAndroid,
                                 HideIfIOS, MenuSceneManager>();
     ContentTypes::AddComponents<World, BackstageRoomController, BackstageTutorial, RoomUIManager, RoomEntrance,
-                                Optimizer, PutObjectOnGround>();
+                                Optimizer, PutObjectOnGround, NavBtn>();
     ContentTypes::AddComponents<Background, BackgroundLoader, Foreground, SpotlightRotator, RoomSpotlight, BigSpotlight,
                                 MainRoomLights, ShipMover, WorldCoin>();
 }

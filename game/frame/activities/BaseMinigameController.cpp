@@ -1,6 +1,7 @@
 #include "game/frame/activities/BaseMinigameController.h"
 
 #include "engine/content/Fields.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/frame/audio/SoundController.h"
 
 namespace game::inline frame {
@@ -18,6 +19,12 @@ void BaseMinigameController::Describe(Fields& fields) {
 void BaseMinigameController::OnStarted() {
     BaseActivityController::OnStarted();
     BeginGame();
+}
+
+void BaseMinigameController::LoadScene(Scenes target, bool reload) {
+    if (levelSuccess || adCount > 0)
+        AnalyticsTracker::TrackAvarageAdCountPerMinigameLevel(EnumName(minigameType), GetLevel(), adCount);
+    BaseActivityController::LoadScene(target, reload);
 }
 
 void BaseMinigameController::EndGame(bool win, int currentLevel) {

@@ -29,6 +29,8 @@ public:
     virtual void Restart();
 
 protected:
+    void LoadScene(Scenes target, bool reload) override;
+
     virtual std::string GetLevelText() const { return {}; }
     virtual int GetLevel() const = 0;
     virtual void BeginGame() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/space/Joints.h"
 #include "engine/physics/Physics.h"
 #include "game/frame/input/OrvaTouch.h"
 

@@ -3,6 +3,7 @@
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/rooms/BackstageTutorial.h"
 #include "game/frame/rooms/RoomUIManager.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline frame {
@@ -28,6 +29,7 @@ void BackstageRoomController::Describe(Fields& fields) {
 
 void BackstageRoomController::OnStarted() {
     BaseRoomController::OnStarted();
+    AnalyticsTracker::TrackSceneVisit();
     AdjustRoomWidth();
 
     const bool tutorialIsDue = IsFirstTimeVisit() || backstageTutorial->testModeOn;

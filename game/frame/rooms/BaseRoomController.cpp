@@ -14,6 +14,7 @@
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/frame/scenery/BackgroundLoader.h"
 #include "game/ui/FadeController.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline frame {
@@ -173,6 +174,10 @@ void BaseRoomController::OnStarted() {
 }
 
 void BaseRoomController::OnDestroyed() {
+    if (IsInstance() && HasStarted()) {
+        AnalyticsTracker::RegisterCPM(ActiveScene(), Global<State>().earnedCoins);
+        AnalyticsTracker::RegisterTimeSpentInScene(ActiveScene(), static_cast<int>(Time::Now() - startTime));
+    }
     PrivateSingleton::OnDestroyed();
 }
 

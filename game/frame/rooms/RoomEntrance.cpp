@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/colliders/HoverFeedback.h"
+#include "game/frame/input/InputManager.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline frame {
@@ -25,14 +27,20 @@ void RoomEntrance::UnlockEntrance(RoomType type) {
 void RoomEntrance::Describe(Fields& fields) {
     fields.Optional("targetRoom", targetRoom);
     fields.Optional("unlockedByDefault", unlockedByDefault);
+    fields.Optional("feedback", feedback);
 }
 
 void RoomEntrance::OnCreated() {
     SetUnlocked(unlockedByDefault || IsEntranceUnlocked(targetRoom));
 }
 
+void RoomEntrance::OnActivated() {
+    ListenWhileActive(InputManager::OnInputStateChanged(), [this](bool enabled) { canClick = enabled; });
+}
+
 void RoomEntrance::SetUnlocked(bool unlocked) {
     isUnlocked = unlocked;
+    if (feedback) feedback->canHover = unlocked;
 }
 
 void RoomEntrance::Unlock() {

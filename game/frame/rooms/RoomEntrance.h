@@ -5,6 +5,8 @@
 
 namespace game::inline frame {
 
+class HoverFeedback;
+
 /// A door to another room or an activity. Once unlocked, every door to that target stays so for good.
 class RoomEntrance : public Component {
 public:
@@ -13,6 +15,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnCreated() override;
+    void OnActivated() override;
 
     bool IsUnlocked() const { return isUnlocked; }
     /// Changes this door alone, and saves nothing.
@@ -24,6 +27,10 @@ public:
 
 protected:
     RoomType targetRoom = RoomType::Undefined;
+    /// Answers only while the door is unlocked.
+    Handle<HoverFeedback> feedback;
+    /// False while the room's input is off.
+    bool canClick = true;
 
 private:
     bool unlockedByDefault = false;

@@ -15,6 +15,10 @@
 #include "game/frame/scenery/WorldCoin.h"
 #include "game/frame/startup/CrossPromoLoader.h"
 #include "game/frame/startup/TitleButtons.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/colliders/ScaleByZ.h"
+#include "game/frame/progress/TempDataManager.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline frame {
@@ -83,10 +87,13 @@ void World::OnStarted() {
     if (introScene()) {
         MusicController::PlaySoundtrack(Track::Intro);
         CrossPromoLoader::ShowPromoPanel(true);
+        AnalyticsTracker::TrackSceneVisit("Start");
+        AnalyticsTracker::TrackPrevSessionAvgSnowGlobeUse();
     } else {
         MusicController::PlaySoundtrack(Track::MainRoom);
         GameStarted();
     }
+    ScaleByZ::ResetOffsets();
     BaseRoomController::OnStarted();
 }
 
@@ -121,12 +128,28 @@ void World::GameStarted() {
     CrossPromoLoader::HidePromoPanel(false);
     LoadData();
     TryCreateCoinRewardGift();
+    AnalyticsTracker::TrackSceneVisit("Room");
 }
 
 void World::LoadData() {
     LoadGifts();
     ExtendRoom();
     PlayerDataManager::SetLastTime(WallClock::Now());
+    PlaceCamera();
+}
+
+void World::PlaceCamera() {
+    // These scenes have something of their own to show.
+    const Scenes from = TempDataManager::Get().lastRoom;
+    if (from == Scenes::Drawing || from == Scenes::Basketball || from == Scenes::ArcadeRoom) return;
+
+    const auto& gifts = listGifts.list;
+    const auto newest = std::find_if(gifts.rbegin(), gifts.rend(), [](const GiftData& gift) { return gift.box.Get(); });
+    if (newest != gifts.rend()) SetCameraX(newest->box->Position().x, true);
+}
+
+void World::SetCameraX(float x, bool clamp) {
+    CameraMovement::SetPosition(x, clamp);
 }
 
 void World::SaveTimeEverySecond() {

@@ -57,6 +57,8 @@ public:
     void ExtendRoom() { AdjustRoomWidth(); }
     /// The same, and then makes room for something at `x` too.
     void ExtendRoomWidth(float x);
+    /// Puts the camera there at once, unless an unlock sequence holds it.
+    void SetCameraX(float x, bool clamp);
 
     GiftList listGifts;
     Handle<Camera> gameCamera;
@@ -70,6 +72,7 @@ private:
     void ContinueGameTransition();
     void GameStarted();
     void LoadData();
+    void PlaceCamera();
     void SaveTimeEverySecond();
 
     void LoadGifts();

@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/rooms/World.h"
 
 namespace game::inline frame {
@@ -17,6 +19,7 @@ constexpr float PICK_UP_VOLUME = 0.8f;
 
 void WorldCoin::Describe(Fields& fields) {
     fields.Required("rb", rb);
+    fields.Required("scaler", scaler);
 }
 
 void WorldCoin::InitCoin(int value) {
@@ -27,6 +30,7 @@ void WorldCoin::InitCoin(int value) {
 void WorldCoin::OnContactBegin(const Contact& contact) {
     if (!contact.other.Owner().HasTag("Bottom")) return;
     rb->SetKinematic(true);
+    scaler->SetEnabled(false);
     SaveCoinData();
 }
 
@@ -36,9 +40,13 @@ void WorldCoin::SaveCoinData() {
 }
 
 void WorldCoin::Tick() {
-    if (!canTouch) return;
+    if (!canTouch || CameraMovement::IsFollowing()) return;
     timer -= Time::Delta();
     if (timer <= 0) Collect(false);
+}
+
+void WorldCoin::OnTouch(const SharedTouch&) {
+    if (canTouch) Collect(true);
 }
 
 void WorldCoin::Collect(bool playSound) {

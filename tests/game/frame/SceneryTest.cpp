@@ -1,0 +1,91 @@
+#include "engine/platform/Settings.h"
+#include "game/frame/scenery/BackgroundLoader.h"
+#include "game/frame/scenery/Foreground.h"
+#include "game/frame/scenery/MainRoomLights.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using SceneryTest = GameTest;
+
+TEST_F(SceneryTest, BackgroundsLoadInTheirThemeAsTheRoomReachesThem) {
+    Settings::Override("event_theme=Christmas");
+    Object& scenery = Make(R"(
+        components: {BackgroundLoader: {leftSideBackgrounds: Left, rightSideBackgrounds: Right}}
+        children:
+          - {name: Left, components: {Sprite: {}, Background: {spriteName: "sky#cloud", leftWidth: -30}}}
+          - {name: Right, components: {Sprite: {}, Background: {spriteName: "sky#cloud", rightWidth: 30}}}
+          - {name: Always, components: {Sprite: {}, Background: {spriteName: "sky#cloud"}}})");
+    auto& loader = scenery.RequireComponent<BackgroundLoader>();
+    const auto loaded = [&] {
+        std::string names;
+        for (const Sprite* sprite : scenery.GetComponentsInChildren<Sprite>()) {
+            if (sprite->picture == Picture::Load("Christmas/Backgrounds/sky#cloud")) names += sprite->Owner().Name();
+        }
+        return names;
+    };
+
+    RunFrames();
+    loader.CheckForLoad(-30, 30);
+    EXPECT_EQ(loaded(), "Always");
+    loader.CheckForLoad(-31, 30);
+    EXPECT_EQ(loaded(), "LeftAlways");
+    loader.CheckForLoad(-20, 31);
+    EXPECT_EQ(loaded(), "LeftRightAlways");
+    EXPECT_EQ(loader.GetSpriteRenderers(BackgroundType::Main).size(), 2u);
+    EXPECT_THAT(loader.GetSpriteRenderers(BackgroundType::Ships), testing::IsEmpty());
+    loader.UnloadAllBackgrounds();
+    EXPECT_EQ(loaded(), "Always");
+}
+
+TEST_F(SceneryTest, ForegroundWallsMeetAroundTheStage) {
+    const Object& stage = Make(R"(
+        components: {Foreground: {bottomCollider: Floor, leftCollider: Left}}
+        children: [{name: Floor, components: [BoxCollider]}, {name: Left, components: [BoxCollider]}])");
+    RunFrames();
+    const auto boxes = stage.GetComponentsInChildren<BoxCollider>();
+    EXPECT_NEAR(boxes[0]->Size().x, 71.763f, 1e-3);
+    EXPECT_EQ(boxes[0]->Center(), Vec3(0, -10, 0));
+    EXPECT_NEAR(boxes[1]->Center().x, -25.882f, 1e-3);
+}
+
+TEST_F(SceneryTest, SpotlightsFadeInBeforeTheySwing) {
+    const Object& light = Make(R"(
+        rotation: 90
+        components:
+          Sprite: {color: [1, 1, 1, 0.8]}
+          BigSpotlight: {sr: ., sr2: Halo}
+          MainRoomLights: {spotlights: .}
+        children: [{name: Halo, components: {Sprite: {color: [1, 1, 1, 0.4]}}}])");
+    const auto sprites = light.GetComponentsInChildren<Sprite>();
+    EXPECT_EQ(sprites[0]->color.a, 0);
+
+    MainRoomLights::TurnOn(1, 0.5f);
+    RunSeconds(1);
+    EXPECT_NEAR(sprites[0]->color.a, 0.4f, 0.02f);
+    EXPECT_NEAR(sprites[1]->color.a, 0.2f, 0.02f);
+    EXPECT_NEAR(light.LocalAngles().z, 90, 0.1f);
+    RunSeconds(1.5);
+    EXPECT_GT(light.LocalAngles().z, 95);
+
+    MainRoomLights::TurnOff(0.1f);
+    RunSeconds(0.2);
+    const float angle = light.LocalAngles().z;
+    RunSeconds(1);
+    EXPECT_EQ(sprites[1]->color.a, 0);
+    EXPECT_EQ(light.LocalAngles().z, angle);
+}
+
+TEST_F(SceneryTest, AShipTurnsAtItsBoundsAndFacesItsWay) {
+    const Object& ship = Make("components: {ShipMover: {minX: -1, maxX: 1, currentSpeed: 0.25}}");
+    RunFrames(4);
+    EXPECT_EQ(ship.Position().x, 1);
+    EXPECT_EQ(ship.LocalScale().x, -1);
+    RunFrames(8);
+    EXPECT_EQ(ship.Position().x, -1);
+    EXPECT_EQ(ship.LocalScale().x, 1);
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,95 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/content/Actions.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/controls/Button.h"
+#include "game/frame/audio/MusicController.h"
+#include "game/frame/audio/SoundController.h"
+#include "game/frame/startup/CrossPromoLoader.h"
+#include "game/frame/startup/TitleButtons.h"
+#include "sdk/ads/IPromoPanel.h"
+#include "sdk/core/ABTesting.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using StartUpTest = GameTest;
+
+TEST_F(StartUpTest, SoundAndMusicStaySwitchedOff) {
+    const auto gains = [] {
+        return std::pair{AudioMixer::Gain(MusicController::MIXER_GROUP), AudioMixer::Gain(SoundController::MIXER_GROUP)};
+    };
+    Enter(Scenes::Intro);
+    The<TitleButtons>().ToggleMusic();
+    RunFrames(2);
+    EXPECT_EQ(gains(), std::pair(0.f, 1.f));
+    The<TitleButtons>().ToggleSFX();
+
+    Restart();
+    Enter(Scenes::Intro);
+    EXPECT_EQ(gains(), std::pair(0.f, 0.f));
+    The<TitleButtons>().ToggleMusic();
+    The<TitleButtons>().ToggleSFX();
+    EXPECT_THAT(gains(), testing::Pair(testing::FloatNear(0.5f, 0.01f), 1.f));
+}
+
+TEST_F(StartUpTest, OnlyALinkWhoseParameterIsIntroOpensTheTitle) {
+    for (const auto& [link, opens] : {std::pair{"vivlets://open?Intro", true},
+                                      {"vivlets://open?Intro?more", true},
+                                      {"vivlets://open?intro", false},
+                                      {"vivlets://open?x?Intro", false},
+                                      {"Intro", false}}) {
+        Enter(Scenes::Room);
+        App::OpenLink(link);
+        RunFrames(2);
+        EXPECT_EQ(ActiveScene(), opens ? Scenes::Intro : Scenes::Room) << link;
+    }
+}
+
+TEST_F(StartUpTest, ABObjectsActOnceTheirVersionIsKnown) {
+    const Object& root = Make(R"(
+        children:
+          - {name: Other, components: {ABVersionObject: {conditionalVersion: Version_B, actionToPerform: Destroy}}}
+          - {name: Hidden, components: {ABVersionObject: {conditionalVersion: Version_A, actionToPerform: Disable}}}
+          - {name: Twin, components: {ABVersionObject: {conditionalVersion: Version_A, actionToPerform: Create}}})");
+    const auto twins = [] {
+        return std::ranges::count_if(Object::Roots(), [](const Object* object) { return object->Name() == "Twin"; });
+    };
+    RunFrames(2);
+    EXPECT_TRUE(root.FindChild("Hidden")->IsActive());
+
+    ABTesting::SetState(ABTesting::STATE_ENABLED);
+    RunFrames(5);
+    EXPECT_NE(root.FindChild("Other"), nullptr);
+    EXPECT_FALSE(root.FindChild("Hidden")->IsActive());
+    EXPECT_EQ(twins(), 1) << "the copy must not copy itself";
+}
+
+TEST_F(StartUpTest, SmallSceneComponentsDoTheirOneThing) {
+    const Object& root = Make(R"yaml(
+        components: {RectTransform: {}, ABSessionTracker: {}, MenuSceneManager: {}, Button: {onClick: .LoadScene(Intro)}}
+        children: [{components: [HideIfAndroid]}, {components: [HideIfIOS]}])yaml");
+    EXPECT_FALSE(root.Child(0).IsActive());
+    EXPECT_TRUE(root.Child(1).IsActive());
+    EXPECT_EQ(Preferences::GetInt("ABSession"), 1);
+    root.RequireComponent<Button>().Click();
+    RunFrames();
+    EXPECT_EQ(ActiveScene(), Scenes::Intro);
+}
+
+TEST_F(StartUpTest, ThePromotionPanelShowsOnTheTitleAlone) {
+    struct Panel final : Component, IPromoPanel {
+        void Show() override { shown = true; }
+        void Hide() override { shown = false; }
+        bool shown = false;
+    };
+    auto& panel = Object::Create("Panel").AddComponent<Panel>();
+    panel.Owner().KeepAcrossScenes();
+    Enter(Scenes::Intro);
+    EXPECT_TRUE(panel.shown && panel.autoShow && panel.autoClose);
+    Enter(Scenes::Room);
+    EXPECT_FALSE(panel.shown || panel.autoShow);
+}
+
+}  // namespace
+}  // namespace tests
