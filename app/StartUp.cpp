@@ -8,10 +8,10 @@
 #include "engine/ui/UIModule.h"
 #include "game/frame/FrameModule.h"
 #include "game/frame/RoomsModule.h"
-#include "game/frame/input/TouchModule.h"
-#include "game/ui/analytics/AnalyticsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
+#include "game/frame/input/TouchModule.h"
 #include "game/ui/GameUIModule.h"
+#include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
 

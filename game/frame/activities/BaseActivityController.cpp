@@ -6,6 +6,8 @@
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/TempDataManager.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -38,6 +40,8 @@ void BaseActivityController::ExitGame() {
 void BaseActivityController::OpenWatchAdGetCoinsPopUp() {
     if (noAds) return;
     SoundController::PlaySound(Sounds::ButtonClick);
+    PopupsManager::ShowPopup(Popups::WatchAdGetCoins);
+    AnalyticsTracker::TrackEventFirstTime("ClickedAddCoins", "Clicked Add Coins");
 }
 
 void BaseActivityController::LeaveFor(Scenes target, bool reload) {

@@ -1,10 +1,19 @@
 #include "game/frame/activities/BaseMinigameController.h"
 
 #include "engine/content/Fields.h"
-#include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
+
+namespace {
+
+void ShowResult(Popups kind, const RewardData& data) {
+    if (PopupController* popup = PopupsManager::ShowPopup(kind)) popup->InitPopupData(data);
+}
+
+}  // namespace
 
 Handle<BaseMinigameController> BaseMinigameController::MinigameInstance() {
     return dynamic_cast<BaseMinigameController*>(Instance().Get());
@@ -46,14 +55,19 @@ void BaseMinigameController::LooseEndGame() {
     ShowWatchAdPopUp();
 }
 
-void BaseMinigameController::ShowWatchAdPopUp() {}
+void BaseMinigameController::ShowWatchAdPopUp() {
+    ShowResult(Popups::WatchAdToContinue, {.skinName = playerVivlet});
+}
 
 void BaseMinigameController::UserHideWatchAdPopUp() {
     SoundController::PlaySound(Sounds::ButtonClick);
     ShowGameLostPopUp();
 }
 
-void BaseMinigameController::ShowAd() {}
+void BaseMinigameController::ShowAd() {
+    PopupsManager::CloseActivePopup();
+    OnContinueAdFinished(false);
+}
 
 void BaseMinigameController::OnContinueAdFinished(bool success) {
     if (!success) return ShowGameLostPopUp();
@@ -61,11 +75,17 @@ void BaseMinigameController::OnContinueAdFinished(bool success) {
     PartialRestart();
 }
 
-void BaseMinigameController::ShowGameLostPopUp() {}
+void BaseMinigameController::ShowGameLostPopUp() {
+    ShowResult(Popups::Lose, GenerateRewardData());
+}
 
-void BaseMinigameController::ShowGameWinPopUp() {}
+void BaseMinigameController::ShowGameWinPopUp() {
+    ShowResult(Popups::Win, GenerateRewardData());
+}
 
-void BaseMinigameController::PartialRestart() {}
+void BaseMinigameController::PartialRestart() {
+    PopupsManager::CloseActivePopup();
+}
 
 void BaseMinigameController::Restart() {
     SoundController::PlaySound(Sounds::ButtonClick);

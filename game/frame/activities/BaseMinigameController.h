@@ -3,6 +3,7 @@
 #include <string>
 #include "game/creatures/AnimalData.h"
 #include "game/frame/activities/BaseActivityController.h"
+#include "game/ui/popups/RewardData.h"
 
 namespace game::inline frame {
 
@@ -23,10 +24,13 @@ public:
     /// The player's two answers to that offer.
     void UserHideWatchAdPopUp();
     void ShowAd();
+    virtual void ShowGameLostPopUp();
 
     /// Goes on with a level that was lost.
     virtual void PartialRestart();
     virtual void Restart();
+
+    MinigameType minigameType = MinigameType::Jumper;
 
 protected:
     void LoadScene(Scenes target, bool reload) override;
@@ -37,12 +41,11 @@ protected:
     virtual void DisableControls() {}
     virtual void LooseEndGame();
     virtual void WinEndGame(int level);
-    virtual void ShowGameLostPopUp();
+    virtual RewardData GenerateRewardData() { return {.skinName = playerVivlet}; }
     virtual void ShowGameWinPopUp();
     virtual bool ShouldTrackContinueToPlayAnalytics() const { return true; }
 
     UnicornTypes playerVivlet{};
-    MinigameType minigameType = MinigameType::Jumper;
     bool levelSuccess = false;
     int coinsCollected = 0;
     /// How many ads were watched to continue this level.

@@ -21,7 +21,8 @@ bool IsWorthMoving(float from, float to) {
 
 }  // namespace
 
-void CameraMovement::FollowObject(Object& target, float zoomMultiplier, float zoomTime, float reachTime, bool moveWithZoom) {
+void CameraMovement::FollowObject(Object& target, float zoomMultiplier, float zoomTime, float reachTime,
+                                  bool moveWithZoom) {
     if (Instance()) Instance()->BeginFollowing(target, zoomMultiplier, zoomTime, reachTime, moveWithZoom);
 }
 
@@ -94,13 +95,17 @@ void CameraMovement::MoveCameraTo(float x, float time, std::function<void()> onC
         return;
     }
     if (clamp) x = ClampX(x, CamHalfWidth());
-    const float wallToWall = BaseRoomController::RoomWidthLeft() + BaseRoomController::RoomWidthRight() - 2 * WALL_INSET;
+    const float wallToWall =
+        BaseRoomController::RoomWidthLeft() + BaseRoomController::RoomWidthRight() - 2 * WALL_INSET;
     isMovingTransition = true;
     onGlideEnd = std::move(onComplete);
-    Tween::MoveLocalX(Owner(), x, std::abs(Owner().Position().x - x) / wallToWall * time).Ease(Ease::InOutSine).OnComplete([this] { EndGlide(); });
+    Tween::MoveLocalX(Owner(), x, std::abs(Owner().Position().x - x) / wallToWall * time)
+        .Ease(Ease::InOutSine)
+        .OnComplete([this] { EndGlide(); });
 }
 
-void CameraMovement::BeginFollowing(Object& target, float zoomMultiplier, float zoomTime, float reachTime, bool movesWithZoom) {
+void CameraMovement::BeginFollowing(Object& target, float zoomMultiplier, float zoomTime, float reachTime,
+                                    bool movesWithZoom) {
     Interrupt([&] {
         isFollowing = true;
         moveWithZoom = movesWithZoom;
@@ -118,7 +123,9 @@ void CameraMovement::StopFollowing(float zoomTime) {
         ClearTouch();
         if (IsWorthMoving(Owner().Position().y, initY)) Tween::MoveY(Owner(), initY, RETURN_TIME).Ease(Ease::InSine);
         if (!IsWorthMoving(cameraToMove->orthographicSize, initOrthSize)) return;
-        Tween::Value(Owner(), cameraToMove->orthographicSize, initOrthSize, zoomTime, [this](float size) { UpdateZoom(size); }).Ease(Ease::InSine);
+        Tween::Value(Owner(), cameraToMove->orthographicSize, initOrthSize, zoomTime, [this](float size) {
+            UpdateZoom(size);
+        }).Ease(Ease::InSine);
     });
 }
 
@@ -131,7 +138,8 @@ void CameraMovement::ZoomOrth(float size, float time) {
 
 float CameraMovement::ClampX(float x, float halfWidth) const {
     if (BaseRoomController::IsPresent()) {
-        return Clamp(x, halfWidth - BaseRoomController::RoomWidthLeft(), BaseRoomController::RoomWidthRight() - halfWidth);
+        return Clamp(x, halfWidth - BaseRoomController::RoomWidthLeft(),
+                     BaseRoomController::RoomWidthRight() - halfWidth);
     }
     if (!roomLeftPoint || !roomRightPoint) return x;
     return Clamp(x, roomLeftPoint->Position().x + halfWidth, roomRightPoint->Position().x - halfWidth);
@@ -158,7 +166,9 @@ void CameraMovement::StartZoom(float size, float time) {
     isZoomingToTarget = true;
     targetOrthSize = size;
     startZoomPos = Owner().Position();
-    Tween::Value(Owner(), cameraToMove->orthographicSize, size, time, [this](float now) { UpdateZoom(now); }).OnComplete([this] { moveWithZoom = isZoomingToTarget = false; });
+    Tween::Value(Owner(), cameraToMove->orthographicSize, size, time, [this](float now) {
+        UpdateZoom(now);
+    }).OnComplete([this] { moveWithZoom = isZoomingToTarget = false; });
 }
 
 void CameraMovement::UpdateZoom(float size) {
@@ -172,7 +182,8 @@ void CameraMovement::UpdateZoom(float size) {
 void CameraMovement::UpdateFollowPosition(Vec3 target) {
     const float halfHeight = cameraToMove->orthographicSize;
     if (roomLowestPoint && roomHighestPoint) {
-        target.y = Clamp(target.y, roomLowestPoint->Position().y + halfHeight, roomHighestPoint->Position().y - halfHeight);
+        target.y =
+            Clamp(target.y, roomLowestPoint->Position().y + halfHeight, roomHighestPoint->Position().y - halfHeight);
     }
     Owner().SetPosition({ClampX(target.x, CamHalfWidth()), target.y, Owner().Position().z});
 }

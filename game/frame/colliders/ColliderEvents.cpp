@@ -1,6 +1,5 @@
 #include "game/frame/colliders/ColliderEvents.h"
 
-
 namespace game::inline frame {
 
 void ColliderRelay::ClearEvents() {
@@ -26,7 +25,8 @@ void ColliderRelay::DisableUnless(bool hasCollider) {
 }
 
 void ColliderRelay::Family::SetPaused(bool paused) {
-    if (state != ColliderEventState::Disabled) state = paused ? ColliderEventState::Paused : ColliderEventState::Enabled;
+    if (state != ColliderEventState::Disabled)
+        state = paused ? ColliderEventState::Paused : ColliderEventState::Enabled;
 }
 
 void ColliderRelay::Family::Raise(size_t event, const Component& other) const {

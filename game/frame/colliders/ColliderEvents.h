@@ -38,7 +38,9 @@ public:
     void ResumeTriggerEvents() { triggers.SetPaused(false); }
 
 protected:
-    void Relay(CollisionEvent event, const Component& other) const { collisions.Raise(static_cast<size_t>(event), other); }
+    void Relay(CollisionEvent event, const Component& other) const {
+        collisions.Raise(static_cast<size_t>(event), other);
+    }
     void Relay(TriggerEvent event, const Component& other) const { triggers.Raise(static_cast<size_t>(event), other); }
     void DisableUnless(bool hasCollider);
 

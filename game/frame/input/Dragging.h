@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/space/Joints.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/space/Joints.h"
 #include "game/frame/input/OrvaTouch.h"
 
 namespace game::inline frame {

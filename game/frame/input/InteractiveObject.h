@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "engine/input/PointerEvent.h"
 #include "engine/physics/plane/Collider2D.h"
 #include "game/frame/input/OrvaTouch.h"
@@ -12,7 +10,11 @@ BOOST_DEFINE_ENUM_CLASS(InteractionDetectType, PointerEvent, OrvaTouch)
 
 /// Base of a world object that is pressed, either through pointer events or through the dispatcher's touches. With
 /// the latter only `OnTouchBegin` is called, and the subclass polls `orvaTouch` for the rest.
-class InteractiveObject : public Component, public ITouchable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class InteractiveObject : public Component,
+                          public ITouchable,
+                          public IPointerDownHandler,
+                          public IPointerUpHandler,
+                          public IPointerClickHandler {
 public:
     /// A switch of their own for objects of this family that ask `CanTouch`.
     static void EnableInput();

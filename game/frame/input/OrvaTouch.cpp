@@ -12,7 +12,8 @@ constexpr double SWIPE_TEST_AGE = 0.05;
 
 }  // namespace
 
-OrvaTouch::OrvaTouch(const Touch& touch, Handle<Camera> camera) : touch(touch), startTime(Time::Now()), camSpace(camera) {
+OrvaTouch::OrvaTouch(const Touch& touch, Handle<Camera> camera)
+    : touch(touch), startTime(Time::Now()), camSpace(camera) {
     UpdatePos();
     startPos = pos;
 }

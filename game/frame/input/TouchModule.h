@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace game::inline frame {
 
 /// Registers the components of touch dispatch, dragging, drop targets and the room camera.

@@ -1,6 +1,7 @@
 #include "game/frame/rooms/BaseRoomController.h"
 
 #include "engine/content/SceneManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
@@ -11,10 +12,12 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/Optimizer.h"
+#include "game/frame/rooms/RoomNotificationsManager.h"
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/frame/scenery/BackgroundLoader.h"
 #include "game/ui/FadeController.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline frame {
@@ -132,6 +135,7 @@ Vec3 BaseRoomController::GetDraggingObjectPos() {
 }
 
 void BaseRoomController::ActivateUI(float showTime) {
+    RoomNotificationsManager::TryShowNotifications();
     if (const auto hud = UiManager()) hud->Show(showTime);
 }
 
@@ -139,7 +143,9 @@ void BaseRoomController::DeactivateUI(bool hideUI, float hideTime) {
     const auto hud = UiManager();
     if (!hud) return;
     hud->ResetDraggableItems();
-    if (hideUI) hud->Hide(hideTime);
+    if (!hideUI) return;
+    RoomNotificationsManager::TryHideNotifications();
+    hud->Hide(hideTime);
 }
 
 void BaseRoomController::ChangeScene(Scenes target, bool showInterstitial) {
@@ -183,11 +189,16 @@ void BaseRoomController::OnDestroyed() {
 
 void BaseRoomController::OnShopClick() {
     SoundController::PlaySound(Sounds::ButtonClick);
+    if (!PopupsManager::TryShowPopup(Popups::Shop)) return Log::Error("Shop controller not found!");
+    AnalyticsTracker::TrackSceneVisit("Shop");
+    AnalyticsTracker::TrackEventFirstTime("OpenedShop", "Opened Shop");
     uiManager->ResetDraggableItems();
 }
 
 void BaseRoomController::OnGamesClick() {
     SoundController::PlaySound(Sounds::ButtonClick);
+    PopupsManager::ShowPopup(Popups::Games);
+    AnalyticsTracker::TrackSceneVisit("Games List");
     uiManager->ResetDraggableItems();
 }
 

@@ -1,9 +1,9 @@
 #include "game/frame/rooms/RoomEntrance.h"
 
 #include <fmt/format.h>
-#include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/colliders/HoverFeedback.h"
 #include "game/frame/input/InputManager.h"
+#include "game/frame/rooms/BaseRoomController.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline frame {

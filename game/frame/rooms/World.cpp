@@ -11,14 +11,15 @@
 #include "engine/render/Camera.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/progress/TempDataManager.h"
+#include "game/frame/rooms/RoomNotificationsManager.h"
 #include "game/frame/scenery/WorldCoin.h"
 #include "game/frame/startup/CrossPromoLoader.h"
 #include "game/frame/startup/TitleButtons.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
-#include "game/frame/camera/CameraMovement.h"
-#include "game/frame/colliders/ScaleByZ.h"
-#include "game/frame/progress/TempDataManager.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline frame {
@@ -129,6 +130,7 @@ void World::GameStarted() {
     LoadData();
     TryCreateCoinRewardGift();
     AnalyticsTracker::TrackSceneVisit("Room");
+    RoomNotificationsManager::TryShowNotifications();
 }
 
 void World::LoadData() {

@@ -7,6 +7,7 @@
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/rooms/World.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -40,7 +41,7 @@ void WorldCoin::SaveCoinData() {
 }
 
 void WorldCoin::Tick() {
-    if (!canTouch || CameraMovement::IsFollowing()) return;
+    if (!canTouch || CameraMovement::IsFollowing() || PopupsManager::HasActivePopup()) return;
     timer -= Time::Delta();
     if (timer <= 0) Collect(false);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace game::inline ui {
 
 /// Registers the components that track play time.

@@ -37,7 +37,8 @@ void AnalyticsTracker::Track(std::string_view category, std::string_view action,
     AnalyticsGate::TrackEvent({std::string(category), std::string(action), std::string(label), value});
 }
 
-void AnalyticsTracker::TrackEventOnce(std::string_view key, std::string_view category, std::string_view action, std::string_view label, int value) {
+void AnalyticsTracker::TrackEventOnce(std::string_view key, std::string_view category, std::string_view action,
+                                      std::string_view label, int value) {
     const std::string flag = fmt::format("tracked {}", key);
     if (!MainConfig::TRACKING_ENABLED || SavedData::HasKey(flag)) return;
     Track(category, action, label, value);
@@ -50,98 +51,104 @@ void AnalyticsTracker::TrackSceneVisit(std::string_view name) {
 }
 
 void AnalyticsTracker::TrackAdRewarded(std::string_view action, std::string_view label) {
-Track("Rewarded Ads", action, label, SavedData::session_num());
+    Track("Rewarded Ads", action, label, SavedData::session_num());
 }
 
 void AnalyticsTracker::TrackAdRewardedContinueToPlay(std::string_view scene, int level) {
-Track("Rewarded Ads", "Continue to play", scene, level);
+    Track("Rewarded Ads", "Continue to play", scene, level);
 }
 
 void AnalyticsTracker::TrackAdInterstitial(std::string_view action) {
-Track("Interstitial Ads", action);
+    Track("Interstitial Ads", action);
 }
 
 void AnalyticsTracker::TrackAvarageAdCountPerMinigameLevel(std::string_view minigame, int level, int adCount) {
-Track("AverageAdsPerLevel", minigame, fmt::format("Level {}", level), adCount);
+    Track("AverageAdsPerLevel", minigame, fmt::format("Level {}", level), adCount);
 }
 
 void AnalyticsTracker::TrackGameUnlockOnce(std::string_view minigame) {
-TrackEventOnce(fmt::format("Unlocked{}", minigame), "Minigame unlocked", minigame, "Average session", SavedData::session_num());
+    TrackEventOnce(fmt::format("Unlocked{}", minigame), "Minigame unlocked", minigame, "Average session",
+                   SavedData::session_num());
 }
 
 void AnalyticsTracker::TrackCoinsEarned(std::string_view action, int value) {
-Track("CoinsEarned", action, "Average", value);
+    Track("CoinsEarned", action, "Average", value);
 }
 
 void AnalyticsTracker::TrackCoinsConsumed(Scenes scene, std::string_view source, int count) {
-Track("LevelAverage", EnumName(scene), source, count);
+    Track("LevelAverage", EnumName(scene), source, count);
 }
 
 void AnalyticsTracker::TrackToy(std::string_view action) {
-Track("Got Toy", action, "Average session", SavedData::session_num());
+    Track("Got Toy", action, "Average session", SavedData::session_num());
 }
 
 void AnalyticsTracker::TrackCustomHairColoring(std::string_view action, std::string_view label, int value) {
-Track("Hair Coloring", action, label, value);
+    Track("Hair Coloring", action, label, value);
 }
 
 void AnalyticsTracker::TrackPetUnlockTime(UnicornTypes kind) {
-TrackEventOnce(KindKey(kind, "boughtFirstTime"), "Balance", "PetUnlockTime", EnumName(kind), FloorToInt(SavedData::total_play_time()));
+    TrackEventOnce(KindKey(kind, "boughtFirstTime"), "Balance", "PetUnlockTime", EnumName(kind),
+                   FloorToInt(SavedData::total_play_time()));
 }
 
 void AnalyticsTracker::TrackHatchedVivlet(UnicornTypes kind) {
-TrackEventOnce(KindKey(kind, "avg_s"), "Hatched Vivlet", EnumName(kind), "Average session", SavedData::session_num());
-TrackEventOnce(KindKey(kind, "avg_t"), "Hatched Vivlet", EnumName(kind), "Average time", GameplayTimeTracker::TotalPlayTimeMinutes());
+    TrackEventOnce(KindKey(kind, "avg_s"), "Hatched Vivlet", EnumName(kind), "Average session",
+                   SavedData::session_num());
+    TrackEventOnce(KindKey(kind, "avg_t"), "Hatched Vivlet", EnumName(kind), "Average time",
+                   GameplayTimeTracker::TotalPlayTimeMinutes());
 }
 
 void AnalyticsTracker::TrackArcadeEntranceInteraction(bool isEntrance, bool byDrag) {
-Track("Arcade Entrance Interaction", isEntrance ? "Entrance" : "Exit", byDrag ? "Dragged" : "Clicked");
+    Track("Arcade Entrance Interaction", isEntrance ? "Entrance" : "Exit", byDrag ? "Dragged" : "Clicked");
 }
 
 void AnalyticsTracker::TrackArcadeRoomUnlockedToy(ToyType toy, int count) {
-Track("Arcade Room unlock toy", EnumName(toy), fmt::format("Session {}", SavedData::session_num()), count);
+    Track("Arcade Room unlock toy", EnumName(toy), fmt::format("Session {}", SavedData::session_num()), count);
 }
 
 void AnalyticsTracker::TrackActivityBoxesUnlock(std::string_view box) {
-TrackEventOnce(fmt::format("{}Unlocked", box), "Activity box", box, "Unlocked");
+    TrackEventOnce(fmt::format("{}Unlocked", box), "Activity box", box, "Unlocked");
 }
 
 void AnalyticsTracker::TrackActivityBoxOpen(std::string_view box) {
-TrackEventOnce(fmt::format("{}Opened", box), "Activity box", box, "Opened");
+    TrackEventOnce(fmt::format("{}Opened", box), "Activity box", box, "Opened");
 }
 
 void AnalyticsTracker::TrackNamingVisit() {
-const int visits = AddTo("NamingVisitedNum", 1);
-Track("Naming", "Average use count", fmt::format("{} times", visits), visits);
+    const int visits = AddTo("NamingVisitedNum", 1);
+    Track("Naming", "Average use count", fmt::format("{} times", visits), visits);
 }
 
-void AnalyticsTracker::TrackNamingChoose(std::string_view chosenObject, std::string_view rejectedObjectOne, std::string_view rejectedObjectTwo) {
-Track("Naming Popularity", chosenObject, "1", 1);
-for (const std::string_view rejected : {rejectedObjectOne, rejectedObjectTwo}) Track("Naming Popularity", rejected, "0", 0);
+void AnalyticsTracker::TrackNamingChoose(std::string_view chosenObject, std::string_view rejectedObjectOne,
+                                         std::string_view rejectedObjectTwo) {
+    Track("Naming Popularity", chosenObject, "1", 1);
+    for (const std::string_view rejected : {rejectedObjectOne, rejectedObjectTwo})
+        Track("Naming Popularity", rejected, "0", 0);
 }
 
 void AnalyticsTracker::TrackChristmasClothesMachine(int times) {
-Track("Used Christmas clothes machine", fmt::format("Used {} times", times), "Average use count", times);
+    Track("Used Christmas clothes machine", fmt::format("Used {} times", times), "Average use count", times);
 }
 
 void AnalyticsTracker::TrackSnowGlobeFilled() {
-if (SavedData::GetInt(GLOBE_FILLED_KEY) == 1) return;
-Track("Snow Globe", "Filled");
-SavedData::SetInt(GLOBE_FILLED_KEY, 1);
+    if (SavedData::GetInt(GLOBE_FILLED_KEY) == 1) return;
+    Track("Snow Globe", "Filled");
+    SavedData::SetInt(GLOBE_FILLED_KEY, 1);
 }
 
 void AnalyticsTracker::TrackSnowGlobeUsed() {
-Track("Snow Globe", "Used");
-AddTo(GLOBE_USES_KEY, 1);
-SavedData::SetInt(GLOBE_FILLED_KEY, 0);
+    Track("Snow Globe", "Used");
+    AddTo(GLOBE_USES_KEY, 1);
+    SavedData::SetInt(GLOBE_FILLED_KEY, 0);
 }
 
 void AnalyticsTracker::TrackPrevSessionAvgSnowGlobeUse() {
-if (std::exchange(Global<State>().trackedAverageSnowGlobeUse, true)) return;
-const int uses = SavedData::GetInt(GLOBE_USES_KEY);
-if (SavedData::session_num() <= 0 || uses == 0) return;
-Track("Snow Globe", "Average use per session", fmt::format("Session {}", SavedData::session_num() - 1), uses);
-SavedData::SetInt(GLOBE_USES_KEY, 0);
+    if (std::exchange(Global<State>().trackedAverageSnowGlobeUse, true)) return;
+    const int uses = SavedData::GetInt(GLOBE_USES_KEY);
+    if (SavedData::session_num() <= 0 || uses == 0) return;
+    Track("Snow Globe", "Average use per session", fmt::format("Session {}", SavedData::session_num() - 1), uses);
+    SavedData::SetInt(GLOBE_USES_KEY, 0);
 }
 
 void AnalyticsTracker::RegisterCPM(Scenes scene, int coinCount) {

@@ -15,13 +15,17 @@ class AnalyticsTracker {
 public:
     static constexpr int NO_VALUE = AnalyticsEvent::NO_VALUE;
 
-    static void Track(std::string_view category, std::string_view action = {}, std::string_view label = {}, int value = NO_VALUE);
-    static void TrackCustom(std::string_view category, std::string_view action = {}, std::string_view label = {}, int value = NO_VALUE) {
+    static void Track(std::string_view category, std::string_view action = {}, std::string_view label = {},
+                      int value = NO_VALUE);
+    static void TrackCustom(std::string_view category, std::string_view action = {}, std::string_view label = {},
+                            int value = NO_VALUE) {
         Track(category, action, label, value);
     }
     /// Sent once for each key, for as long as the save lasts.
-    static void TrackEventOnce(std::string_view key, std::string_view category, std::string_view action, std::string_view label = {}, int value = NO_VALUE);
-    static void TrackEventFirstTime(std::string_view key, std::string_view action, std::string_view label = {}, int value = NO_VALUE) {
+    static void TrackEventOnce(std::string_view key, std::string_view category, std::string_view action,
+                               std::string_view label = {}, int value = NO_VALUE);
+    static void TrackEventFirstTime(std::string_view key, std::string_view action, std::string_view label = {},
+                                    int value = NO_VALUE) {
         TrackEventOnce(key, "First Time", action, label, value);
     }
     /// A page view; without a name, of the active scene.
@@ -43,7 +47,8 @@ public:
     static void TrackActivityBoxesUnlock(std::string_view box);
     static void TrackActivityBoxOpen(std::string_view box);
     static void TrackNamingVisit();
-    static void TrackNamingChoose(std::string_view chosenObject, std::string_view rejectedObjectOne, std::string_view rejectedObjectTwo);
+    static void TrackNamingChoose(std::string_view chosenObject, std::string_view rejectedObjectOne,
+                                  std::string_view rejectedObjectTwo);
     static void TrackChristmasClothesMachine(int times);
     static void TrackSnowGlobeFilled();
     static void TrackSnowGlobeUsed();

@@ -41,7 +41,8 @@ void GameplayTimeTracker::OnStarted() {
 void GameplayTimeTracker::Tick() {
     updatedTime += Time::Delta();
     if (updatedTime <= 1.0 * timeTrackIndex * TIME_TRACK_THRESHOLD) return;
-    AnalyticsTracker::TrackCustom("Drop rate by time", fmt::format("{} minutes", timeTrackIndex * (TIME_TRACK_THRESHOLD / 60)));
+    AnalyticsTracker::TrackCustom("Drop rate by time",
+                                  fmt::format("{} minutes", timeTrackIndex * (TIME_TRACK_THRESHOLD / 60)));
     Preferences::SetInt(SAVE_KEYWORD_TRACK, ++timeTrackIndex);
 }
 

@@ -86,7 +86,8 @@ TEST_F(RoomsTest, TheTutorialWishesForTwoDifferentAdults) {
         {TallRetro, {SmallBlue, SmallChonky, TallEmo, TallRetro}, Wishes{SmallBlue, SmallChonky}},
         {TallRetro, {SmallChonky, TallEmo, TallRetro}, Wishes{TallEmo, SmallChonky}},
         {TallRetro, {SmallBlue, TallEmo, TallRetro}, Wishes{SmallBlue, TallEmo}},
-        {TallRetro, {TallEmo, DedozevGinger, TallRetro},
+        {TallRetro,
+         {TallEmo, DedozevGinger, TallRetro},
          Wishes{std::min(TallEmo, DedozevGinger), std::max(TallEmo, DedozevGinger)}},
         {TallRetro, {SmallChonky, TallRetro}, std::nullopt},
     };

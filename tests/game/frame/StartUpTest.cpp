@@ -17,7 +17,8 @@ using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, SoundAndMusicStaySwitchedOff) {
     const auto gains = [] {
-        return std::pair{AudioMixer::Gain(MusicController::MIXER_GROUP), AudioMixer::Gain(SoundController::MIXER_GROUP)};
+        return std::pair{AudioMixer::Gain(MusicController::MIXER_GROUP),
+                         AudioMixer::Gain(SoundController::MIXER_GROUP)};
     };
     Enter(Scenes::Intro);
     The<TitleButtons>().ToggleMusic();
