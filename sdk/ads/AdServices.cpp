@@ -63,7 +63,9 @@ void ReadAppConfig() {
     State& layer = Layer();
     if (std::ranges::any_of(layer.initBlockers, &IAdServiceInitBlocker::ShouldBlock)) return;
     layer.initialized = true;
-    Log::Info("Initializing AdServices with age over {}, age {}, data {}", Strings::FormatBool(PrivacySettings::age_over_kids_protection_limit()), PrivacySettings::user_age(), Strings::FormatBool(PrivacySettings::consent_to_collect_data()));
+    Log::Info("Initializing AdServices with age over {}, age {}, data {}",
+              Strings::FormatBool(PrivacySettings::age_over_kids_protection_limit()), PrivacySettings::user_age(),
+              Strings::FormatBool(PrivacySettings::consent_to_collect_data()));
     const AppConfigSettings& settings = *AppConfig::settings();
     if (!settings.ads_enabled) return AdServices::SetState(AdServices::STATE_DISABLED);
 
@@ -79,13 +81,15 @@ void ReadAppConfig() {
     };
     if (layer.inventory.unique_ads.empty()) return AdServices::SetState(AdServices::STATE_DISABLED);
 
-    layer.inventory.AddNoFillAds(*AppConfig::ads(), AdServices::AddInitializedAdService(std::make_unique<NoFillWrapper>()));
+    layer.inventory.AddNoFillAds(*AppConfig::ads(),
+                                 AdServices::AddInitializedAdService(std::make_unique<NoFillWrapper>()));
     Log::Info("AdServices.ReadAppConfig 3");
     AdServices::SetState(AdServices::STATE_ENABLED);
 }
 
 void InvokeAdFinishedCallback() {
-    if (const auto callback = std::exchange(Layer().onAdFinished, nullptr)) Guarded([&] { callback(Layer().adCompleted); });
+    if (const auto callback = std::exchange(Layer().onAdFinished, nullptr))
+        Guarded([&] { callback(Layer().adCompleted); });
 }
 
 bool IsAdOnScreen() {
@@ -98,7 +102,8 @@ void WatchShowingAd(float delta) {
     if (IsAdOnScreen() && layer.timeShowing >= WATCHDOG_TIME) layer.activeService->AdCompleted(false);
     if (IsAdOnScreen()) return;
 
-    if (const AdService* adapter = std::exchange(layer.activeService, nullptr)) layer.adCompleted = adapter->ad_completed;
+    if (const AdService* adapter = std::exchange(layer.activeService, nullptr))
+        layer.adCompleted = adapter->ad_completed;
     layer.pacing.forced_ads_timeout = std::max<double>(layer.pacing.forced_ads_timeout, layer.pacing.next_ad_delay);
     InvokeAdFinishedCallback();
     AdServices::SetState(AdServices::STATE_ENABLED);
@@ -106,7 +111,9 @@ void WatchShowingAd(float delta) {
 
 void BeginShowing(AdService& adapter, AdLocationKeyword location, AdServices::OnAdFinished onAdFinished) {
     State& layer = Layer();
-    Log::Info("AdServices.ShowAd, service: {}, no_comp: {}, data: {}", adapter.service_id, Strings::FormatBool(PrivacySettings::age_over_kids_protection_limit()), Strings::FormatBool(PrivacySettings::consent_to_collect_data()));
+    Log::Info("AdServices.ShowAd, service: {}, no_comp: {}, data: {}", adapter.service_id,
+              Strings::FormatBool(PrivacySettings::age_over_kids_protection_limit()),
+              Strings::FormatBool(PrivacySettings::consent_to_collect_data()));
     layer.activeService = &adapter;
     layer.onAdFinished = std::move(onAdFinished);
     layer.timeShowing = 0;
@@ -151,7 +158,8 @@ void AdServices::Update() {
     }
 
     const bool configured = AppConfig::state() == AppConfig::STATE_LOADED;
-    const bool privacyKnown = PrivacySettings::is_privacy_settings_collected() && !PrivacySettings::is_privacy_init_locked();
+    const bool privacyKnown =
+        PrivacySettings::is_privacy_settings_collected() && !PrivacySettings::is_privacy_init_locked();
     switch (state()) {
         case STATE_LOADING_CONFIG:
             if (configured) ReadAppConfig();
@@ -187,7 +195,8 @@ bool AdServices::CanShowAd(AdLocationKeyword location, bool skipNoFill) {
     if (AppConfig::bundle_id_postfix() == ".full" && !AdLocation::IsLocationSoft(location)) return false;
     return std::ranges::any_of(inventory().ad_locations, [&](const AdLocation* placement) {
         const AdData& unit = *placement->ad;
-        return placement->keyword == location && unit.IsAvailable() && IsTypeSwitchedOn(unit.type) && !(skipNoFill && unit.ad_service->service_id == AdService::SERVICE_NO_FILL);
+        return placement->keyword == location && unit.IsAvailable() && IsTypeSwitchedOn(unit.type) &&
+               !(skipNoFill && unit.ad_service->service_id == AdService::SERVICE_NO_FILL);
     });
 }
 
@@ -281,7 +290,8 @@ AdServices::Pacing& AdServices::pacing() {
 }
 
 std::string AdServices::GetAdsLog() {
-    return inventory().GetAdsLogForLocation(AdLocation::KEYWORD_BETWEEN_SCENES) + inventory().GetAdsLogForLocation(AdLocation::KEYWORD_MOVIE_THEATER);
+    return inventory().GetAdsLogForLocation(AdLocation::KEYWORD_BETWEEN_SCENES) +
+           inventory().GetAdsLogForLocation(AdLocation::KEYWORD_MOVIE_THEATER);
 }
 
 std::optional<AppConfigAdImpressionRate> AdServices::GetAdImpressionRate(std::string_view country, int ad_service_id) {
@@ -289,7 +299,9 @@ std::optional<AppConfigAdImpressionRate> AdServices::GetAdImpressionRate(std::st
     for (const auto& network : AppConfig::settings()->ad_rates_by_ad_network) {
         if (network.ad_service_id != ad_service_id) continue;
         for (const AppConfigAdImpressionRate& rate : network.rates_by_country) {
-            const auto isHere = [&](const std::string& code) { return !code.empty() && Strings::EqualsIgnoreCase(code, country); };
+            const auto isHere = [&](const std::string& code) {
+                return !code.empty() && Strings::EqualsIgnoreCase(code, country);
+            };
             if (std::ranges::any_of(Strings::Split(rate.country, ';'), isHere)) return rate;
             if (!anywhere && Strings::EqualsIgnoreCase(rate.country, "all")) anywhere = rate;
         }

@@ -75,7 +75,8 @@ public:
     static bool CanShowForcedAd(AdLocationKeyword location);
     /// Tries the location's placements in turn. If a full-screen ad starts, `onAdFinished` is called exactly once when
     /// it ends; otherwise never.
-    static bool ShowAd(AdLocationKeyword location, OnAdFinished onAdFinished = {}, const AdShowParameters& parameters = {});
+    static bool ShowAd(AdLocationKeyword location, OnAdFinished onAdFinished = {},
+                       const AdShowParameters& parameters = {});
     static void HidePanelAd(bool show_animation);
     static void HideBannerAd();
     static void SetPanelAdOffset(AdOffset offset);

@@ -22,7 +22,9 @@ void StartAdsModule() {
         .update = AdsPerMinuteTracker::Update,
         .onAppQuit = AdsPerMinuteTracker::SaveData,
     };
-    PrivacySettings::OnWaitForPrivacySettings().Subscribe([] { AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS); }).Detach();
+    PrivacySettings::OnWaitForPrivacySettings()
+        .Subscribe([] { AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS); })
+        .Detach();
 }
 
 }  // namespace sdk::inline ads

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/frame/MainConfig.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/popups/GlobalMessage.h"
 #include "sdk/ads/AdServices.h"
 
 namespace game::inline frame {
@@ -13,17 +14,20 @@ constexpr std::string_view FIRST_REWARDED_AD_KEY = "FirstRewardedAd";
 
 }  // namespace
 
-void AdViewer::PlayAdRewarded(AdLocationKeyword location, Result callback, std::string_view category, std::string_view type) {
+void AdViewer::PlayAdRewarded(AdLocationKeyword location, Result callback, std::string_view category,
+                              std::string_view type) {
     if (ShowRewarded(location, std::move(callback), category)) AnalyticsTracker::TrackAdRewarded(category, type);
 }
 
-void AdViewer::PlayAdRewardedContinueToPlay(AdLocationKeyword location, Result callback, std::string_view category, bool trackAnalytics, int level) {
+void AdViewer::PlayAdRewardedContinueToPlay(AdLocationKeyword location, Result callback, std::string_view category,
+                                            bool trackAnalytics, int level) {
     if (ShowRewarded(location, std::move(callback), category) && trackAnalytics) {
         AnalyticsTracker::TrackAdRewardedContinueToPlay(category, level);
     }
 }
 
-void AdViewer::PlayAdInterstitial(std::function<void()> onComplete, std::string_view fromScene, std::string_view toScene) {
+void AdViewer::PlayAdInterstitial(std::function<void()> onComplete, std::string_view fromScene,
+                                  std::string_view toScene) {
     Log::Info("Trying to show interstitial...");
     try {
         const Handle<AdViewer> viewer = Instance();
@@ -55,6 +59,7 @@ bool AdViewer::ShowRewarded(AdLocationKeyword location, Result callback, std::st
         }
         return true;
     }
+    if (!MainConfig::AD_CHEAT_ENABLED) GlobalMessage::Show();
     if (callback) callback(MainConfig::AD_CHEAT_ENABLED);
     return false;
 }

@@ -15,10 +15,13 @@ public:
     using Result = std::function<void(bool success)>;
 
     /// `category` and `type` are for analytics.
-    static void PlayAdRewarded(AdLocationKeyword location, Result callback, std::string_view category, std::string_view type);
-    static void PlayAdRewardedContinueToPlay(AdLocationKeyword location, Result callback, std::string_view category, bool trackAnalytics, int level);
+    static void PlayAdRewarded(AdLocationKeyword location, Result callback, std::string_view category,
+                               std::string_view type);
+    static void PlayAdRewardedContinueToPlay(AdLocationKeyword location, Result callback, std::string_view category,
+                                             bool trackAnalytics, int level);
     /// Calls `onComplete` after the ad, or at once if there is none. A newer request silences an older one.
-    static void PlayAdInterstitial(std::function<void()> onComplete, std::string_view fromScene, std::string_view toScene);
+    static void PlayAdInterstitial(std::function<void()> onComplete, std::string_view fromScene,
+                                   std::string_view toScene);
 
     void OnCreated() override;
 

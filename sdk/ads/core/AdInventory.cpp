@@ -34,7 +34,8 @@ void AdInventory::AddPlacements(const std::vector<AppConfigLocation>& locations)
                 return unit->ad_network_id == ad.ad_network_id && unit->key == ad.key && unit->type == ad.type;
             });
             AdLocation& placement = AddPlacement(location, ad);
-            placement.ad = shared != unique_ads.end() ? *shared : &AddUnit({ad.ad_network_id, ad.key, ad.key_no_comp, ad.type});
+            placement.ad =
+                shared != unique_ads.end() ? *shared : &AddUnit({ad.ad_network_id, ad.key, ad.key_no_comp, ad.type});
             placement.ad->ad_location = &placement;
         }
     }
@@ -54,7 +55,8 @@ void AdInventory::AddNoFillAds(const std::vector<AppConfigLocation>& locations, 
         if (location.ad.empty() || !AdData::IsFullScreen(location.ad.front().type)) continue;
         AdLocation& placement = AddPlacement(location, location.ad.front());
         placement.priority = std::numeric_limits<int>::max();
-        placement.ad = &AddUnit({.ad_network_id = noFill.service_id, .type = location.ad.front().type, .ad_location = &placement});
+        placement.ad =
+            &AddUnit({.ad_network_id = noFill.service_id, .type = location.ad.front().type, .ad_location = &placement});
         placement.ad->SetAdService(noFill);
         placement.ad->SetLoaded();
     }
@@ -71,7 +73,8 @@ void AdInventory::Preload(float delta) {
             try {
                 unit->ad_service->LoadAd(*unit, ad_load_preferences);
             } catch (const std::exception& error) {
-                Log::Error("Failed to load ad from ad service ID: {} with error: {}", unit->ad_service->title, error.what());
+                Log::Error("Failed to load ad from ad service ID: {} with error: {}", unit->ad_service->title,
+                           error.what());
             }
         }
     }
@@ -79,7 +82,9 @@ void AdInventory::Preload(float delta) {
 
 std::vector<AdLocation*> AdInventory::SelectLocations(AdLocationKeyword keyword) {
     std::vector<AdLocation*> order = ad_locations;
-    std::erase_if(order, [&](const AdLocation* placement) { return placement->keyword != keyword || !placement->ad->IsAvailable(); });
+    std::erase_if(order, [&](const AdLocation* placement) {
+        return placement->keyword != keyword || !placement->ad->IsAvailable();
+    });
     if (order.size() < 2) return order;
     std::ranges::stable_sort(order, {}, &AdLocation::priority);
     DrawFirst(order);
@@ -94,13 +99,15 @@ std::string AdInventory::GetAdsLogForLocation(AdLocationKeyword keyword) const {
     for (const AdLocation* placement : ad_locations) {
         const AdData& unit = *placement->ad;
         if (placement->keyword != keyword || !unit.ad_service) continue;
-        text += fmt::format("{}: {} {} (<b>{}</b>)\n", keyword, unit.ad_service->title, unit.type, MARKS.at(unit.state));
+        text +=
+            fmt::format("{}: {} {} (<b>{}</b>)\n", keyword, unit.ad_service->title, unit.type, MARKS.at(unit.state));
     }
     return text;
 }
 
 AdLocation& AdInventory::AddPlacement(const AppConfigLocation& location, const AppConfigAd& ad) {
-    placements.push_back({location.keyword, location.location_id, ad.campaign_id, ad.ad_id, static_cast<double>(ad.fill_rate), ad.priority});
+    placements.push_back({location.keyword, location.location_id, ad.campaign_id, ad.ad_id,
+                          static_cast<double>(ad.fill_rate), ad.priority});
     return *ad_locations.emplace_back(&placements.back());
 }
 

@@ -45,12 +45,14 @@ struct AdLocation {
 
     /// Ads that the player did not ask for, which the layer's timers pace.
     static constexpr bool IsLocationForced(AdLocationKeyword keyword) {
-        return keyword == KEYWORD_START || keyword == KEYWORD_BETWEEN_SCENES || keyword == KEYWORD_BRANCH_END || keyword == KEYWORD_BRANCH_START_END;
+        return keyword == KEYWORD_START || keyword == KEYWORD_BETWEEN_SCENES || keyword == KEYWORD_BRANCH_END ||
+               keyword == KEYWORD_BRANCH_START_END;
     }
 
     /// The only ones that a full version of the app shows.
     static constexpr bool IsLocationSoft(AdLocationKeyword keyword) {
-        return keyword == KEYWORD_START_PANEL || keyword == KEYWORD_MAIN_MAP_PANEL || keyword == KEYWORD_MAP_PANEL || keyword == KEYWORD_MOVIE_THEATER;
+        return keyword == KEYWORD_START_PANEL || keyword == KEYWORD_MAIN_MAP_PANEL || keyword == KEYWORD_MAP_PANEL ||
+               keyword == KEYWORD_MOVIE_THEATER;
     }
 
     std::string keyword;

@@ -45,7 +45,8 @@ void AdService::Update() {
 void AdService::AdCompleted(bool completed) {
     state = STATE_ENABLED;
     // A network may report an error before anything was shown.
-    const bool stayedLong = ad_showing && (WallClock::UtcNow() - ad_show_start).TotalSeconds() > AppConfig::settings()->ad_reward_time;
+    const bool stayedLong =
+        ad_showing && (WallClock::UtcNow() - ad_show_start).TotalSeconds() > AppConfig::settings()->ad_reward_time;
     ad_completed = completed || stayedLong;
     if (ad_showing) AdServices::OnAdEnded().Raise(*this, *ad_showing);
 }
@@ -64,13 +65,15 @@ int AdService::GetAdState(Key key, std::string_view type) const {
     return found == ads.end() ? -1 : (*found)->state;
 }
 
-void AdService::TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type, const ImpressionData* impression_data, bool track_to_third_parties) const {
+void AdService::TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
+                           const ImpressionData* impression_data, bool track_to_third_parties) const {
     if (event_type == EVENT_REQUEST && !AppConfig::settings()->ad_requests_tracker_enabled) return;
     if (event_type.empty() || ad_type.empty()) return;
     UpdateSessionAdStats(event_type, ad_type);
     AnalyticsHelper::IncreaseAdImpressionCounter();
     if (track_to_third_parties) {
-        AnalyticsHelper::TrackAdImpressions(title, event_type, location, ad_type, impression_data, AnalyticsHelper::ALL_TRACKERS);
+        AnalyticsHelper::TrackAdImpressions(title, event_type, location, ad_type, impression_data,
+                                            AnalyticsHelper::ALL_TRACKERS);
     }
     StatsTracker::CallUrl(TrackerAddress(event_type, location, ad_type, impression_data));
 }
@@ -89,10 +92,14 @@ void AdService::UpdateSessionAdStats(std::string_view event_type, std::string_vi
 std::optional<double> AdService::TryGetImpressionRate(std::string_view ad_type) const {
     using Rate = AppConfigAdImpressionRate;
     static constexpr std::pair<std::string_view, double Rate::*> RATES[] = {
-        {AdData::TYPE_INTERSTITIAL, &Rate::interstitial}, {AdData::TYPE_INTERSTITIAL_VIDEO, &Rate::interstitial_video},
-        {AdData::TYPE_STATIC, &Rate::static_image}, {AdData::TYPE_VIDEO, &Rate::video},
-        {AdData::TYPE_BANNER, &Rate::banner}, {AdData::TYPE_MORE_APPS, &Rate::more_apps},
-        {AdData::TYPE_PANEL, &Rate::panel}, {AdData::TYPE_PLAYABLE, &Rate::playable},
+        {AdData::TYPE_INTERSTITIAL, &Rate::interstitial},
+        {AdData::TYPE_INTERSTITIAL_VIDEO, &Rate::interstitial_video},
+        {AdData::TYPE_STATIC, &Rate::static_image},
+        {AdData::TYPE_VIDEO, &Rate::video},
+        {AdData::TYPE_BANNER, &Rate::banner},
+        {AdData::TYPE_MORE_APPS, &Rate::more_apps},
+        {AdData::TYPE_PANEL, &Rate::panel},
+        {AdData::TYPE_PLAYABLE, &Rate::playable},
     };
     for (const auto& [type, rate] : RATES) {
         if (ad_impression_rate && type == ad_type) return (*ad_impression_rate).*rate;
@@ -106,9 +113,12 @@ void AdService::ForUnits(Key key, std::string_view type, void (AdData::*change)(
     }
 }
 
-std::string AdService::TrackerAddress(std::string_view event_type, const AdLocation* location, std::string_view ad_type, const ImpressionData* impression_data) const {
+std::string AdService::TrackerAddress(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
+                                      const ImpressionData* impression_data) const {
     // The texts come from the remote configuration, and must not be able to add parameters of their own.
-    std::string url = fmt::format("{}?action={}&ad_network={}&ad_network_id={}&ad_type={}", AppConfig::settings()->ad_tracker_link, event_type, Uri::Escape(title), service_id, Uri::Escape(ad_type));
+    std::string url =
+        fmt::format("{}?action={}&ad_network={}&ad_network_id={}&ad_type={}", AppConfig::settings()->ad_tracker_link,
+                    event_type, Uri::Escape(title), service_id, Uri::Escape(ad_type));
     if (event_type == EVENT_SHOW) {
         url += fmt::format("&ad_count={}", AdData::IsFullScreen(ad_type) ? AdServices::shown().total_shown : 0);
     }
@@ -116,7 +126,8 @@ std::string AdService::TrackerAddress(std::string_view event_type, const AdLocat
         AnalyticsHelper::AppendAdSourceParameterToURL(url, impression_data);
     }
     if (location) {
-        url += fmt::format("&ad_id={}&ad_key={}&ad_location={}&ad_campaign_id={}", location->ad_id, Uri::Escape(location->ad->key), Uri::Escape(location->keyword), location->campaign_id);
+        url += fmt::format("&ad_id={}&ad_key={}&ad_location={}&ad_campaign_id={}", location->ad_id,
+                           Uri::Escape(location->ad->key), Uri::Escape(location->keyword), location->campaign_id);
     }
     return url;
 }

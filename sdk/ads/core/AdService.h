@@ -91,7 +91,8 @@ protected:
     void AdStarted() { ad_started = true; }
 
     /// Reports to this run's counters, the analytics connectors and the ad tracker. Never throws.
-    void TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type, const ImpressionData* impression_data = nullptr, bool track_to_third_parties = true) const;
+    void TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
+                    const ImpressionData* impression_data = nullptr, bool track_to_third_parties = true) const;
     static void UpdateSessionAdStats(std::string_view event_type, std::string_view ad_type);
     std::optional<double> TryGetImpressionRate(std::string_view ad_type) const;
 
@@ -106,7 +107,8 @@ protected:
 
 private:
     void ForUnits(Key key, std::string_view type, void (AdData::*change)());
-    std::string TrackerAddress(std::string_view event_type, const AdLocation* location, std::string_view ad_type, const ImpressionData* impression_data) const;
+    std::string TrackerAddress(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
+                               const ImpressionData* impression_data) const;
 };
 
 }  // namespace sdk::inline ads

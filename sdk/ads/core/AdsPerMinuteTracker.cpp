@@ -24,13 +24,15 @@ struct AdsPerMinuteTrackerData {
     }
 
     int CurrentIntersitials() const {
-        return totalInterstitials + AdServices::shown().interstitials_shown + AdServices::shown().interstitial_videos_shown;
+        return totalInterstitials + AdServices::shown().interstitials_shown +
+               AdServices::shown().interstitial_videos_shown;
     }
     int CurrentRewarded() const { return totalRewarded + AdServices::shown().rewarded_videos_shown; }
     int CurrentPlayables() const { return totalPlayable + AdServices::shown().playables_shown; }
 
     std::string ToSavedDataString() const {
-        return fmt::format("{:d}|{}|{}|{}|{}", enabled, lastMinuteTracked, CurrentIntersitials(), CurrentRewarded(), CurrentPlayables());
+        return fmt::format("{:d}|{}|{}|{}|{}", enabled, lastMinuteTracked, CurrentIntersitials(), CurrentRewarded(),
+                           CurrentPlayables());
     }
 
     bool enabled = true;
@@ -66,13 +68,16 @@ void AdsPerMinuteTracker::Update() {
     AdsPerMinuteTrackerData& data = *Global<State>().data;
     const auto next = std::ranges::upper_bound(MINUTES_TO_TRACK, data.lastMinuteTracked);
     if (next == MINUTES_TO_TRACK.end() || SavedData::total_play_time() / 60 < *next) return;
-    OnAdsWatched().Raise(fmt::format("ads_in_{}_mins", *next), {{"rewardedWatched", data.CurrentRewarded()}, {"interstitialWatched", data.CurrentIntersitials()}, {"playableWatched", data.CurrentPlayables()}});
+    OnAdsWatched().Raise(fmt::format("ads_in_{}_mins", *next), {{"rewardedWatched", data.CurrentRewarded()},
+                                                                {"interstitialWatched", data.CurrentIntersitials()},
+                                                                {"playableWatched", data.CurrentPlayables()}});
     data.lastMinuteTracked = *next;
     SaveData();
 }
 
 void AdsPerMinuteTracker::SaveData() {
-    if (const auto& data = Global<State>().data) SavedData::SetJSON(ADS_OVER_TIME_SAVEDATA_KEY, data->ToSavedDataString());
+    if (const auto& data = Global<State>().data)
+        SavedData::SetJSON(ADS_OVER_TIME_SAVEDATA_KEY, data->ToSavedDataString());
 }
 
 bool AdsPerMinuteTracker::IsEnabled() {

@@ -40,7 +40,8 @@ std::vector<std::unique_ptr<AnalyticsHelper::IOnTrackAdImpressionEvent>>& Analyt
     return Global<State>().onImpression;
 }
 
-std::vector<std::unique_ptr<AnalyticsHelper::IOnTrackAdDayImpressionEvents>>& AnalyticsHelper::onTrackAdDayImpressionEvents() {
+std::vector<std::unique_ptr<AnalyticsHelper::IOnTrackAdDayImpressionEvents>>&
+AnalyticsHelper::onTrackAdDayImpressionEvents() {
     return Global<State>().onDayImpression;
 }
 
@@ -48,10 +49,13 @@ void AnalyticsHelper::IncreaseAdImpressionCounter() {
     SavedData::SetInt(TOTAL_ADS_SHOWED_SAVE_KEY, EventCount() + 1);
 }
 
-void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type, const AdLocation* ad_location, std::string_view ad_type, const ImpressionData* impression_data, Trackers trackers) {
+void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
+                                         const AdLocation* ad_location, std::string_view ad_type,
+                                         const ImpressionData* impression_data, Trackers trackers) {
     if (ad_type == AdData::TYPE_PANEL || ad_event_type != AdService::EVENT_SHOW || !ad_location) return;
     try {
-        FanOut({ad_network_title, ad_type, std::to_string(EventCount()), ad_location->keyword, impression_data}, trackers);
+        FanOut({ad_network_title, ad_type, std::to_string(EventCount()), ad_location->keyword, impression_data},
+               trackers);
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a connector's failure must not disturb the ad
     }
 }
@@ -59,7 +63,8 @@ void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std:
 void AnalyticsHelper::AppendAdSourceParameterToURL(std::string& url, const ImpressionData* impression_data) {
     if (!impression_data || url.empty()) return;
     const std::string& source = impression_data->ad_source;
-    url += fmt::format("{}ad_source={}", GetStartOfQueryParameter(url), source.empty() ? "unknown" : Uri::Escape(source));
+    url +=
+        fmt::format("{}ad_source={}", GetStartOfQueryParameter(url), source.empty() ? "unknown" : Uri::Escape(source));
 }
 
 std::string_view AnalyticsHelper::GetStartOfQueryParameter(std::string_view url) {

@@ -59,7 +59,9 @@ public:
 
     static void IncreaseAdImpressionCounter();
     /// Only the show of anything but a panel is passed on. Never throws.
-    static void TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type, const AdLocation* ad_location, std::string_view ad_type, const ImpressionData* impression_data, Trackers trackers);
+    static void TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
+                                   const AdLocation* ad_location, std::string_view ad_type,
+                                   const ImpressionData* impression_data, Trackers trackers);
 
     static void AppendAdSourceParameterToURL(std::string& url, const ImpressionData* impression_data);
     /// What must come before one more parameter.
