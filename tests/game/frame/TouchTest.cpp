@@ -1,0 +1,140 @@
+#include "engine/input/InputFeed.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/colliders/ColliderEvents.h"
+#include "game/frame/input/DraggableObject.h"
+#include "game/frame/input/InputManager.h"
+#include "game/frame/input/Touchable.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+
+struct Keeper : Touchable {
+    using Touchable::activeTouch;
+};
+
+class TouchTest : public GameTest {
+protected:
+    TouchTest() {
+        ContentTypes::AddComponents<Keeper>();
+        Make(R"(objects:
+          - name: Camera
+            position: [0, 0, -10]
+            components: {Camera: {}, InputManager: {}, CameraMovement: {roomLeftPoint: Left, roomRightPoint: Right}}
+          - {name: Left, position: [-20, 0]}
+          - {name: Right, position: [20, 0]})");
+        RunFrames();
+    }
+
+    static Vec2 Pixel(Vec2 world) { return Camera::Main()->WorldToScreen({world, 0}); }
+    static float CameraX() { return Camera::Main()->Owner().Position().x; }
+
+    static void Drag(Vec2 from, Vec2 to) {
+        const Vec2 end = Pixel(to);
+        InputFeed::FingerDown(0, Pixel(from));
+        RunFrames(2);
+        InputFeed::FingerMove(0, end);
+        RunFrames(4);
+        InputFeed::FingerUp(0, end);
+        RunFrames(2);
+    }
+};
+
+TEST_F(TouchTest, ATouchGoesToItsTouchableAndOnlyADropTargetAlsoScrolls) {
+    auto& plain = *Make("{position: [0, 3], components: [Keeper], children: [{components: [CircleCollider2D]}]}")
+                       .GetComponent<Keeper>();
+    auto& target =
+        *Make("{position: [0, -3], components: [Keeper, CircleCollider2D, Collideable]}").GetComponent<Keeper>();
+    Drag({0, 3}, {2, 3});
+    ASSERT_TRUE(plain.activeTouch);
+    EXPECT_TRUE(plain.activeTouch->HasEnded() && plain.activeTouch->gesture == TouchGesture::Swipe);
+    EXPECT_EQ(CameraX(), 0);
+
+    Drag({0, -3}, {2, -3});
+    EXPECT_TRUE(target.activeTouch);
+    EXPECT_NEAR(CameraX(), -2, 1e-3f);
+}
+
+TEST_F(TouchTest, AFingerLiftedWhileInputIsOffStillEnds) {
+    auto& keeper = *Make("components: [Keeper, CircleCollider2D]").GetComponent<Keeper>();
+    InputFeed::FingerDown(0, Pixel({0, 0}));
+    RunFrames();
+    InputManager::DisableInput();
+    InputFeed::FingerUp(0, Pixel({0, 0}));
+    RunFrames(3);
+    EXPECT_TRUE(keeper.activeTouch->active);
+    InputManager::EnableInput();
+    RunFrames();
+    EXPECT_TRUE(keeper.activeTouch->HasEnded() && !keeper.activeTouch->active);
+}
+
+TEST_F(TouchTest, AGlideCutShortCallsBackAndLeavesScrollingAlive) {
+    int arrivals = 0;
+    auto& camera = The<CameraMovement>();
+    camera.MoveCameraTo(10, 100, [&] { ++arrivals; });
+    RunFrames();
+    Object& target = Object::Create("Target");
+    CameraMovement::FollowObject(target, 2, 0.1f, 0.1f, false);
+    RunSeconds(0.5);
+    EXPECT_EQ(arrivals, 1);
+
+    // Back to the first size, the zoom has no span to measure its progress by.
+    CameraMovement::FollowObject(target, 1, 0.1f, 0.1f, true);
+    RunSeconds(0.5);
+    target.DestroyNow();
+    RunFrames();
+    EXPECT_FALSE(CameraMovement::IsFollowing());
+    Drag({0, 0}, {-1, 0});
+    EXPECT_NEAR(CameraX(), 1, 1e-2f);
+}
+
+TEST_F(TouchTest, ADraggableKeepsItsDepthAndFliesHome) {
+    auto& item =
+        *Make("{position: [1, 1, 2], components: [CircleCollider2D, DraggableObject]}").GetComponent<DraggableObject>();
+    int returns = 0;
+    item.Listen(item.OnItemReturned, [&] { ++returns; });
+    Drag({1, 1}, {6, 1});
+    EXPECT_TRUE(item.Owner().Position().x > 4 && item.Owner().Position().z == 2);
+    RunSeconds(0.5);
+    EXPECT_EQ(item.Owner().Position(), Vec3(1, 1, 2));
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(TouchTest, ARelayHearsOnlyOfItsFilterAndNotWhilePaused) {
+    auto& relay =
+        *Make("components: [CircleCollider2D: {trigger: true}, ColliderEvents2D]").GetComponent<ColliderEvents2D>();
+    int entries = 0;
+    const Subscription listening = relay.RegisterTriggerEvent<Keeper>(TriggerEvent::TriggerEnter, [&] { ++entries; });
+    for (const char* visitor : {"components: [CircleCollider2D]", "components: [CircleCollider2D, Keeper]"})
+        Make(visitor);
+    RunFrames(3);
+    relay.PauseEvents();
+    Make("components: [CircleCollider2D, Keeper]");
+    RunFrames(3);
+    EXPECT_EQ(entries, 1);
+}
+
+using AnalyticsTest = GameTest;
+
+TEST_F(AnalyticsTest, OnceOnlyEventsAndSceneCountersSurviveARestart) {
+    AnalyticsTracker::TrackGameUnlockOnce("Jumper");
+    AnalyticsTracker::RegisterCPM(Scenes::Jumper, 5);
+    AnalyticsTracker::RegisterTimeSpentInScene(Scenes::Jumper, 120);
+    AnalyticsTracker::RegisterCPM(Scenes::Portal, 9);
+
+    Restart();
+    std::vector<std::string> sent;
+    const Subscription listening = AnalyticsGate::OnEvent().Subscribe([&](const AnalyticsEvent& event) {
+        sent.push_back(fmt::format("{}|{}|{}", event.action, event.label, event.value));
+    });
+    AnalyticsTracker::TrackGameUnlockOnce("Jumper");
+    AnalyticsTracker::TrackCoinsPerMinuteEachMap();
+    EXPECT_THAT(sent, ElementsAre("CoinsPerMinute|Jumper|250"));
+    EXPECT_FALSE(SavedData::HasKey("CoinsCount_Portal"));
+}
+
+}  // namespace
+}  // namespace tests
