@@ -1,13 +1,14 @@
 #include "game/frame/activities/BaseActivityController.h"
 
 #include "engine/content/Asset.h"
-#include "engine/content/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "sdk/ads/AdServices.h"
 
 namespace game::inline frame {
 
@@ -21,6 +22,7 @@ void BaseActivityController::Describe(Fields& fields) {
 
 void BaseActivityController::OnStarted() {
     startTime = Time::Now();
+    noAds = !AdServices::RewardedAdsEnabled();
 }
 
 void BaseActivityController::GoToRoom() {
@@ -46,7 +48,10 @@ void BaseActivityController::OpenWatchAdGetCoinsPopUp() {
 
 void BaseActivityController::LeaveFor(Scenes target, bool reload) {
     if (std::exchange(isLeaving, true)) return;
-    LoadScene(target, reload);
+    const auto load = [self = Handle(this), target, reload] {
+        if (self) self->LoadScene(target, reload);
+    };
+    AdViewer::PlayAdInterstitial(load, EnumName(scene), EnumName(target));
 }
 
 void BaseActivityController::LoadScene(Scenes target, bool reload) {

@@ -1,6 +1,7 @@
 #include "game/frame/activities/BaseMinigameController.h"
 
 #include "engine/content/Fields.h"
+#include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -66,7 +67,11 @@ void BaseMinigameController::UserHideWatchAdPopUp() {
 
 void BaseMinigameController::ShowAd() {
     PopupsManager::CloseActivePopup();
-    OnContinueAdFinished(false);
+    const auto onFinished = [self = Handle(this)](bool success) {
+        if (self) self->OnContinueAdFinished(success);
+    };
+    AdViewer::PlayAdRewardedContinueToPlay(AdLocation::KEYWORD_PURCHASE_LIVE, onFinished, EnumName(scene),
+                                           ShouldTrackContinueToPlayAnalytics(), GetLevel());
 }
 
 void BaseMinigameController::OnContinueAdFinished(bool success) {

@@ -6,14 +6,32 @@
 
 namespace game::inline frame {
 
+namespace {
+
+/// With less than this left to scroll, the room has ended.
+constexpr float LAST_STRETCH = 0.2f;
+constexpr float FADE_SPEED = 4;
+constexpr float HELD_SCALE = 0.85f;
+constexpr float SCALE_SPEED = 2;
+
+}  // namespace
+
 void NavBtn::Describe(Fields& fields) {
     fields.Required("speed", speed);
+    fields.Required("arrow", arrow);
 }
 
 void NavBtn::Tick() {
-    if (!touch) return;
-    if (const auto camera = CameraMovement::Instance()) camera->MovePosition(speed * Time::Delta());
-    if (touch->HasEnded()) touch = nullptr;
+    const auto camera = CameraMovement::Instance();
+    if (!camera) return;
+    if (touch) camera->MovePosition(speed * Time::Delta());
+    if (touch && touch->HasEnded()) touch = nullptr;
+
+    const float ahead = camera->Owner().Position().x + Sign(speed) * LAST_STRETCH;
+    const bool leadsOn = camera->ClampX(ahead, camera->CamHalfWidth()) == ahead;
+    arrow->raycast = leadsOn;
+    arrow->color.a = MoveTowards(arrow->color.a, leadsOn ? 1 : 0, FADE_SPEED * Time::Delta());
+    Owner().SetLocalScale(MoveTowards(Owner().LocalScale().y, touch ? HELD_SCALE : 1, SCALE_SPEED * Time::Delta()));
 }
 
 }  // namespace game::inline frame

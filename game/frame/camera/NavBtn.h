@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/graphics/UIImage.h"
 #include "game/frame/input/OrvaTouch.h"
 
 namespace game::inline frame {
 
-/// Scrolls the room for as long as a finger holds it.
+/// An arrow that scrolls the room for as long as a finger holds it. It fades away where the room ends.
 class NavBtn final : public Component, public ITouchable {
 public:
     void Describe(Fields& fields) override;
@@ -16,6 +16,7 @@ public:
 private:
     /// In world units a second; negative scrolls to the left.
     float speed = 0;
+    Handle<UIImage> arrow;
     SharedTouch touch;
 };
 

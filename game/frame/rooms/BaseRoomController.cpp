@@ -1,12 +1,12 @@
 #include "game/frame/rooms/BaseRoomController.h"
 
-#include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -239,9 +239,13 @@ void BaseRoomController::BeginLoadingScene(Scenes scene, bool showInterstitial) 
     });
 }
 
-Task BaseRoomController::LoadScene(Scenes scene, bool) {
+Task BaseRoomController::LoadScene(Scenes scene, bool showInterstitial) {
     co_await Optimizer::UnloadAssets();
-    frame::LoadScene(scene);
+    if (showInterstitial) {
+        AdViewer::PlayAdInterstitial([scene] { frame::LoadScene(scene); }, EnumName(ActiveScene()), EnumName(scene));
+    } else {
+        frame::LoadScene(scene);
+    }
 }
 
 }  // namespace game::inline frame

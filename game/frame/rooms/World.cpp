@@ -27,6 +27,7 @@ namespace game::inline frame {
 namespace {
 
 constexpr std::string_view FIRST_TIME_KEY = "FirstTimeIntro";
+constexpr std::string_view GAMES_KEY = "GamesUnlocked";
 constexpr std::string_view EXIT_TIME_KEY = "appExitTime";
 constexpr std::string_view LAST_TIME_KEY = "LastTime";
 
@@ -76,6 +77,7 @@ void World::Describe(Fields& fields) {
     BaseRoomController::Describe(fields);
     fields.Required("gameCamera", gameCamera);
     fields.Optional("templateGiftCoins", templateGiftCoins);
+    fields.Optional("uiGames", uiGames);
     fields.Optional("coin", coin);
     fields.Optional("poofFX", poofFX);
     fields.Optional("toyInteractFX", toyInteractFX);
@@ -135,6 +137,7 @@ void World::GameStarted() {
 
 void World::LoadData() {
     LoadGifts();
+    uiGames->SetActive(SavedData::GetInt(GAMES_KEY) == 1);
     ExtendRoom();
     PlayerDataManager::SetLastTime(WallClock::Now());
     PlaceCamera();

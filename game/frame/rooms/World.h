@@ -62,6 +62,8 @@ public:
 
     GiftList listGifts;
     Handle<Camera> gameCamera;
+    /// The games button, which is hidden until the games are unlocked.
+    Handle<Object> uiGames;
     Template poofFX;
     Template toyInteractFX;
 

@@ -1,0 +1,74 @@
+#include "engine/input/InputFeed.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+/// The real main room, under real fingers.
+class RoomScrollingTest : public GameTest {
+protected:
+    static constexpr Vec2 FREE_WALL{500, 450};
+
+    RoomScrollingTest() {
+        Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
+        RunSeconds(1);
+    }
+
+    static Rect View() { return Camera::Main()->ViewBounds(); }
+    static Vec2 PlaceOf(std::string_view name) {
+        return Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect().Center();
+    }
+
+    static void Drag(Vec2 from, float pixels, int finger = 0) {
+        constexpr int STEPS = 10;
+        InputFeed::FingerDown(finger, from);
+        for (int step = 0; step <= STEPS; ++step) {
+            InputFeed::FingerMove(finger, from + Vec2(pixels * step / STEPS, 0));
+            RunFrames();
+        }
+        InputFeed::FingerUp(finger, from + Vec2(pixels, 0));
+        RunFrames(2);
+    }
+};
+
+TEST_F(RoomScrollingTest, ThePointStaysUnderTheFingerUntilTheRoomEnds) {
+    const float held = Camera::Main()->ScreenToWorld(FREE_WALL).x;
+    Drag(FREE_WALL, 200);
+    EXPECT_NEAR(Camera::Main()->ScreenToWorld(FREE_WALL + Vec2(200, 0)).x, held, 1e-3);
+
+    for (int i = 0; i < 3; ++i) Drag(FREE_WALL, 700);
+    EXPECT_NEAR(View().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3);
+
+    Screen::SetSize(1680, 720);
+    RunFrames(2);
+    EXPECT_NEAR(View().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3) << "in a wider window";
+}
+
+TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNothing) {
+    const Rect before = View();
+    Drag(PlaceOf("BackButton"), -400);
+    EXPECT_EQ(View(), before);
+
+    InputFeed::FingerDown(1, {900, 450});
+    RunFrames(5);
+    Drag(FREE_WALL, 100);
+    EXPECT_LT(View().min.x, before.min.x - 1);
+}
+
+TEST_F(RoomScrollingTest, AnArrowScrollsWhileItIsHeld) {
+    const float before = View().min.x;
+    InputFeed::FingerDown(0, PlaceOf("RightArrow"));
+    RunSeconds(0.2);
+    InputFeed::FingerUp(0, PlaceOf("RightArrow"));
+    RunFrames(2);
+    const float after = View().min.x;
+    EXPECT_GT(after, before + 1);
+    RunSeconds(0.5);
+    EXPECT_EQ(View().min.x, after);
+}
+
+}  // namespace
+}  // namespace tests
