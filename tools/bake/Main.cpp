@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/render/PictureSheet.h"
 #include "tools/bake/preview/Preview.h"
 #include "tools/bake/preview/PreviewApp.h"
 
@@ -25,6 +26,17 @@ int Check(const BakeSettings& settings) {
     const std::vector<std::string> problems = engine::CheckContent();
     for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     return problems.empty() ? 0 : 1;
+}
+
+int Export(const BakeSettings& settings, const std::string& name, const std::filesystem::path& output) {
+    const auto [sheetName, part] = engine::PictureName::Split(name);
+    const auto sheet = engine::PictureSheet::Read(settings.bakedFolder / fmt::format("{}{}", sheetName, engine::PictureSheet::SUFFIX));
+    const engine::SheetPicture* picture = sheet.Find(part);
+    if (!picture) throw std::runtime_error("there is no picture " + name);
+    engine::Image image = sheet.ReadPixels(*picture);
+    image.Unpremultiply();
+    image.WritePng(output);
+    return 0;
 }
 
 CLI::App* AddPreviewCommand(CLI::App& program, PreviewOptions& options, std::filesystem::path& output) {
@@ -79,10 +91,15 @@ int main(int argc, char** argv) {
         ->envname("VIVLETS_BAKE_CACHE");
     const CLI::App* preview = AddPreviewCommand(program, options, output);
     const CLI::App* check = program.add_subcommand("check", "Bakes, then loads all content and reports every problem.");
+    std::string exported;
+    CLI::App* exporting = program.add_subcommand("export", "Writes a picture that is baked already to a PNG.");
+    exporting->add_option("name", exported, "The picture")->required();
+    exporting->add_option("output", output, "The PNG to write")->required();
     CLI11_PARSE(program, argc, argv);
 
     try {
         if (check->parsed()) return Check(settings);
+        if (exporting->parsed()) return Export(settings, exported, output);
         if (!preview->parsed()) return Bake(settings);
         const engine::Image image = Preview(settings, options, app::RunStartUpHooks);
         image.WritePng(output);
