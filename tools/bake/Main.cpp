@@ -30,7 +30,8 @@ int Check(const BakeSettings& settings) {
 
 int Export(const BakeSettings& settings, const std::string& name, const std::filesystem::path& output) {
     const auto [sheetName, part] = engine::PictureName::Split(name);
-    const auto sheet = engine::PictureSheet::Read(settings.bakedFolder / fmt::format("{}{}", sheetName, engine::PictureSheet::SUFFIX));
+    const auto sheet =
+        engine::PictureSheet::Read(settings.bakedFolder / fmt::format("{}{}", sheetName, engine::PictureSheet::SUFFIX));
     const engine::SheetPicture* picture = sheet.Find(part);
     if (!picture) throw std::runtime_error("there is no picture " + name);
     engine::Image image = sheet.ReadPixels(*picture);
