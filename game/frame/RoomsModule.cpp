@@ -17,6 +17,7 @@
 #include "game/frame/scenery/WorldCoin.h"
 #include "game/frame/startup/ABVersionObject.h"
 #include "game/frame/startup/DeepLinkManager.h"
+#include "game/frame/startup/HandlePrivacyPolicy.h"
 #include "game/frame/startup/Loader.h"
 #include "game/frame/startup/SceneComponents.h"
 #include "game/frame/startup/TitleButtons.h"
@@ -25,13 +26,14 @@
 namespace game::inline frame {
 
 void StartRoomsModule() {
-    ContentTypes::AddComponents<Loader, TitleButtons, DeepLinkManager, ABVersionObject, ABSessionTracker, HideIfAndroid,
-                                HideIfIOS, MenuSceneManager>();
+    ContentTypes::AddComponents<Loader, TitleButtons, HandlePrivacyPolicy, DeepLinkManager, ABVersionObject,
+                                ABSessionTracker, HideIfAndroid, HideIfIOS, MenuSceneManager>();
     ContentTypes::AddComponents<World, BackstageRoomController, BackstageTutorial, RoomUIManager, RoomEntrance,
                                 Optimizer, PutObjectOnGround, NavBtn, RoomNotificationsManager, NewItemNotification,
                                 ActivityExitButton>();
     ContentTypes::AddComponents<Background, BackgroundLoader, Foreground, SpotlightRotator, RoomSpotlight, BigSpotlight,
                                 MainRoomLights, ShipMover, WorldCoin>();
+    ContentTypes::AddCheck([] { Template::Load(HandlePrivacyPolicy::OFFLINE_POPUP); });
 }
 
 }  // namespace game::inline frame

@@ -1,14 +1,16 @@
 #include "game/frame/rooms/Optimizer.h"
 
 #include "engine/content/Asset.h"
+#include "engine/render/Sprite.h"
 
 namespace game::inline frame {
 
 Task Optimizer::UnloadAssets() {
     const auto self = Instance();
     if (!self) co_return;
-    for (Sprite* sprite : self->renderersToRemove) {
-        if (sprite) sprite->picture = {};
+    for (const Object* object : self->renderersToRemove) {
+        if (!object) continue;
+        for (Sprite* sprite : object->GetComponentsInChildren<Sprite>(Search::All)) sprite->picture = {};
     }
     for (UIImage* image : self->imagesToRemove) {
         if (image) image->picture = {};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <vector>
-#include "engine/render/Sprite.h"
 #include "engine/ui/graphics/UIImage.h"
 #include "game/frame/Singleton.h"
 
@@ -16,7 +15,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    std::vector<Handle<Sprite>> renderersToRemove;
+    /// Each stands for the sprites on and below it.
+    std::vector<Handle<Object>> renderersToRemove;
     std::vector<Handle<UIImage>> imagesToRemove;
 };
 

@@ -1,10 +1,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/Actions.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/controls/Button.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/startup/CrossPromoLoader.h"
+#include "game/frame/startup/HandlePrivacyPolicy.h"
 #include "game/frame/startup/TitleButtons.h"
 #include "sdk/ads/IPromoPanel.h"
 #include "sdk/core/ABTesting.h"
@@ -76,6 +78,20 @@ TEST_F(StartUpTest, SmallSceneComponentsDoTheirOneThing) {
     root.RequireComponent<Button>().Click();
     RunFrames();
     EXPECT_EQ(ActiveScene(), Scenes::Intro);
+}
+
+TEST_F(StartUpTest, ThePrivacyButtonFallsBackOnTheStoreAndThenOnAPopup) {
+    std::vector<std::string> opened;
+    const auto watch = Device::OnOpenUrl().Subscribe([&](const std::string& url) { opened.push_back(url); });
+    Settings::Override("store_page_url=https://store.example/");
+    Make("components: {HandlePrivacyPolicy: {privo_privacy_policy_link: 'https://policy.example/'}}");
+    Make("components: [HandlePrivacyPolicy]");
+    for (const auto* button : Object::FindComponents<HandlePrivacyPolicy>()) button->Show(true);
+    EXPECT_EQ(Object::Find("PrivacyPolicyPopup"), nullptr);
+
+    The<HandlePrivacyPolicy>().Show(false);
+    EXPECT_NE(Object::Find("PrivacyPolicyPopup"), nullptr);
+    EXPECT_THAT(opened, testing::ElementsAre("https://policy.example/", "https://store.example/"));
 }
 
 TEST_F(StartUpTest, ThePromotionPanelShowsOnTheTitleAlone) {
