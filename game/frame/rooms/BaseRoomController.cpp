@@ -135,8 +135,8 @@ Vec3 BaseRoomController::GetDraggingObjectPos() {
 }
 
 void BaseRoomController::ActivateUI(float showTime) {
-    RoomNotificationsManager::TryShowNotifications();
     if (const auto hud = UiManager()) hud->Show(showTime);
+    RoomNotificationsManager::TryShowNotifications();
 }
 
 void BaseRoomController::DeactivateUI(bool hideUI, float hideTime) {

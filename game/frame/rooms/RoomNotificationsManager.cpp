@@ -46,6 +46,8 @@ Picture RoomNotificationsManager::PictureFor(NotificationType) {
 bool RoomNotificationsManager::TryShow(NotificationType type) {
     NewItemNotification* const badge = Find(type);
     if (!badge || badge->IsShowing() || PopupsManager::HasActivePopup()) return false;
+    // Below a hidden button its time would never run out, and it would keep the other badge from showing.
+    if (!badge->Owner().IsActive()) return false;
 
     if (const Picture picture = PictureFor(type)) {
         badge->Show(picture);
