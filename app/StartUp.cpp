@@ -14,6 +14,7 @@
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
+#include "game/economy/EconomyModule.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ void RunStartUpHooks() {
     game::StartGameAudioModule();
     game::StartFrameModule();
     game::StartGameUIModule();
+    game::StartEconomyModule();
     game::StartRoomsModule();
     game::StartTouchModule();
     game::StartAnalyticsModule();

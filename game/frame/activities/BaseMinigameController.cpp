@@ -5,6 +5,7 @@
 #include "game/frame/audio/SoundController.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "game/ui/popups/MinigamePopups.h"
 
 namespace game::inline frame {
 
@@ -58,6 +59,7 @@ void BaseMinigameController::LooseEndGame() {
 
 void BaseMinigameController::ShowWatchAdPopUp() {
     ShowResult(Popups::WatchAdToContinue, {.skinName = playerVivlet});
+    if (auto* offer = PopupsManager::TryGetPopupOfType<PopupWatchAdToContinue>(Popups::WatchAdToContinue)) offer->InitLevelText(GetLevelText());
 }
 
 void BaseMinigameController::UserHideWatchAdPopUp() {

@@ -29,6 +29,8 @@ public:
     /// Goes on with a level that was lost.
     virtual void PartialRestart();
     virtual void Restart();
+    /// Whether the lose popup offers another try.
+    virtual bool AllowsRestart() const { return true; }
 
     MinigameType minigameType = MinigameType::Jumper;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -74,7 +75,7 @@ void CameraMovement::LateTick() {
 }
 
 void CameraMovement::BeginDragging(SharedTouch finger) {
-    if (!draggingAllowed || isMovingTransition) return;
+    if (!draggingAllowed || isMovingTransition || PopupsManager::HasActivePopup()) return;
     touch = std::move(finger);
     lastX = FingerOffset();
 }

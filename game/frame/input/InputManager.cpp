@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/Collideable.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -83,7 +84,7 @@ void InputManager::SetInputEnabled(bool enabled) {
 }
 
 bool InputManager::IsBlocked() const {
-    return !isInputEnabled;
+    return !isInputEnabled || (gameType == GameType::MainMap && PopupsManager::HasActivePopup());
 }
 
 bool InputManager::HandOut(const SharedTouch& record) {

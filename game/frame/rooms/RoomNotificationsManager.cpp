@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "game/economy/UnlockConditionsManager.h"
+#include "game/ui/games/GamesPopup.h"
 
 namespace game::inline frame {
 
@@ -24,6 +26,12 @@ void RoomNotificationsManager::OnActivated() {
     for (NewItemNotification* badge : notifications)
         ListenWhileActive(badge->OnCanBeEnabled, [this](NotificationType type) { TryShow(type); });
 
+    ListenWhileActive(UnlockConditionsManager::OnConditionChanged(), [this](UnlockCondition condition, bool unlocked) {
+        if (GamesPopup* menu = PopupsManager::Games()) menu->UnlockConditionChanged(condition, unlocked);
+        const NewItemNotification* shopBadge = Find(NotificationType::NewShopItem);
+        const bool shopTellsOfIt = condition == UnlockCondition::Dancing && unlocked && shopBadge && shopBadge->IsShowing();
+        if (!shopTellsOfIt) TryShow(NotificationType::NewGame);
+    });
     ListenWhileActive(PopupsManager::OnPopupHide(), [this] { TryShowAny(); });
     ListenWhileActive(PopupsManager::OnPopupShow(), [this](Popups kind) {
         if (kind == Popups::Shop) TryHide(NotificationType::NewShopItem);
@@ -39,7 +47,8 @@ NewItemNotification* RoomNotificationsManager::Find(NotificationType type) const
     return nullptr;
 }
 
-Picture RoomNotificationsManager::PictureFor(NotificationType) {
+Picture RoomNotificationsManager::PictureFor(NotificationType type) {
+    if (type == NotificationType::NewGame && PopupsManager::Games()) return PopupsManager::Games()->TryGetNotifiedGame();
     return {};
 }
 

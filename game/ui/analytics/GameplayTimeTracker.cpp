@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/economy/UnlockConditionsManager.h"
 
 namespace game::inline ui {
 
@@ -51,6 +52,7 @@ void GameplayTimeTracker::OnAppPause(bool) {
 }
 
 void GameplayTimeTracker::OnAppQuit() {
+    AnalyticsTracker::TrackEachSceneTimeCountWithMinigames(UnlockConditionsManager::UnlockedMinigamesCount());
     TotalPlayTimeSeconds();
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/buttons/AnimatableButton.h"
 
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/input/InputManager.h"
 
 namespace game::inline ui {
 
@@ -15,7 +16,9 @@ void AnimatableButton::OnCreated() {
     InitScale();
 }
 
-void AnimatableButton::OnActivated() {}
+void AnimatableButton::OnActivated() {
+    if (listenToInputManager) ListenWhileActive(InputManager::OnInputStateChanged(), [this](bool on) { isInteractive = on; });
+}
 
 void AnimatableButton::OnPointerDown(const PointerEvent&) {
     if (isInteractive) ScaleTo(InitScale() * scaleDownMultiplier, PRESS_TIME, Ease::Linear);

@@ -15,14 +15,14 @@ constexpr float TAP_SOUND_LEAD = 0.2f;
 
 void HintHand::Describe(Fields& fields) {
     fields.Required("trailPs", trailPs);
-    fields.Required("animator", animator);
+    fields.Required("skeletonGraphics", skeletonGraphics);
     fields.Optional("idleAnim", idleAnim);
     fields.Optional("tapAnim", tapAnim);
 }
 
 void HintHand::Validate() {
-    if (!animator->HasState(idleAnim) || !animator->HasState(tapAnim))
-        throw ContentError("the hand's animator needs the clips " + idleAnim + " and " + tapAnim);
+    if (skeletonGraphics->ClipLength(idleAnim) == 0 || skeletonGraphics->ClipLength(tapAnim) == 0)
+        throw ContentError("the hand's rig needs the clips " + idleAnim + " and " + tapAnim);
 }
 
 void HintHand::Appear(float time) {
@@ -82,7 +82,7 @@ void HintHand::Prepare(Callback callback) {
     StopSequence();
     Appear(APPEAR_TIME);
     hintCallback = std::move(callback);
-    animator->Play(idleAnim);
+    skeletonGraphics->GetTracks().Play(0, idleAnim, true);
 }
 
 void HintHand::MoveUnder(Object& parent) {
@@ -109,13 +109,13 @@ void HintHand::Slide(Tween move) {
 }
 
 Task HintHand::Tap(int count) {
-    animator->Play(tapAnim);
+    skeletonGraphics->GetTracks().Play(0, tapAnim, true);
     for (int i = 0; i < count; ++i) {
-        co_await Seconds(animator->ClipLength(tapAnim) - TAP_SOUND_LEAD);
+        co_await Seconds(skeletonGraphics->ClipLength(tapAnim) - TAP_SOUND_LEAD);
         SoundController::PlaySound(Sounds::FingerTap);
         co_await Seconds(TAP_SOUND_LEAD);
     }
-    animator->Play(idleAnim);
+    skeletonGraphics->GetTracks().Play(0, idleAnim, true);
     Finish();
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Tween.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "engine/rig/Animator.h"
+#include "engine/rig/Rig.h"
 #include "game/Game.h"
 
 namespace game::inline ui {
@@ -40,7 +40,7 @@ private:
     Task Tap(int count);
 
     Handle<ParticleSystem> trailPs;
-    Handle<Animator> animator;
+    Handle<Rig> skeletonGraphics;
     std::string idleAnim = "idle";
     std::string tapAnim = "tap";
 

@@ -7,6 +7,9 @@
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/timers/SpeedUpTimer.h"
+#include "game/frame/ads/AdViewer.h"
+#include "game/frame/MainConfig.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
 
 namespace game::inline ui {
 
@@ -52,7 +55,20 @@ void PopupController::InitPopupData(const RewardData& data) {
 
 void PopupController::ButtonPress() {
     SoundController::PlaySound(Sounds::ButtonClick);
-    if (popupType == Popups::BonusCoins || popupType == Popups::PrivacyPolicy) Close();
+    if (popupType == Popups::WatchAdGetCoins) {
+        const auto onFinished = [self = Handle(this)](bool success) {
+            if (self && success) self->RewardCoins();
+        };
+        AdViewer::PlayAdRewarded(MainConfig::AD_LOCATION_GETCOINS, onFinished, "Get Coins", {});
+    } else if (popupType == Popups::BonusCoins || popupType == Popups::PrivacyPolicy) {
+        Close();
+    }
+}
+
+void PopupController::RewardCoins() {
+    AnalyticsTracker::TrackCoinsEarned("Ad", watchAdCoinReward);
+    AnalyticsTracker::TrackEventFirstTime("WatchedAdToGetCoins", "Watched Ad To Get Coins");
+    Close();
 }
 
 void PopupController::Buy() {

@@ -57,6 +57,7 @@ protected:
     bool finishedAnimating = false;
 
 private:
+    void RewardCoins();
     void ShowBuyData();
     void ReportPurchase(bool bought);
 

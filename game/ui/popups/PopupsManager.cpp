@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/core/Tween.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/ui/games/GamesPopup.h"
 
 namespace game::inline ui {
 
@@ -54,9 +56,14 @@ PopupController* PopupsManager::GetPopup(Popups kind) {
     return nullptr;
 }
 
+GamesPopup* PopupsManager::Games() {
+    return TryGetPopupOfType<GamesPopup>(Popups::Games);
+}
+
 void PopupsManager::CloseActivePopup() {
     if (!HasActivePopup()) return;
 
+    if (const auto camera = CameraMovement::Instance()) camera->EnableDragging();
     const Handle<PopupsManager> manager = Instance();
     PopupController* closing = manager->activePopup;
     closing->Close();

@@ -7,6 +7,8 @@
 
 namespace game::inline ui {
 
+class GamesPopup;
+
 /// Shows at most one of the popups that lie below its object, over a dim. There is no queue and no stack: what was
 /// asked for last is what is seen. Without a manager in the scene, nothing is shown and nothing is found.
 class PopupsManager final : public Singleton<PopupsManager> {
@@ -28,6 +30,8 @@ public:
     static T* TryGetPopupOfType(Popups kind) {
         return dynamic_cast<T*>(GetPopup(kind));
     }
+
+    static GamesPopup* Games();
 
     static void CloseActivePopup();
     static bool HasActivePopup();

@@ -3,13 +3,13 @@
 #include "engine/core/DateTime.h"
 #include "engine/physics/plane/Collider2D.h"
 #include "engine/render/text/Text.h"
-#include "game/Game.h"
+#include "game/frame/input/OrvaTouch.h"
 
 namespace game::inline ui {
 
 /// The countdown that floats over an egg, a bed or the portal. It counts by the wall clock, so it runs on while the app
 /// is closed. When created it moves up to its grandparent: it neither scales nor dies with what it was nested in.
-class Timer final : public Component {
+class Timer final : public Component, public ITouchable {
 public:
     /// "04:05", or "01:04:05" from an hour on.
     static std::string FormatTime(int seconds);
@@ -18,6 +18,7 @@ public:
     void OnCreated() override;
     void OnStarted() override;
     void Tick() override;
+    void OnTouch(const SharedTouch&) override { OnTouched.Raise(); }
 
     void SetTime(DateTime target, DateTime start);
     /// True once for each countdown, so it is for the owner alone to poll.

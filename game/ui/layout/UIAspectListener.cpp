@@ -1,0 +1,44 @@
+#include "game/ui/layout/UIAspectListener.h"
+
+#include "engine/core/Screen.h"
+#include "game/ui/layout/DimensionsChangeListener.h"
+
+namespace game::inline ui {
+
+void UIElementSettings::Describe(Fields& fields) {
+    fields.Optional("position", position);
+    fields.Optional("size", size);
+    fields.Optional("anchorMin", anchorMin);
+    fields.Optional("anchorMax", anchorMax);
+    fields.Optional("top", top);
+    fields.Optional("bottom", bottom);
+    fields.Optional("left", left);
+    fields.Optional("right", right);
+}
+
+void UIElementSettings::ApplyTo(RectTransform& rect) const {
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSize(size);
+    rect.SetOffsets({left != 0 ? left : rect.OffsetMin().x, bottom}, {right != 0 ? right : rect.OffsetMax().x, top});
+    rect.SetAnchoredPosition(position);
+}
+
+void UIAspectListener::Describe(Fields& fields) {
+    fields.Optional("rectTransform", rectTransform);
+    fields.Optional("targetAspect", targetAspect);
+    fields.Required("targetSettings", targetSettings);
+    fields.Required("minAspectSettings", minAspectSettings);
+}
+
+void UIAspectListener::OnActivated() {
+    ListenWhileActive(DimensionsChangeListener::OnDimensionsChanged(), [this] { UpdateRect(); });
+    UpdateRect();
+}
+
+void UIAspectListener::UpdateRect() {
+    if (!rectTransform || aspect == Screen::Aspect()) return;
+    aspect = Screen::Aspect();
+    (aspect < targetAspect ? minAspectSettings : targetSettings).ApplyTo(*rectTransform);
+}
+
+}  // namespace game::inline ui

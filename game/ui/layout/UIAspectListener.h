@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+#include "game/Game.h"
+
+namespace game::inline ui {
+
+struct UIElementSettings {
+    void Describe(Fields& fields);
+    void ApplyTo(RectTransform& rect) const;
+
+    Vec2 position{0}, size{0};
+    Vec2 anchorMin{0.5f}, anchorMax{0.5f};
+    /// The corners' offsets from the anchors. A `left` or `right` of 0 leaves that side as `size` put it.
+    float top = 0, bottom = 0, left = 0, right = 0;
+};
+
+/// Places a rectangle one way on wide screens and another on narrow ones.
+class UIAspectListener final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+    void UpdateRect();
+
+private:
+    Handle<RectTransform> rectTransform;
+    /// The narrowest screen that counts as wide.
+    float targetAspect = 16.f / 9;
+    UIElementSettings targetSettings, minAspectSettings;
+
+    float aspect = 0;
+};
+
+}  // namespace game::inline ui
