@@ -6,6 +6,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/rig/RigModule.h"
 #include "engine/ui/UIModule.h"
+#include "game/economy/EconomyModule.h"
 #include "game/frame/FrameModule.h"
 #include "game/frame/RoomsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
@@ -14,7 +15,6 @@
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
-#include "game/economy/EconomyModule.h"
 
 namespace app {
 

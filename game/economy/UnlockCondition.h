@@ -6,7 +6,8 @@
 namespace game::inline economy {
 
 /// The features that open as creatures grow up.
-BOOST_DEFINE_ENUM_CLASS(UnlockCondition, Jumper, Drawing, Basketball, Dancing, HairColoring, Naming, DressUp, FairyGirl, BodyPainting)
+BOOST_DEFINE_ENUM_CLASS(UnlockCondition, Jumper, Drawing, Basketball, Dancing, HairColoring, Naming, DressUp, FairyGirl,
+                        BodyPainting)
 
 /// What opens one: an adult of one kind, or a number of adults.
 BOOST_DEFINE_ENUM_CLASS(UnlockConditionLockType, Animal, AnimalCount)

@@ -14,7 +14,8 @@ constexpr std::string_view UNLOCK_CONDITIONS_DATA_FOLDER = "UnlockConditions/";
 
 std::vector<Asset<UnlockConditionData>> LoadRules() {
     std::vector<Asset<UnlockConditionData>> rules;
-    for (const std::string& path : Content::Folder().List(".data.yaml", UNLOCK_CONDITIONS_DATA_FOLDER)) rules.push_back(Asset<UnlockConditionData>::Load(path));
+    for (const std::string& path : Content::Folder().List(".data.yaml", UNLOCK_CONDITIONS_DATA_FOLDER))
+        rules.push_back(Asset<UnlockConditionData>::Load(path));
     return rules;
 }
 
@@ -42,7 +43,8 @@ void UnlockConditionData::Describe(Fields& fields) {
 }
 
 bool UnlockConditionData::IsMet() const {
-    if (defaultLock == UnlockConditionLockType::AnimalCount) return PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Adult) >= unicornCount;
+    if (defaultLock == UnlockConditionLockType::AnimalCount)
+        return PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Adult) >= unicornCount;
     return PlayerDataManager::GetAnimalLifeType(unicornData->unicornType) == AnimalLifeTypes::Adult;
 }
 
@@ -61,7 +63,8 @@ const UnlockConditionData* UnlockConditionsManager::TryGetCondition(UnlockCondit
 
 int UnlockConditionsManager::UnlockedMinigamesCount() {
     using enum UnlockCondition;
-    return static_cast<int>(std::ranges::count_if(std::array{Jumper, Drawing, Basketball, Dancing}, IsConditionAchieved));
+    return static_cast<int>(
+        std::ranges::count_if(std::array{Jumper, Drawing, Basketball, Dancing}, IsConditionAchieved));
 }
 
 void UnlockConditionsManager::UpdateConditionStates(UnlockConditionLockType lockType) {

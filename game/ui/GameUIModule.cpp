@@ -68,16 +68,29 @@
 namespace game::inline ui {
 
 void StartGameUIModule() {
-    ContentTypes::AddComponents<AnimatableButton, AnimatableButtonToggle, AnimatableButtonWithCurve, HoldButton, MultipleImageButton, UIAnimatedButton, UIAnimatedButtonExtra, UIAnimatedButtonEventTrigger, UIAnimatedToggleEventTrigger, UIClickDisabled>();
-    ContentTypes::AddComponents<AutoRotateParticles, ParticleEffects, SimpleParticlesWithSfx, ParticlesController, ParticlesDatabase, ParticlesCallback, ShinySprite>();
+    ContentTypes::AddComponents<AnimatableButton, AnimatableButtonToggle, AnimatableButtonWithCurve, HoldButton,
+                                MultipleImageButton, UIAnimatedButton, UIAnimatedButtonExtra,
+                                UIAnimatedButtonEventTrigger, UIAnimatedToggleEventTrigger, UIClickDisabled>();
+    ContentTypes::AddComponents<AutoRotateParticles, ParticleEffects, SimpleParticlesWithSfx, ParticlesController,
+                                ParticlesDatabase, ParticlesCallback, ShinySprite>();
     ContentTypes::AddComponents<GameButton, GameButtonShowObject, GamesPopup>();
     ContentTypes::AddComponents<ExclamationMark, Hint, HintHand, HintManager, OneTimeHighlight>();
-    ContentTypes::AddComponents<BackgroundUI, BackgroundOverlay, FullScreenSprite, UIScrollableBackground, DimensionChangeBehaviour, DimensionsChangeListener, RefreshContentSizeFitter, CanvasContainerResize, ScalerUI, UIScrollbarFix, StayInPositionOnActivated, StayInCurrentSiblingIndex, UIAspectListener, UIScrollRectContentScaler>();
-    ContentTypes::AddComponents<AnimatedImage, ColorLerp, LerpColor, LerpColorMultiple, LerpPosition, LerpScale, LerpScaleMultiple>();
-    ContentTypes::AddComponents<AttachRope, FloatingObject, GoToTarget, DestroyTimer, DestroySelf, DestroyIfInvisible, MeshRenderedLayer, MirrorTargetMovement, ObjectShake, Shadow, FollowingShadow, GlowAnimation, PulsateAnimation, ScaleAnimation, SpinAnimation, UIPulsate, ZoomTarget>();
-    ContentTypes::AddComponents<GlobalMessage, MessagePopup, PopupMinigameWin, PopupMinigameLose, PopupWatchAdToContinue, UIButtonClosePopupOnClick, PopupButtonNotification, PopupController, PopupsManager>();
+    ContentTypes::AddComponents<BackgroundUI, BackgroundOverlay, FullScreenSprite, UIScrollableBackground,
+                                DimensionChangeBehaviour, DimensionsChangeListener, RefreshContentSizeFitter,
+                                CanvasContainerResize, ScalerUI, UIScrollbarFix, StayInPositionOnActivated,
+                                StayInCurrentSiblingIndex, UIAspectListener, UIScrollRectContentScaler>();
+    ContentTypes::AddComponents<AnimatedImage, ColorLerp, LerpColor, LerpColorMultiple, LerpPosition, LerpScale,
+                                LerpScaleMultiple>();
+    ContentTypes::AddComponents<AttachRope, FloatingObject, GoToTarget, DestroyTimer, DestroySelf, DestroyIfInvisible,
+                                MeshRenderedLayer, MirrorTargetMovement, ObjectShake, Shadow, FollowingShadow,
+                                GlowAnimation, PulsateAnimation, ScaleAnimation, SpinAnimation, UIPulsate,
+                                ZoomTarget>();
+    ContentTypes::AddComponents<GlobalMessage, MessagePopup, PopupMinigameWin, PopupMinigameLose,
+                                PopupWatchAdToContinue, UIButtonClosePopupOnClick, PopupButtonNotification,
+                                PopupController, PopupsManager>();
     ContentTypes::AddComponents<GenericProgressBarUI, ProgressBar, ProgressBarWithParticles>();
-    ContentTypes::AddComponents<ArrowScroll, HorizontalParallax, VerticalParallax, UIBoard, UIBoardArrow, UIBoardCarousel, UIFollowXPosition>();
+    ContentTypes::AddComponents<ArrowScroll, HorizontalParallax, VerticalParallax, UIBoard, UIBoardArrow,
+                                UIBoardCarousel, UIFollowXPosition>();
     ContentTypes::AddComponents<CoolDownTimer, GenericTimer, TimerCanvas, SpeedUpTimer, TextTimer, Timer>();
     ContentTypes::AddComponents<FadeController>();
     ContentTypes::AddComponents<Fade>();

@@ -4,8 +4,8 @@
 #include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
-#include "game/ui/popups/PopupsManager.h"
 #include "game/ui/popups/MinigamePopups.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -59,7 +59,8 @@ void BaseMinigameController::LooseEndGame() {
 
 void BaseMinigameController::ShowWatchAdPopUp() {
     ShowResult(Popups::WatchAdToContinue, {.skinName = playerVivlet});
-    if (auto* offer = PopupsManager::TryGetPopupOfType<PopupWatchAdToContinue>(Popups::WatchAdToContinue)) offer->InitLevelText(GetLevelText());
+    if (auto* offer = PopupsManager::TryGetPopupOfType<PopupWatchAdToContinue>(Popups::WatchAdToContinue))
+        offer->InitLevelText(GetLevelText());
 }
 
 void BaseMinigameController::UserHideWatchAdPopUp() {

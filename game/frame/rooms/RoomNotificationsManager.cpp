@@ -3,9 +3,9 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/ui/popups/PopupsManager.h"
 #include "game/economy/UnlockConditionsManager.h"
 #include "game/ui/games/GamesPopup.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -29,7 +29,8 @@ void RoomNotificationsManager::OnActivated() {
     ListenWhileActive(UnlockConditionsManager::OnConditionChanged(), [this](UnlockCondition condition, bool unlocked) {
         if (GamesPopup* menu = PopupsManager::Games()) menu->UnlockConditionChanged(condition, unlocked);
         const NewItemNotification* shopBadge = Find(NotificationType::NewShopItem);
-        const bool shopTellsOfIt = condition == UnlockCondition::Dancing && unlocked && shopBadge && shopBadge->IsShowing();
+        const bool shopTellsOfIt =
+            condition == UnlockCondition::Dancing && unlocked && shopBadge && shopBadge->IsShowing();
         if (!shopTellsOfIt) TryShow(NotificationType::NewGame);
     });
     ListenWhileActive(PopupsManager::OnPopupHide(), [this] { TryShowAny(); });
@@ -48,7 +49,8 @@ NewItemNotification* RoomNotificationsManager::Find(NotificationType type) const
 }
 
 Picture RoomNotificationsManager::PictureFor(NotificationType type) {
-    if (type == NotificationType::NewGame && PopupsManager::Games()) return PopupsManager::Games()->TryGetNotifiedGame();
+    if (type == NotificationType::NewGame && PopupsManager::Games())
+        return PopupsManager::Games()->TryGetNotifiedGame();
     return {};
 }
 

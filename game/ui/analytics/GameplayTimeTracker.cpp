@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
-#include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/economy/UnlockConditionsManager.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
 
 namespace game::inline ui {
 

@@ -17,7 +17,8 @@ void AnimatableButton::OnCreated() {
 }
 
 void AnimatableButton::OnActivated() {
-    if (listenToInputManager) ListenWhileActive(InputManager::OnInputStateChanged(), [this](bool on) { isInteractive = on; });
+    if (listenToInputManager)
+        ListenWhileActive(InputManager::OnInputStateChanged(), [this](bool on) { isInteractive = on; });
 }
 
 void AnimatableButton::OnPointerDown(const PointerEvent&) {

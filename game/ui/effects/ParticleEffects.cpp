@@ -58,7 +58,9 @@ void SimpleParticlesWithSfx::Describe(Fields& fields) {
 
 void SimpleParticlesWithSfx::Play() {
     particles->Play();
-    SoundController::PlaySound(sfxInfo.sfx, isSpatialSound, particles->Owner().Position().x, 1, 1, SoundController::MIN_SOURCE_DISTANCE, SoundController::MAX_SOURCE_DISTANCE, sfxInfo.playFrom, true);
+    SoundController::PlaySound(sfxInfo.sfx, isSpatialSound, particles->Owner().Position().x, 1, 1,
+                               SoundController::MIN_SOURCE_DISTANCE, SoundController::MAX_SOURCE_DISTANCE,
+                               sfxInfo.playFrom, true);
 }
 
 }  // namespace game::inline ui

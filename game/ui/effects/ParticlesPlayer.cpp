@@ -15,13 +15,15 @@ ParticleSystem& PlayCopy(const Template& effect, Vec3 position, Object* parent) 
 
 }  // namespace
 
-void ParticlesPlayer::PlayParticlesSimple(const Template& effect, Vec3 position, Object* parent, bool destroyAfterPlaying) {
+void ParticlesPlayer::PlayParticlesSimple(const Template& effect, Vec3 position, Object* parent,
+                                          bool destroyAfterPlaying) {
     if (!effect) return;
     ParticleSystem& copy = PlayCopy(effect, position, parent);
     if (destroyAfterPlaying) copy.stopAction = ParticleStopAction::Destroy;
 }
 
-void ParticlesPlayer::PlayParticlesCallback(const Template& effect, Vec3 position, Object* parent, std::function<void()> callback) {
+void ParticlesPlayer::PlayParticlesCallback(const Template& effect, Vec3 position, Object* parent,
+                                            std::function<void()> callback) {
     if (!effect) return;
     ParticleSystem& copy = PlayCopy(effect, position, parent);
     copy.Owner().SetAngles(Vec3(0));
@@ -31,7 +33,8 @@ void ParticlesPlayer::PlayParticlesCallback(const Template& effect, Vec3 positio
 }
 
 void ParticlesCallback::OnParticleSystemStopped() {
-    if (!OnParticlesStop.HasListeners()) return Log::Error("Particles played with empty callback. This might be inefficient");
+    if (!OnParticlesStop.HasListeners())
+        return Log::Error("Particles played with empty callback. This might be inefficient");
     OnParticlesStop.Raise();
 }
 

@@ -21,8 +21,8 @@ void ShinySprite::Tick() {
     timer = timeInterval;
     Rest();
     sweep = Tween::Value(Owner(), -Direction(), Direction(), duration, [this](Vec2 scroll) {
-        if (sr) sr->material.scroll = scroll;
-    }).Ease(Ease::InSine);
+                if (sr) sr->material.scroll = scroll;
+            }).Ease(Ease::InSine);
 }
 
 void ShinySprite::SetValues(Handle<Drawable> sprite, float sweepDuration, float interval) {

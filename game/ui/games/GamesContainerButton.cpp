@@ -73,7 +73,8 @@ void GamesContainerButton::SetState(bool unlocked) {
     animalImg->Owner().SetActive(hasKeyCreature && unlocked);
     eggImg->Owner().SetActive(hasKeyCreature && !unlocked);
     const int adults = PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Adult);
-    for (int i = 0; i < std::ssize(eggs); ++i) eggs[i]->SetActive(!hasKeyCreature && !unlocked && i >= adults && i < condition->unicornCount);
+    for (int i = 0; i < std::ssize(eggs); ++i)
+        eggs[i]->SetActive(!hasKeyCreature && !unlocked && i >= adults && i < condition->unicornCount);
 }
 
 }  // namespace game::inline ui

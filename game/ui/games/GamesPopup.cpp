@@ -9,12 +9,14 @@ namespace game::inline ui {
 
 Scenes GamesPopup::SceneOf(GamesList game) {
     using enum Scenes;
-    constexpr std::array<Scenes, ENUM_MEMBERS<GamesList>.size()> IN_ORDER_OF_GAMES{Jumper, Drawing, Basketball, Dancing, Portal, DanceFloor, DressUp, HairColoring, Naming, BodyPaint};
+    constexpr std::array<Scenes, ENUM_MEMBERS<GamesList>.size()> IN_ORDER_OF_GAMES{
+        Jumper, Drawing, Basketball, Dancing, Portal, DanceFloor, DressUp, HairColoring, Naming, BodyPaint};
     return IN_ORDER_OF_GAMES.at(static_cast<size_t>(game));
 }
 
 void GamesPopup::OnGameClick(GamesList game) {
-    AnalyticsTracker::TrackEventFirstTime("PlayedGame", "Played Game", game == GamesList::Drawing ? "Coloring" : EnumName(game));
+    AnalyticsTracker::TrackEventFirstTime("PlayedGame", "Played Game",
+                                          game == GamesList::Drawing ? "Coloring" : EnumName(game));
     PlayerDataManager::SetGameAsPlayed(game);
     SoundController::PlaySound(Sounds::ButtonClick);
     BaseRoomController::ChangeScene(SceneOf(game), false);

@@ -14,7 +14,9 @@ BOOST_DEFINE_ENUM_CLASS(LerpState, Neutral, Lerp, Delay, RandomScale, CustomScal
 /// A flash or a pulse that others start as feedback.
 class LerpBase : public Component {
 public:
-    void Describe(Fields& fields) override { fields.Method("StartLerp", [this] { StartLerp(); }); }
+    void Describe(Fields& fields) override {
+        fields.Method("StartLerp", [this] { StartLerp(); });
+    }
     virtual void StartLerp() = 0;
 };
 

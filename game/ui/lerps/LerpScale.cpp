@@ -31,7 +31,8 @@ void LerpScale::Describe(Fields& fields) {
 }
 
 void LerpScale::Validate() {
-    if (FollowsCurve(lerpState) && !animationCurveTemplate) throw ContentError("this lerpState needs an animationCurveTemplate");
+    if (FollowsCurve(lerpState) && !animationCurveTemplate)
+        throw ContentError("this lerpState needs an animationCurveTemplate");
 }
 
 void LerpScale::OnCreated() {
@@ -78,7 +79,8 @@ void LerpScale::StartCustomlerp(Vec3 start, Vec3 end, float afterSeconds) {
     lerpState = LerpState::CustomScale;
 }
 
-void LerpScale::StartCustomLerp(LerpState state, float pulsateSpeed, int pulsateCount, float increase, float afterSeconds) {
+void LerpScale::StartCustomLerp(LerpState state, float pulsateSpeed, int pulsateCount, float increase,
+                                float afterSeconds) {
     lerpState = state;
     pulse.speed = pulsateSpeed;
     pulse.lerpCount = pulsateCount;

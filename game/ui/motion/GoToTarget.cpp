@@ -25,7 +25,8 @@ void GoToTarget::LateTick() {
     }
 
     const Vec3 from = Owner().Position(), goal = target->Position();
-    const Vec3 next = goToType == GoToType::LERP ? Lerp(from, goal, smoothTime) : SmoothDamp(from, goal, velocity, smoothTime);
+    const Vec3 next =
+        goToType == GoToType::LERP ? Lerp(from, goal, smoothTime) : SmoothDamp(from, goal, velocity, smoothTime);
     completed = glm::dot(goal - next, goal - next) < distanceThreshold;
     Owner().SetPosition(completed && snapToPosOnComplete ? goal : next);
     if (completed) action.Invoke();

@@ -16,7 +16,9 @@ public:
     void MoveToY(float y, float time, Ease ease) { Tween::MoveY(Stopped(), y, time).Ease(ease); }
     void MoveToZ(float z, float time, Ease ease) { Tween::MoveZ(Stopped(), z, time).Ease(ease); }
 
-    void ReturnToInitPos(float time) { time == 0 ? Stopped().SetPosition(initPos) : MoveTo(initPos, time, Ease::OutSine); }
+    void ReturnToInitPos(float time) {
+        time == 0 ? Stopped().SetPosition(initPos) : MoveTo(initPos, time, Ease::OutSine);
+    }
 
 private:
     Object& Stopped() {

@@ -31,7 +31,8 @@ void PopupMinigameLose::Describe(Fields& fields) {
 
 void PopupMinigameLose::InitPopupData(const RewardData& data) {
     PopupController::InitPopupData(data);
-    if (const auto minigame = BaseMinigameController::MinigameInstance()) restartBtn->SetActive(minigame->AllowsRestart());
+    if (const auto minigame = BaseMinigameController::MinigameInstance())
+        restartBtn->SetActive(minigame->AllowsRestart());
 }
 
 void PopupMinigameLose::ExitGame() {

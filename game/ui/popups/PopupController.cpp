@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
+#include "game/frame/MainConfig.h"
+#include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/timers/SpeedUpTimer.h"
-#include "game/frame/ads/AdViewer.h"
-#include "game/frame/MainConfig.h"
-#include "game/ui/analytics/AnalyticsTracker.h"
 
 namespace game::inline ui {
 

@@ -22,7 +22,8 @@ public:
         if (!targetFrac) return;
         fillImage->fillAmount = SmoothDamp(fillImage->fillAmount, *targetFrac, currentVelocity, 1 / fillSpeed);
         const bool hasArrived = std::abs(fillImage->fillAmount - *targetFrac) <= FILL_SPEED_STOP;
-        if (hasArrived && std::abs(currentVelocity) <= FILL_SPEED_STOP) fillImage->fillAmount = *std::exchange(targetFrac, std::nullopt);
+        if (hasArrived && std::abs(currentVelocity) <= FILL_SPEED_STOP)
+            fillImage->fillAmount = *std::exchange(targetFrac, std::nullopt);
     }
 
 private:

@@ -22,7 +22,9 @@ public:
     void OnDeactivated() override { scroll = false; }
 
     void Tick() override {
-        if (scroll) scrollRect->SetNormalizedPosition(glm::clamp(scrollRect->NormalizedPosition() + scrollSpeed * Time::Delta(), 0.f, 1.f));
+        if (scroll)
+            scrollRect->SetNormalizedPosition(
+                glm::clamp(scrollRect->NormalizedPosition() + scrollSpeed * Time::Delta(), 0.f, 1.f));
         const float step = (scroll ? -scaleSpeed : scaleSpeed) * Time::Delta();
         Owner().SetLocalScale(Clamp(Owner().LocalScale().x + step, minScale, maxScale));
     }

@@ -70,7 +70,8 @@ void UIBoardCarousel::Rotate(int direction, float time) {
     ShowArrows(AnimatableButton::SHOW_TIME);
     wasRotating = true;
     BeginMoving();
-    for (const auto& board : BoardsInUse()) board->MoveTo(board->TargetX() + boardWidth * static_cast<float>(direction), time);
+    for (const auto& board : BoardsInUse())
+        board->MoveTo(board->TargetX() + boardWidth * static_cast<float>(direction), time);
 }
 
 bool UIBoardCarousel::IsRotating() const {
