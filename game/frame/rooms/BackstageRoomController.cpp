@@ -2,6 +2,7 @@
 
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/rooms/BackstageTutorial.h"
+#include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
@@ -42,7 +43,8 @@ Vec2 BackstageRoomController::GetRoomWidth() {
 }
 
 bool BackstageRoomController::TryBeginFirstVisit() {
-    const UnicornTypes visitor = UnicornTypes::SmallBlue;
+    const auto selected = RoomEntrance::TryGetSelectedAnimal();
+    const UnicornTypes visitor = selected ? selected->selectedUnicornType : UnicornTypes::SmallBlue;
     const auto wishes = backstageTutorial->ChooseWishes(visitor);
     if (!wishes) return false;
 

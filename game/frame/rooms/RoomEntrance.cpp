@@ -10,6 +10,10 @@ namespace game::inline frame {
 
 namespace {
 
+struct State {
+    std::optional<AnimalSelectionData> selected;
+};
+
 std::string UnlockKey(RoomType type) {
     return fmt::format("{}EntranceUnlocked", EnumName(type));
 }
@@ -22,6 +26,18 @@ bool RoomEntrance::IsEntranceUnlocked(RoomType type) {
 
 void RoomEntrance::UnlockEntrance(RoomType type) {
     SavedData::SetInt(UnlockKey(type), 1);
+}
+
+void RoomEntrance::SelectEntranceAnimal(const AnimalSelectionData& animal) {
+    Global<State>().selected = animal;
+}
+
+std::optional<AnimalSelectionData> RoomEntrance::TryGetSelectedAnimal() {
+    return Global<State>().selected;
+}
+
+void RoomEntrance::ClearSelectedAnimal() {
+    Global<State>().selected.reset();
 }
 
 void RoomEntrance::Describe(Fields& fields) {

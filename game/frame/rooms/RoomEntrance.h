@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/creatures/roster/AnimalSelection.h"
 #include "game/frame/RoomType.h"
 
 namespace game::inline frame {
@@ -12,6 +13,11 @@ class RoomEntrance : public Component {
 public:
     static bool IsEntranceUnlocked(RoomType type);
     static void UnlockEntrance(RoomType type);
+
+    /// Who went through a door, kept across the scene change for the other side to bring in and then clear.
+    static void SelectEntranceAnimal(const AnimalSelectionData& animal);
+    static std::optional<AnimalSelectionData> TryGetSelectedAnimal();
+    static void ClearSelectedAnimal();
 
     void Describe(Fields& fields) override;
     void OnCreated() override;

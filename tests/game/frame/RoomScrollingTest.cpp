@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -56,6 +57,20 @@ TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNoth
     RunFrames(5);
     Drag(FREE_WALL, 100);
     EXPECT_LT(View().min.x, before.min.x - 1);
+}
+
+TEST_F(RoomScrollingTest, NothingMovesWhileAPopupIsOpen) {
+    const Rect before = View();
+    Drag(PlaceOf("GamesButton"), 0);
+    RunSeconds(1);
+    ASSERT_TRUE(PopupsManager::HasActivePopup());
+    Drag({20, 450}, 300);
+    EXPECT_EQ(View(), before);
+
+    PopupsManager::CloseActivePopup();
+    RunSeconds(1);
+    Drag(FREE_WALL, 100);
+    EXPECT_NE(View(), before);
 }
 
 TEST_F(RoomScrollingTest, AnArrowScrollsWhileItIsHeld) {
