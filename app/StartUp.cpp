@@ -6,7 +6,9 @@
 #include "engine/render/RenderModule.h"
 #include "engine/rig/RigModule.h"
 #include "engine/ui/UIModule.h"
+#include "game/creatures/animation/PuppetModule.h"
 #include "game/economy/EconomyModule.h"
+#include "game/looks/LooksModule.h"
 #include "game/frame/FrameModule.h"
 #include "game/frame/RoomsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
@@ -32,6 +34,8 @@ void RunStartUpHooks() {
     game::StartGameAudioModule();
     game::StartFrameModule();
     game::StartGameUIModule();
+    game::StartPuppetModule();
+    game::StartLooksModule();
     game::StartEconomyModule();
     game::StartRoomsModule();
     game::StartTouchModule();

@@ -36,4 +36,40 @@ LONG_ENUM(UnicornDressUpItem,
 // clang-format on
 static_assert(static_cast<int>(UnicornDressUpItem::Eye_07) == 108);
 
+/// What a catalogue entry is; an outfit holds one item of each type. The numbers are saved.
+BOOST_DEFINE_ENUM_CLASS(DressUpItemType, Null, Glasses, Pupil, Earring, Necklace, Print, Shoe, EyeIris, Shirt, Skirt,
+                        Cloak, Hat, ChristmasTopper, ChristmasHorns, Dress, Hairstyle, ClothesSet)
+
+BOOST_DEFINE_ENUM_CLASS(DressUpLockType, Unlocked, Coins, Ads)
+
+// Of these four, too, the names and the numbers are saved.
+BOOST_DEFINE_ENUM_CLASS(FairyDressUpItem, Dress_Default, Dress_Dark, Dress_Holo, Dress_Jeans, Dress_Rock, Dress_Tiger,
+                        Dress_White, Shoes_Default, Shoes_Dark, Shoes_Pink, Shoes_Blue, Necklace_Default,
+                        Necklace_Leather, Necklace_Star, Necklace_Stone)
+BOOST_DEFINE_ENUM_CLASS(Hairstyle, Default, Edgy, Fire, Futuristic, Holographic, School)
+BOOST_DEFINE_ENUM_CLASS(BodyPatterns, Default, Cow, Flowers, Geometric, Hearts, Peony, Skeleton, Stars, Tiger)
+BOOST_DEFINE_ENUM_CLASS(ClothesSet, Edgy, Fire, Futuristic, Holographic, School)
+
+/// The panel in which items of this type are offered and unlocked.
+constexpr DressUpCategoryType GetCategoryFromItemType(DressUpItemType type) {
+    using enum DressUpItemType;
+    switch (type) {
+        case Glasses: return DressUpCategoryType::Glasses;
+        case Earring: return DressUpCategoryType::Earring;
+        case Necklace: return DressUpCategoryType::Necklace;
+        case Print: return DressUpCategoryType::Print;
+        case Shoe: return DressUpCategoryType::Shoe;
+        case Shirt: return DressUpCategoryType::Shirt;
+        case Skirt: return DressUpCategoryType::Skirt;
+        case Cloak: return DressUpCategoryType::Cloak;
+        case Dress: return DressUpCategoryType::Dress;
+        case Pupil:
+        case EyeIris: return DressUpCategoryType::EyeIris;
+        case Hat:
+        case ChristmasTopper:
+        case ChristmasHorns: return DressUpCategoryType::Hat;
+        default: return DressUpCategoryType::None;
+    }
+}
+
 }  // namespace game::inline looks

@@ -1,0 +1,76 @@
+#include "game/looks/LooksCheck.h"
+
+#include "game/creatures/animation/adult/AdultRigs.h"
+#include "game/looks/catalogue/DressUpDatabase.h"
+#include "game/looks/skins/MannequinSkinController.h"
+#include "game/looks/skins/Tailor.h"
+
+namespace game::inline looks {
+namespace {
+
+const Skin& RequireSkin(const RigData& rig, std::string_view name) {
+    if (!rig.HasSkin(name)) throw ContentError(fmt::format("the rig '{}' has no skin '{}'", rig.path, name));
+    return *rig.FindSkin(name);
+}
+
+void RequireTemplate(const RigData& rig, std::string_view skinName, ClothesSlot slot) {
+    if (!RequireSkin(rig, skinName).Find(rig.FindSlot(NameInRig(slot)), NameInRig(slot)))
+        throw ContentError(fmt::format("the skin '{}' of '{}' lacks '{}'", skinName, rig.path, NameInRig(slot)));
+}
+
+template <class Look>
+void RequireSkinsOf(const RigData& rig) {
+    for (const auto& look : ENUM_MEMBERS<Look>) {
+        if (look.value != Look::Default) RequireSkin(rig, Tailor::SkinName(look.value));
+    }
+}
+
+std::vector<std::string> WearerSkins(UnicornCategory body) {
+    std::vector<std::string> names;
+    for (const UnicornTypes kind : AllKinds()) {
+        if (AnimalData::GetUnicornCategoryFromUnicornType(kind) == body)
+            names.push_back(AnimalData::GetUnicornSkinNameByType(kind, true));
+    }
+    if (body == MannequinSkinController::UNICORN_CATEGORY) names.emplace_back(MannequinSkinController::MANNEQUIN_SKIN);
+    return names;
+}
+
+std::vector<DressUpData> ItemsOfAllSeasons() {
+    std::vector<DressUpData> items = DressUpDatabase::Catalogue().defaultDressUps;
+    std::ranges::copy(DressUpDatabase::Catalogue().christmasDressUps, std::back_inserter(items));
+    return items;
+}
+
+}  // namespace
+
+void CheckLooksOf(UnicornCategory body) {
+    const Asset<RigData> rig = AdultRig(body);
+    RequireSkinsOf<Hairstyle>(*rig);
+    RequireSkinsOf<BodyPatterns>(*rig);
+    for (const auto& slot : ENUM_MEMBERS<ClothesSlot>) {
+        const auto templateSkin = Tailor::TemplateSkinName(ClothesItem{.slot = slot.value}.GetDressUpCategory());
+        if (!templateSkin.empty()) {
+            RequireTemplate(*rig, templateSkin, slot.value);
+            continue;
+        }
+        for (const std::string& wearer : WearerSkins(body)) RequireTemplate(*rig, wearer, slot.value);
+    }
+    for (const DressUpData& data : ItemsOfAllSeasons()) {
+        for (const ClothesItem& piece : data.clothes) Picture::Load(piece.PathFor(body));
+    }
+}
+
+void CheckCatalogue() {
+    for (const DressUpData& data : ItemsOfAllSeasons()) {
+        data.Thumbnail();
+        if (data.clothes.empty() || GetCategoryFromItemType(data.category) == DressUpCategoryType::None)
+            throw ContentError(fmt::format("{}: {} needs a category and slots", DressUpCatalogue::PATH, data.itemName));
+    }
+    for (const DressUpHairstyleData& data : DressUpDatabase::Catalogue().hairstyles) data.Thumbnail();
+    for (const DressUpDataFairyGirl& data : DressUpDatabase::Catalogue().defaultDressUpFairy) {
+        data.Thumbnail();
+        for (const ClothesItemFairyGirl& piece : data.clothes) Picture::Load(piece.spritePath);
+    }
+}
+
+}  // namespace game::inline looks
