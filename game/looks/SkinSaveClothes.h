@@ -54,7 +54,8 @@ struct Outfit {
     }
 
     bool HasCategoryItems(DressUpCategoryType category) const {
-        return std::ranges::any_of(items, [=](auto worn) { return GetCategoryFromItemType(worn.itemType) == category; });
+        return std::ranges::any_of(items,
+                                   [=](auto worn) { return GetCategoryFromItemType(worn.itemType) == category; });
     }
 };
 

@@ -25,7 +25,8 @@ struct Entry {
 
     template <class Id>
     LockableDressUp Common(Id id, std::string_view iconSheet, float iconScale = 1) const {
-        return {std::string(EnumName(id)), category, fmt::format("{}#icon", iconSheet), iconScale, lockType, coinsPrice};
+        return {
+            std::string(EnumName(id)), category, fmt::format("{}#icon", iconSheet), iconScale, lockType, coinsPrice};
     }
 };
 
@@ -56,7 +57,9 @@ DressUpData MakeItem(UnicornDressUpItem item, const CreatureEntry& entry) {
     const auto sheetFor = [&](UnicornCategory body) { return fmt::format("{}@{}", entry.sheet, BodyName(body)); };
     DressUpData data{entry.Common(item, sheetFor(UnicornCategory::Small), IconScaleOf(entry.category)), item, {}};
     for (const ClothesSlot slot : entry.slots) {
-        const auto pathFor = [&](UnicornCategory body) { return fmt::format("{}#{}", sheetFor(body), NameInRig(slot)); };
+        const auto pathFor = [&](UnicornCategory body) {
+            return fmt::format("{}#{}", sheetFor(body), NameInRig(slot));
+        };
         ClothesItem piece{pathFor(UnicornCategory::Small), slot, slot, {}};
         for (const UnicornCategory body : {UnicornCategory::Tall, UnicornCategory::Flying})
             piece.specificSpritesPath[body] = pathFor(body);
@@ -90,7 +93,8 @@ DressUpSetData::DressUpSetData(ClothesSet set, std::string setIcon, std::vector<
     icon = std::move(setIcon);
     lockType = dressUpItems.at(0).lockType;
     coinsPrice = dressUpItems.at(0).coinsPrice;
-    for (const DressUpData& data : dressUpItems) clothes.insert(clothes.end(), data.clothes.begin(), data.clothes.end());
+    for (const DressUpData& data : dressUpItems)
+        clothes.insert(clothes.end(), data.clothes.begin(), data.clothes.end());
 }
 
 std::vector<DressUpItemType> DressUpSetData::ClothesTypes() const {

@@ -6,6 +6,7 @@
 #include "engine/content/Json.h"
 #include "engine/core/Global.h"
 #include "game/frame/MainConfig.h"
+#include "sdk/ads/AdServices.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline looks {
@@ -36,7 +37,7 @@ bool CanBeWorn(const LockableDressUp* data) {
     if (!data) return false;
     const bool isHairstyle = data->category == DressUpItemType::Hairstyle;
     const auto panel = isHairstyle ? DressUpCategoryType::Hairstyle : GetCategoryFromItemType(data->category);
-    return DressUpDatabase::IsUnlocked(panel, *data, /*rewardedAdsOff=*/false);
+    return DressUpDatabase::IsUnlocked(panel, *data, !AdServices::RewardedAdsEnabled());
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ void CreatureClips::Check(const RigData& rig) const {
     for (const auto& [kind, clip] : customAnims) requireClip(clip);
     for (const UnicornClothesAnimation& entry : clothesAnims) requireClip(entry.anim);
     for (const auto& [hairstyle, clip] : hairstylesAnims) requireClip(clip);
-    if (!missing.empty()) throw ContentError(fmt::format("{}: the rig '{}' lacks the clips{}", PATH, rig.path, missing));
+    if (!missing.empty())
+        throw ContentError(fmt::format("{}: the rig '{}' lacks the clips{}", PATH, rig.path, missing));
 }
 
 const WeightedAnimations& CreatureClips::Set(ClipSet set) const {
