@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+
+namespace game::inline creatures {
+
+/// How a grown creature eats, dances and is carried.
+class UnicornBehaviour : public BaseAnimalBehaviour {
+public:
+    void Eat(FoodType food) override;
+
+protected:
+    void DancingStateStart() override;
+    void DancingStateEnd() override;
+    void PlayDraggingAnimations() override { PlayAnimation(Animations::Pickup, true); }
+
+private:
+    /// One move after another, until the dance ends.
+    void RandomDance();
+
+    bool isDancing = false;
+};
+
+/// A winged one, which folds its wings to dance.
+class PegasiBehaviour final : public UnicornBehaviour {
+private:
+    void DancingStateStart() override;
+};
+
+}  // namespace game::inline creatures

@@ -1,0 +1,186 @@
+#include "game/creatures/roster/AnimalController.h"
+
+#include "engine/core/Random.h"
+#include "engine/platform/Preferences.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomEntrance.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+#include "sdk/core/SavedData.h"
+#include "sdk/core/utils/SystemUtils.h"
+
+namespace game::inline creatures {
+
+namespace {
+
+constexpr std::string_view NEXT_ID_KEY = "AnimalId";
+constexpr std::string_view FREE_ANIMALS_KEY = "FreeAnimalsSpawned";
+
+/// How many adults the main room shows once there is an arcade for the others to be in.
+constexpr int MAIN_ROOM_LIMIT = 15;
+constexpr float WALL_CLEARANCE = 1;
+
+struct State {
+    Event<> onNewAnimalAdded;
+};
+
+Vec3 OnTheFloor(float x, float depth) {
+    const float z = BaseRoomController::ApplyPosRestrictions({x, 0, depth}).z;
+    return {x, RoomRestrictions::GetYFromZ(z), z};
+}
+
+Vec3 GetPositionOfAnimalByType(UnicornTypes kind) {
+    const auto read = [kind](std::string_view axis) {
+        return SystemUtils::ParseFloat(SavedData::GetString(KindKey(kind, axis), "0"));
+    };
+    return OnTheFloor(read("x"), read("z"));
+}
+
+}  // namespace
+
+void AnimalController::Describe(Fields& fields) {
+    fields.Required("animalsSpawnParent", animalsSpawnParent);
+    fields.Required("adultTemplates", adultTemplates);
+    fields.Optional("animalScaleMultiplier", animalScaleMultiplier);
+    fields.Optional("maxLoadedAnimals", maxLoadedAnimals);
+    fields.Required("eggPositions", eggPositions);
+    fields.Required("timersEggHatch", timersEggHatch);
+}
+
+void AnimalController::Initialize() {
+    LoadVivlets();
+    BaseRoomController::ExtendRoomWidth();
+}
+
+void AnimalController::LoadVivlets() {
+    const bool inMainRoom = BaseRoomController::GetRoomType() == RoomType::Main;
+    const int limit = inMainRoom && RoomEntrance::IsEntranceUnlocked(RoomType::Arcade) ? MAIN_ROOM_LIMIT : maxLoadedAnimals;
+    if (limit == 0) {
+        for (const UnicornTypes kind : AllKinds()) TryLoadSingleUnicorn(kind);
+        return;
+    }
+
+    int placesLeft = limit;
+    if (const auto selected = AnimalSelection::TryGetSelectedAnimal()) {
+        TryLoadSingleUnicorn(selected->selectedUnicornType);
+        --placesLeft;
+    }
+
+    std::vector<UnicornTypes> candidates;
+    for (const UnicornTypes kind : AllKinds()) {
+        if (IsEggOrNewborn(PlayerDataManager::GetAnimalLifeType(kind))) {
+            TryLoadSingleUnicorn(kind);
+        } else if (inMainRoom || !PlayerDataManager::IsVivletAsleep(kind)) {
+            candidates.push_back(kind);
+        }
+    }
+    Random::Shared().Shuffle(candidates);
+    for (const UnicornTypes kind : candidates) {
+        if (placesLeft > 0 && TryLoadSingleUnicorn(kind)) --placesLeft;
+    }
+}
+
+bool AnimalController::TryLoadSingleUnicorn(UnicornTypes kind) {
+    if (PlayerDataManager::GetAnimalLifeType(kind) != AnimalLifeTypes::Adult || FindAnimalByType(kind)) return false;
+    LoadAdult(GetPositionOfAnimalByType(kind), kind, true, true);
+    return true;
+}
+
+BaseAnimalBehaviour& AnimalController::LoadAdult(Vec3 position, UnicornTypes kind, bool savesPosition, bool fixedY) {
+    if (BaseAnimalBehaviour* const present = FindAnimalByType(kind)) return *present;
+
+    const Template& body = adultTemplates.at(AnimalData::GetUnicornCategoryFromUnicornType(kind));
+    auto& animal = Instantiate<BaseAnimalBehaviour>(body, position, animalsSpawnParent.Get());
+    animal.Owner().SetName("Adult_" + KindKey(kind));
+    if (savesPosition) animal.InitSave(KindKey(kind));
+    animal.Init(SavedRecord(kind, AnimalLifeTypes::Adult));
+    animal.InitStart(fixedY);
+
+    animals.emplace_back(animal);
+    NotifyRoomController();
+    PlayerDataManager::SetAnimalLifeType(kind, AnimalLifeTypes::Adult);
+    return animal;
+}
+
+AnimalData AnimalController::SavedRecord(UnicornTypes kind, AnimalLifeTypes stage) {
+    return {kind, stage, SavedData::GetInt(KindKey(kind, "Number"))};
+}
+
+AnimalData AnimalController::Register(UnicornTypes kind, AnimalLifeTypes stage, bool isFree) {
+    if (isFree) Preferences::SetInt(FREE_ANIMALS_KEY, Preferences::GetInt(FREE_ANIMALS_KEY) + 1);
+    const int id = SavedData::GetInt(NEXT_ID_KEY);
+    PlayerDataManager::SetAnimalLifeType(kind, stage);
+    SavedData::SetInt(KindKey(kind, "Number"), id);
+    SavedData::SetInt(NEXT_ID_KEY, id + 1);
+    return {kind, stage, id};
+}
+
+void AnimalController::CreateAnimalData(UnicornTypes kind, AnimalLifeTypes stage,
+                                        bool doNotIncreaseTimersForFutureAnimals) {
+    if (PlayerDataManager::AnimalExists(kind)) return;
+    AnalyticsTracker::TrackPetUnlockTime(kind);
+    Register(kind, stage, doNotIncreaseTimersForFutureAnimals);
+}
+
+BaseAnimalBehaviour* AnimalController::SpawnAdult(Vec3 position, UnicornTypes kind, bool isForced, bool fixedY) {
+    return Instance() ? &Instance()->LoadAdult(position, kind, isForced, fixedY) : nullptr;
+}
+
+Event<>& AnimalController::OnNewAnimalAdded() {
+    return Global<State>().onNewAnimalAdded;
+}
+
+void AnimalController::TeleportAnimal(UnicornTypes kind, RoomType room) {
+    BaseAnimalBehaviour* const animal = FindAnimalByType(kind);
+    if (animal && room != RoomType::Undefined) animal->BeginTeleportingToRoom(room);
+}
+
+void AnimalController::TeleportAnimal(UnicornTypes kind, RoomType room, Vec3 position) {
+    if (!Instance() || room == RoomType::Undefined) return;
+    if (BaseAnimalBehaviour* const animal = FindAnimalByType(kind)) {
+        animal->BeginTeleportingToRoom(room);
+        animal->SetPosition(position);
+        animal->SavePosition();
+    } else {
+        SpawnAdult(position, kind, true, true);
+    }
+    SetAnimalRoom(kind, room);
+}
+
+void AnimalController::SetAnimalRoom(UnicornTypes kind, RoomType room) {
+    if (Instance()) PlayerDataManager::SetRoomForAnimal(kind, room);
+}
+
+void AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(Vec3 leftWall, Vec3 rightWall) {
+    for (BaseAnimalBehaviour* const animal : Animals()) {
+        const Vec3 position = animal->Position();
+        const float x = Clamp(position.x, leftWall.x + WALL_CLEARANCE, rightWall.x - WALL_CLEARANCE);
+        if (x != position.x) animal->SetPosition(OnTheFloor(x, position.z));
+    }
+}
+
+std::vector<BaseAnimalBehaviour*> AnimalController::Animals() {
+    std::vector<BaseAnimalBehaviour*> living;
+    if (!Instance()) return living;
+    for (BaseAnimalBehaviour* const animal : Instance()->animals) {
+        if (animal) living.push_back(animal);
+    }
+    return living;
+}
+
+BaseAnimalBehaviour* AnimalController::FindAnimalByType(UnicornTypes kind) {
+    for (BaseAnimalBehaviour* const animal : Animals()) {
+        if (animal->Kind() == kind) return animal;
+    }
+    return nullptr;
+}
+
+BaseAnimalBehaviour* AnimalController::FindAnimalByID(int id) {
+    for (BaseAnimalBehaviour* const animal : Animals()) {
+        if (animal->Data().id == id) return animal;
+    }
+    return nullptr;
+}
+
+}  // namespace game::inline creatures

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/content/Template.h"
+#include "game/creatures/AnimalData.h"
+#include "game/frame/RoomType.h"
+#include "game/frame/Singleton.h"
+
+namespace game::inline creatures {
+
+class BaseAnimalBehaviour;
+
+/// The creatures that are present in a room, at most one of each kind. Without a roster in the scene, the static
+/// operations do nothing and give a neutral answer.
+class AnimalController final : public Manager<AnimalController> {
+public:
+    /// Makes a kind the player's without making an object. Needs no roster; does nothing if the kind is owned.
+    static void CreateAnimalData(UnicornTypes kind, AnimalLifeTypes stage, bool doNotIncreaseTimersForFutureAnimals);
+    /// Gives the adult of this kind, made at `position` if it is not here yet. Only one made `isForced` saves its place
+    /// during this visit; with `fixedY` it is stood on the floor.
+    static BaseAnimalBehaviour* SpawnAdult(Vec3 position, UnicornTypes kind, bool isForced, bool fixedY);
+    /// For whoever makes a creature grow up to raise.
+    static Event<>& OnNewAnimalAdded();
+
+    static void TeleportAnimal(UnicornTypes kind, RoomType room);
+    /// Also brings it to `position`, loading it if need be, and records the room as its own.
+    static void TeleportAnimal(UnicornTypes kind, RoomType room, Vec3 position);
+    static void SetAnimalRoom(UnicornTypes kind, RoomType room);
+    /// Brings adults that were saved beyond the walls back inside.
+    static void AdjustAnimalPosBasedOnRoomBoundaries(Vec3 leftWall, Vec3 rightWall);
+
+    /// The adults, in the order they came.
+    static std::vector<BaseAnimalBehaviour*> Animals();
+    static int TotalAnimalCount() { return static_cast<int>(Animals().size()); }
+    static BaseAnimalBehaviour* FindAnimalByType(UnicornTypes kind);
+    static BaseAnimalBehaviour* FindAnimalByID(int id);
+
+    static float SceneScaleMultiplier() { return Instance() ? Instance()->animalScaleMultiplier : 1; }
+    static Handle<Object> Parent() { return Instance() ? Instance()->animalsSpawnParent : nullptr; }
+    /// Seconds to hatch, by the number of eggs that the player has paid for. Needs a roster.
+    static const std::vector<float>& EggHatchTimers() { return Instance()->timersEggHatch; }
+
+    void Describe(Fields& fields) override;
+    /// Loads the player's creatures. The room calls it once.
+    void Initialize() override;
+
+private:
+    /// Gives a kind that is new to the player the next id, and saves it at this stage.
+    static AnimalData Register(UnicornTypes kind, AnimalLifeTypes stage, bool isFree);
+    /// The record of an owned kind.
+    static AnimalData SavedRecord(UnicornTypes kind, AnimalLifeTypes stage);
+
+    void LoadVivlets();
+    /// Whether an object was made.
+    bool TryLoadSingleUnicorn(UnicornTypes kind);
+    BaseAnimalBehaviour& LoadAdult(Vec3 position, UnicornTypes kind, bool savesPosition, bool fixedY);
+
+    Handle<Object> animalsSpawnParent;
+    std::map<UnicornCategory, Template> adultTemplates;
+    float animalScaleMultiplier = 1;
+    /// How many adults are loaded at the start; 0 for all.
+    int maxLoadedAnimals = 0;
+    /// The x of each place for an egg, in the order they are taken.
+    std::vector<float> eggPositions;
+    std::vector<float> timersEggHatch;
+
+    std::vector<Handle<BaseAnimalBehaviour>> animals;
+};
+
+}  // namespace game::inline creatures
