@@ -8,6 +8,7 @@
 #include "engine/ui/UIModule.h"
 #include "game/creatures/animation/PuppetModule.h"
 #include "game/economy/EconomyModule.h"
+#include "game/creatures/CreaturesModule.h"
 #include "game/frame/FrameModule.h"
 #include "game/frame/RoomsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
@@ -39,6 +40,7 @@ void RunStartUpHooks() {
     game::StartEconomyModule();
     game::StartRoomsModule();
     game::StartTouchModule();
+    game::StartCreaturesModule();
     game::StartAnalyticsModule();
 }
 

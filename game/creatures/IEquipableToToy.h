@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "game/Game.h"
-#include "game/creatures/puppets/Direction.h"
+#include "game/creatures/animation/AnimationTypes.h"
 
 namespace game::inline room {
 class ToyBase;

@@ -93,8 +93,8 @@ void BaseAnimalBehaviour::BeginCommunication(BaseAnimalBehaviour& first, BaseAni
 }
 
 void BaseAnimalBehaviour::AnimalCollision() {
-    PlayAnimation(Animations::Empty, true, Direction::Neutral, true);
-    PlayAnimation(Animations::CollisionEmotions, true);
+    QueueAnimation(Animations::Empty, Playback::Loop);
+    PlayAnimation(Animations::CollisionEmotions, Playback::Loop);
 }
 
 void BaseAnimalBehaviour::OnOverlapBegin(Collider& other) {

@@ -42,8 +42,8 @@ void BaseAnimalBehaviour::OnTouch(const SharedTouch& finger) {
 void BaseAnimalBehaviour::StartDragging() {
     SetParent(AnimalController::Parent());
     PlaySound(Sounds::AnimalPickup, 2, false);
-    PlayAnimation(Animations::Surprise, true);
-    PlayAnimation(Animations::Empty, false, Direction::Neutral, true);
+    PlayAnimation(Animations::Surprise, Playback::Loop);
+    QueueAnimation(Animations::Empty, Playback::Once);
     ignoreCollisionTimer = 0;
     PlayDraggingAnimations();
     rigidBody->SetUseGravity(false);

@@ -33,7 +33,7 @@ void BaseAnimalBehaviour::SetupJump(Vec3 begin, Vec3 target) {
     if (jumpState != JumpState::Neutral) return;
 
     ResetTracks({AnimationTrack::Body});
-    jumpClip = PlayAnimation(Animations::Squat, false, begin.x < target.x ? Direction::Right : Direction::Left);
+    jumpClip = PlayAnimation(Animations::Squat, Playback::Once, begin.x < target.x ? Direction::Right : Direction::Left);
     jumpState = JumpState::Start;
 }
 
@@ -47,7 +47,7 @@ void BaseAnimalBehaviour::PerformJumpUpdate(Vec3 begin, Vec3 target, const std::
         if (onFinish) onFinish();
     } else if (jumpState == JumpState::Start && IsOver(jumpClip)) {
         jumpState = JumpState::InAir;
-        jumpClip = PlayAnimation(Animations::InTheAir, true);
+        jumpClip = PlayAnimation(Animations::InTheAir, Playback::Loop);
     } else if (jumpState == JumpState::InAir && StepArc(target)) {
         jumpState = JumpState::End;
     }
@@ -56,7 +56,7 @@ void BaseAnimalBehaviour::PerformJumpUpdate(Vec3 begin, Vec3 target, const std::
 bool BaseAnimalBehaviour::StepArc(Vec3 target) {
     if (jumpTime <= 0) PlaySound(Sounds::AnimalJump, 2);
     const float before = std::exchange(jumpTime, jumpTime + Time::Delta() * ARCS_PER_SECOND);
-    if (before < LANDING_CROUCH && jumpTime >= LANDING_CROUCH) jumpClip = PlayAnimation(Animations::Squat, false);
+    if (before < LANDING_CROUCH && jumpTime >= LANDING_CROUCH) jumpClip = PlayAnimation(Animations::Squat, Playback::Once);
 
     const bool hasLanded = jumpTime >= 1;
     SetPosition(hasLanded ? target : MathHelper::Parabola(jumpStartPos, target, jumpHeight, jumpTime));

@@ -16,8 +16,9 @@ using enum AnimalState;
 namespace {
 
 constexpr float ARRIVAL_DISTANCE = 0.15f;
-/// How fast the walk clip plays at a pace of 1.
-constexpr float WALK_CLIP_SPEED = 1.5f;
+/// The ground speed for which the walk clips are drawn, and how far they may be slowed down and sped up.
+constexpr float STRIDE_SPEED = 1.6f;
+constexpr Vec2 STRIDE_RATES{0.6f, 3};
 constexpr float SLOWEST_SCRIPTED_PACE = 0.1f;
 
 constexpr float GROUND_PROBE_DEPTH = 0.05f;
@@ -33,7 +34,7 @@ constexpr float FORCE_BETWEEN_HOPS = 0.5f;
 }  // namespace
 
 void BaseAnimalBehaviour::PhysicsTick() {
-    if (state == InPod && machinePod) return SetPosition(machinePod->snapPoint->Position());
+    if (state == InPod && machinePod) return SetPosition(machinePod->podSnap->Position());
     if (state != ManualControl) TestGround();
 
     switch (state) {
@@ -62,13 +63,12 @@ void BaseAnimalBehaviour::StartWalking(Vec2 point, float pace) {
     interactType = InteractionTypes::None;
     HeadFor(point, pace);
     EnableRagdoll();
-    PlayWalk(pace);
-    PlayAnimation(Animations::Neutral, true, LookDirection());
+    PlayAnimation(Animations::WalkDirectionalRandom, Playback::Loop, LookDirection());
+    PlayAnimation(Animations::Neutral, Playback::Loop, LookDirection());
 }
 
-void BaseAnimalBehaviour::PlayWalk(float pace) {
-    PlayAnimation(Animations::WalkDirectionalRandom, true, LookDirection());
-    SetBodyTimeScale(WALK_CLIP_SPEED * pace);
+void BaseAnimalBehaviour::MatchStride(float speed) {
+    SetBodyTimeScale(Clamp(speed / (STRIDE_SPEED * Owner().WorldScale().x), STRIDE_RATES.x, STRIDE_RATES.y));
 }
 
 void BaseAnimalBehaviour::PushTowardsDestination() {
@@ -118,7 +118,7 @@ void BaseAnimalBehaviour::UpdateHops() {
     if (!hops.inProgress) {
         if (hops.boutTimer < TIME_BETWEEN_BOUTS) return;
         hops = {.inProgress = true,
-                .boutDuration = PlayAnimation(Animations::Special_JellyJumping, false, LookDirection()).Duration()};
+                .boutDuration = PlayAnimation(Animations::Special_JellyJumping, Playback::Once, LookDirection()).Duration()};
         return hop(3, 4);
     }
 
@@ -130,9 +130,8 @@ void BaseAnimalBehaviour::UpdateHops() {
     }
     if (hops.boutTimer < hops.boutDuration) return;
 
-    const float pace = Random::Range(1.f, 2.f);
-    runForce = moveForce * pace;
-    PlayWalk(pace);
+    runForce = moveForce * Random::Range(1.f, 2.f);
+    PlayAnimation(Animations::Walk, Playback::Loop, LookDirection());
     hops = {};
 }
 
@@ -170,7 +169,8 @@ void BaseAnimalBehaviour::ForceMoveToTargetNoPhysics(Vec3 target, std::function<
     HeadFor({target.x, target.z}, pace);
     SetKinematic(true);
     Tween::Move(Owner(), target, 1 / pace).OnComplete(std::move(onArrival));
-    PlayWalk(pace);
+    PlayAnimation(Animations::WalkDirectionalRandom, Playback::Loop, LookDirection());
+    MatchStride(glm::distance(Position(), target) * pace);
 }
 
 void BaseAnimalBehaviour::TestGround() {

@@ -62,15 +62,15 @@ void BaseAnimalBehaviour::BeginEquipToy() {
 }
 
 void BaseAnimalBehaviour::EquipWithForce(Direction direction) {
-    jumpClip = PlayAnimation(Animations::InTheAir, false, direction);
+    jumpClip = PlayAnimation(Animations::InTheAir, Playback::Once, direction);
     jumpState = JumpState::InAir;
 }
 
 void BaseAnimalBehaviour::EndEquipToy() {
     ResetTracks({AnimationTrack::Body});
-    PlayAnimation(Animations::Idle, true, Direction::Neutral, false, true);
-    PlayAnimation(Animations::ClickEmotions, false);
-    PlayAnimation(Animations::Neutral, true, Direction::Neutral, true);
+    PlayAnimation(Animations::Idle, Playback::Loop, Direction::Neutral, {.isInToy = true});
+    PlayAnimation(Animations::ClickEmotions, Playback::Once);
+    QueueAnimation(Animations::Neutral, Playback::Loop);
 }
 
 void BaseAnimalBehaviour::BeginRemove() {
@@ -88,7 +88,7 @@ void BaseAnimalBehaviour::EndRemove(Object* cooldownObject) {
 
 void BaseAnimalBehaviour::PutInsidePod(MachinePod& pod) {
     mindBubble->Hide();
-    Owner().SetParent(pod.snapPoint);
+    Owner().SetParent(pod.podSnap);
     Owner().SetLocalPosition(Vec3(0));
     SetState(InPod);
 
@@ -102,7 +102,7 @@ void BaseAnimalBehaviour::PutInsidePod(MachinePod& pod) {
 
 void BaseAnimalBehaviour::RemoveFromPod() {
     sphereCollider->SetTrigger(false);
-    if (machinePod) machinePod->boxCollider->SetEnabled(true);
+    if (machinePod) machinePod->boxCol->SetEnabled(true);
     touchableCollider->SetEnabled(true);
     SetState(Walking);
     sphereCollider->SetEnabled(true);

@@ -77,36 +77,36 @@ void BaseAnimalBehaviour::OnStateStart(AnimalState started) {
             break;
         case InPod:
             ResetTracks({AnimationTrack::Face, AnimationTrack::Body});
-            PlayAnimation(Animations::Neutral, true, Direction::Neutral, true);
-            PlayAnimation(Animations::Idle, true);
+            QueueAnimation(Animations::Neutral, Playback::Loop);
+            PlayAnimation(Animations::Idle, Playback::Loop);
             break;
         case Sleeping:
-            PlayAnimation(Animations::Lay, true, Direction::Left);
-            PlayAnimation(Animations::EyesClose, true, Direction::Left);
+            PlayAnimation(Animations::Lay, Playback::Loop, Direction::Left);
+            PlayAnimation(Animations::EyesClose, Playback::Loop, Direction::Left);
             break;
         case MidAir:
-            PlayAnimation(Animations::InTheAir, true);
+            PlayAnimation(Animations::InTheAir, Playback::Loop);
             rigidBody->SetUseGravity(false);
             SetKinematic(false);
             break;
         case ShowAffection:
-            PlayAnimation(Animations::InLove, false);
+            PlayAnimation(Animations::InLove, Playback::Once);
             mindBubble->Show(MindBubbleState::Heart, HEART_TIME);
             SetKinematic(true);
             break;
         case Pooping:
             ResetTracks({AnimationTrack::Face, AnimationTrack::Body, AnimationTrack::Eat});
-            PlayAnimation(Animations::Idle, false);
-            PlayAnimation(Animations::Surprise, false);
+            PlayAnimation(Animations::Idle, Playback::Once);
+            PlayAnimation(Animations::Surprise, Playback::Once);
             break;
         case WaitingForFood:
-            PlayAnimation(Animations::Idle, true);
-            PlayAnimation(Animations::Neutral, true);
+            PlayAnimation(Animations::Idle, Playback::Loop);
+            PlayAnimation(Animations::Neutral, Playback::Loop);
             SetKinematic(true);
             break;
         case StopForFood:
-            PlayAnimation(Animations::Idle, true);
-            PlayAnimation(Animations::Empty, true);
+            PlayAnimation(Animations::Idle, Playback::Loop);
+            PlayAnimation(Animations::Empty, Playback::Loop);
             SetKinematic(true);
             break;
         case Dizzy: {
@@ -115,7 +115,7 @@ void BaseAnimalBehaviour::OnStateStart(AnimalState started) {
             interactType = InteractionTypes::None;
             timer = Random::Range(DIZZY_HEAD_START);
             SetKinematic(false);
-            PlayAnimation(Animations::WalkDizzyDirectional, true, LookDirection());
+            PlayAnimation(Animations::WalkDizzyDirectional, Playback::Loop, LookDirection());
             break;
         }
         case Dancing: DancingStateStart(); break;
@@ -123,8 +123,8 @@ void BaseAnimalBehaviour::OnStateStart(AnimalState started) {
             UpdateTeleportStatus();
             SetKinematic(true);
             ResetTracks({AnimationTrack::Face, AnimationTrack::Body});
-            PlayAnimation(Animations::Neutral, true);
-            PlayAnimation(Animations::Idle, true);
+            PlayAnimation(Animations::Neutral, Playback::Loop);
+            PlayAnimation(Animations::Idle, Playback::Loop);
             break;
         default: break;
     }
@@ -136,6 +136,7 @@ void BaseAnimalBehaviour::UpdateState() {
     switch (state) {
         case Walking:
             if (Kind() == UnicornTypes::TallJelly_IAP) UpdateHops();
+            if (!hops.inProgress && !rigidBody->IsKinematic()) MatchStride(glm::length(rigidBody->Velocity()));
             break;
         case Waiting:
             if (timer < waitTime) break;
@@ -209,14 +210,14 @@ void BaseAnimalBehaviour::StartWaiting() {
     const Trick* const trick = std::ranges::find(TRICKS, Kind(), &Trick::kind);
     if (trick == std::end(TRICKS)) {
         waitTime = Random::Range(REST_TIME);
-        PlayAnimation(Animations::Idle, true);
-        PlayAnimation(Animations::ComunicationEmotions, true);
+        PlayAnimation(Animations::Idle, Playback::Loop);
+        PlayAnimation(Animations::ComunicationEmotions, Playback::Loop);
         return;
     }
     PlaySound(trick->sound);
-    waitTime = PlayAnimation(trick->clip, false).Duration() + PAUSE_AFTER_TRICK;
+    waitTime = PlayAnimation(trick->clip, Playback::Once).Duration() + PAUSE_AFTER_TRICK;
     ResetTracks({AnimationTrack::Face});
-    PlayAnimation(Animations::Idle, true, Direction::Neutral, true);
+    QueueAnimation(Animations::Idle, Playback::Loop);
 }
 
 void BaseAnimalBehaviour::WalkOnAfter(float seconds) {

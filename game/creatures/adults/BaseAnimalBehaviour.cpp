@@ -6,8 +6,8 @@
 #include "engine/physics/Physics2D.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/meetings/AnimalDialog.h"
-#include "game/creatures/puppets/UnicornAnimations.h"
-#include "game/creatures/puppets/UnicornEnvironmentListener.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/animation/tint/UnicornEnvironmentListener.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/Saveable.h"
 #include "game/frame/rooms/BaseRoomController.h"
@@ -106,8 +106,8 @@ void BaseAnimalBehaviour::Init(const AnimalData& creature) {
     skinController->ApplySavedLook(Kind());
     animController->TryPlayCustomAnimation(Kind());
     animController->InitParticles(Kind());
-    PlayAnimation(Animations::Idle, true);
-    PlayAnimation(Animations::Neutral, true);
+    PlayAnimation(Animations::Idle, Playback::Loop);
+    PlayAnimation(Animations::Neutral, Playback::Loop);
     if (Kind() == UnicornTypes::TallJelly_IAP) animController->SetUpdateMethod(true);
 }
 
@@ -141,9 +141,12 @@ void BaseAnimalBehaviour::ApplyTint() {
     if (listener) listener->ForceUpdateVisuals();
 }
 
-TrackEntry BaseAnimalBehaviour::PlayAnimation(Animations animation, bool loop, Direction direction, bool sequence,
-                                              bool isInToy) {
-    return animController->PlayAnimation(animation, loop, direction, sequence, isInToy);
+TrackEntry BaseAnimalBehaviour::PlayAnimation(Animations animation, Playback playback, Direction direction, RequestOptions options) {
+    return animController->PlayAnimation(animation, playback, direction, options);
+}
+
+void BaseAnimalBehaviour::QueueAnimation(Animations animation, Playback playback) {
+    PlayAnimation(animation, playback, Direction::Neutral, {.sequence = true});
 }
 
 void BaseAnimalBehaviour::ResetTracks(std::initializer_list<AnimationTrack> tracks) {

@@ -12,7 +12,8 @@
 #include "game/creatures/IEquipableToToy.h"
 #include "game/creatures/IRoomCharacter.h"
 #include "game/creatures/adults/AnimalState.h"
-#include "game/creatures/puppets/Animations.h"
+#include "game/creatures/animation/AnimationTypes.h"
+#include "game/creatures/animation/adult/VivletAnimation.h"
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/frame/RoomType.h"
 #include "game/frame/audio/Sounds.h"
@@ -74,9 +75,11 @@ public:
     const AnimalData& Data() const { return data; }
     UnicornTypes Kind() const { return data.type; }
 
-    /// A `Neutral` direction keeps its facing; with `sequence` the clip waits for the one before it.
-    TrackEntry PlayAnimation(Animations animation, bool loop, Direction direction = Direction::Neutral,
-                             bool sequence = false, bool isInToy = false);
+    /// A `Neutral` direction keeps its facing.
+    TrackEntry PlayAnimation(Animations animation, Playback playback, Direction direction = Direction::Neutral,
+ RequestOptions options = {});
+    /// Plays it when the clip before it on its track has ended.
+    void QueueAnimation(Animations animation, Playback playback);
     void SetBodyTimeScale(float scale);
     bool IsVisible() const;
     /// Unless it is a `oneShot`, the sound takes the place of the creature's last one.
@@ -224,7 +227,7 @@ public:
 protected:
     virtual void DancingStateStart() = 0;
     virtual void DancingStateEnd();
-    virtual void PlayDraggingAnimations() { PlayAnimation(Animations::InTheAir, true); }
+    virtual void PlayDraggingAnimations() { PlayAnimation(Animations::InTheAir, Playback::Loop); }
 
     /// The meal lasts until this clip ends.
     TrackEntry eatingClip;
@@ -255,7 +258,8 @@ private:
     /// Aims it at a ground point, with its walking force multiplied by `pace`.
     void HeadFor(Vec2 point, float pace);
     void StartWalking(Vec2 point, float pace);
-    void PlayWalk(float pace);
+    /// Plays the walk as fast as its hooves must move at this speed.
+    void MatchStride(float speed);
     void PushTowardsDestination();
     void CheckArrival();
     void CheckWalkStuck();

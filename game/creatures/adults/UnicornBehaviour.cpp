@@ -1,6 +1,6 @@
 #include "game/creatures/adults/UnicornBehaviour.h"
 
-#include "game/creatures/puppets/UnicornAnimations.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
 
 namespace game::inline creatures {
 
@@ -17,7 +17,7 @@ void UnicornBehaviour::Eat(FoodType food) {
     BaseAnimalBehaviour::Eat(food);
     if (!IsEating()) return;
     PlaySound(food == FoodType::Default ? Sounds::AnimalChewing : Sounds::AnimalEatingCookie);
-    eatingClip = PlayAnimation(MealClip(food), false);
+    eatingClip = PlayAnimation(MealClip(food), Playback::Once);
 }
 
 void UnicornBehaviour::DancingStateStart() {
@@ -33,13 +33,13 @@ void UnicornBehaviour::DancingStateEnd() {
 
 void UnicornBehaviour::RandomDance() {
     if (!isDancing) return;
-    animController->PlayAnimation(VivletAnimation::FaceEmpty, false, AnimationTrack::Face);
+    animController->PlayAnimation(VivletAnimation::FaceEmpty, Playback::Once, AnimationTrack::Face);
     animController->PlayAnimation(VivletAnimation::RandomDance, AnimationTrack::Body, [this] { RandomDance(); });
 }
 
 void PegasiBehaviour::DancingStateStart() {
     UnicornBehaviour::DancingStateStart();
-    animController->PlayAnimation(VivletAnimation::WingDown, true, AnimationTrack::Wings);
+    animController->PlayAnimation(VivletAnimation::WingDown, Playback::Loop, AnimationTrack::Wings);
 }
 
 }  // namespace game::inline creatures

@@ -12,7 +12,7 @@ public:
 protected:
     void DancingStateStart() override;
     void DancingStateEnd() override;
-    void PlayDraggingAnimations() override { PlayAnimation(Animations::Pickup, true); }
+    void PlayDraggingAnimations() override { PlayAnimation(Animations::Pickup, Playback::Loop); }
 
 private:
     /// One move after another, until the dance ends.

@@ -106,7 +106,7 @@ bool BedBehaviour::BeginEquip(BaseAnimalBehaviour& animal, bool equipLoad) {
     animal.Owner().SetParent(&Owner());
     if (!equipLoad && !animal.bedData.enterOnCollision) {
         animal.jumpState = JumpState::InAir;
-        animal.PlayAnimation(Animations::InTheAir, true);
+        animal.PlayAnimation(Animations::InTheAir, Playback::Loop);
     }
     animal.animalBedState = equipLoad ? AnimalBedState::Equipped : AnimalBedState::Equipping;
     PlayerDataManager::AddSleepingVivlet(animal.Kind());
@@ -148,15 +148,15 @@ void BedBehaviour::FinalizeEquip(int index) {
 
 void BedBehaviour::LieDown(Seat& seat) {
     seat.animal->Sleep();
-    seat.animal->PlayAnimation(Animations::Lay, true);
-    seat.animal->PlayAnimation(Animations::EyesClose, false);
+    seat.animal->PlayAnimation(Animations::Lay, Playback::Loop);
+    seat.animal->PlayAnimation(Animations::EyesClose, Playback::Once);
     seat.snore = SoundController::PlayLoopSound(Sounds::AnimalSleeping, true, seat.animal->Position().x);
 }
 
 void BedBehaviour::BeginRemove(Seat& seat) {
     seat.timer->Hide();
     SoundController::StopLoopSound(seat.snore);
-    seat.animal->PlayAnimation(Animations::Neutral, false);
+    seat.animal->PlayAnimation(Animations::Neutral, Playback::Once);
     seat.animal->animalBedState = AnimalBedState::Removing;
     PlayerDataManager::RemoveSleepingVivlet(seat.animal->Kind());
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
-#include "game/creatures/puppets/UnicornAnimations.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
 
 namespace game::inline creatures {
 
@@ -58,19 +58,19 @@ void AnimalDialog::InitNewDialogAction(Side& side) {
         animal.PlaySound(Sounds::AnimalConversation, 1, true, true);
     }
     if (dialogType == DialogType::Long) {
-        animal.PlayAnimation(Animations::Talk, true);
-        animal.PlayAnimation(Animations::IdleDirectional, true, side.facing);
+        animal.PlayAnimation(Animations::Talk, Playback::Loop);
+        animal.PlayAnimation(Animations::IdleDirectional, Playback::Loop, side.facing);
         return;
     }
-    animal.PlayAnimation(Animations::DirectionAnim, true, side.facing);
-    if (!showsEmoji) animal.PlayAnimation(Animations::Idle, true, Direction::Neutral, true);
-    animal.PlayAnimation(Animations::ComunicationEmotions, !showsEmoji);
-    animal.PlayAnimation(Animations::Neutral, true, Direction::Neutral, true);
+    animal.PlayAnimation(Animations::DirectionAnim, Playback::Loop, side.facing);
+    if (!showsEmoji) animal.QueueAnimation(Animations::Idle, Playback::Loop);
+    animal.PlayAnimation(Animations::ComunicationEmotions, LoopIf(!showsEmoji));
+    animal.QueueAnimation(Animations::Neutral, Playback::Loop);
 }
 
 void AnimalDialog::WaitForResponse(Side& side) {
-    side.animal->PlayAnimation(Animations::DirectionResponse, true, side.facing);
-    side.animal->PlayAnimation(Animations::ComunicationEmotions, true);
+    side.animal->PlayAnimation(Animations::DirectionResponse, Playback::Loop, side.facing);
+    side.animal->PlayAnimation(Animations::ComunicationEmotions, Playback::Loop);
     --turnsLeft;
 }
 

@@ -8,7 +8,7 @@
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
-#include "sdk/core/utils/SystemUtils.h"
+#include "sdk/core/utils/MathUtils.h"
 
 namespace game::inline creatures {
 
@@ -32,7 +32,7 @@ Vec3 OnTheFloor(float x, float depth) {
 
 Vec3 GetPositionOfAnimalByType(UnicornTypes kind) {
     const auto read = [kind](std::string_view axis) {
-        return SystemUtils::ParseFloat(SavedData::GetString(KindKey(kind, axis), "0"));
+        return MathUtils::ParseFloat(SavedData::GetString(KindKey(kind, axis), "0"));
     };
     return OnTheFloor(read("x"), read("z"));
 }

@@ -1,5 +1,8 @@
 #include "game/frame/rooms/BackstageRoomController.h"
 
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/rooms/BackstageTutorial.h"
 #include "game/frame/rooms/RoomEntrance.h"
@@ -56,7 +59,20 @@ bool BackstageRoomController::TryBeginFirstVisit() {
     return true;
 }
 
+void BackstageRoomController::OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch&) {
+    const Object* const target = GetCollisionObject(animal.Position());
+    if (!target) return;
+
+    if (auto* const door = target->GetComponentInParent<RoomEntrance>(); door && door->IsUnlocked()) {
+        door->BeginTransition(animal);
+        AnalyticsTracker::TrackArcadeEntranceInteraction("Exit", "Dragged");
+    }
+}
+
 void BackstageRoomController::BeginRegularVisit() {
+    AnimalController::Instance()->Initialize();
+    AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(GetLeftWallPos(), GetRightWallPos());
+    AnimalSelection::ClearSelectedAnimal();
     MusicController::PlaySoundtrack(Track::ArcadeRoom);
 }
 

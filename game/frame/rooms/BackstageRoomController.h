@@ -22,6 +22,7 @@ public:
 private:
     float RoomPadding() const override { return 1; }
     Vec2 GetRoomWidth() override;
+    void OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch) override;
     Scenes GoBackToScene() const override { return Scenes::Room; }
 
     /// False, with nothing changed, when the player lacks the creatures that the tutorial needs.

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/frame/ads/AdViewer.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -132,6 +133,13 @@ Handle<Object> BaseRoomController::GetDraggingObject() {
 
 Vec3 BaseRoomController::GetDraggingObjectPos() {
     return IsDraggingObject() ? GetDraggingObject()->Position() : Vec3(0);
+}
+
+void BaseRoomController::TryInteractWithReleasedAnimal(BaseAnimalBehaviour& animal, const OrvaTouch& touch) {
+    if (!IsPresent() || !animal.CanInteract()) return;
+    animal.touchableCollider->SetEnabled(false);
+    Instance()->OnAnimalRelease(animal, touch);
+    animal.touchableCollider->SetEnabled(true);
 }
 
 void BaseRoomController::ActivateUI(float showTime) {

@@ -13,12 +13,14 @@ class Camera;
 }
 
 namespace game::inline creatures {
+class BaseAnimalBehaviour;
 class IRoomCharacter;
 }
 
 namespace game::inline frame {
 
 class BackgroundLoader;
+class OrvaTouch;
 class RoomUIManager;
 
 /// What the rooms have in common: walls, HUD and the way out to another scene. Without a room the static calls do
@@ -63,6 +65,8 @@ public:
     static bool IsDraggingObject() { return GetDraggingObject() != nullptr; }
     static Handle<Object> GetDraggingObject();
     static Vec3 GetDraggingObjectPos();
+    /// Offers a creature that the finger has let go to whatever it was dropped on.
+    static void TryInteractWithReleasedAnimal(BaseAnimalBehaviour& animal, const OrvaTouch& touch);
 
     // The HUD
 
@@ -94,6 +98,8 @@ protected:
     virtual float RoomPadding() const { return 6; }
     /// How far the room's contents reach to the left and to the right; both are positive.
     virtual Vec2 GetRoomWidth() = 0;
+    /// The creature can interact, and its own touch collider is off for the length of the call.
+    virtual void OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch) = 0;
     virtual Scenes GoBackToScene() const { return Scenes::Intro; }
     virtual Vec2 GetDestinationForCharacter(IRoomCharacter& character);
     /// Whether leaving this scene counts as the last moment of play.

@@ -1,6 +1,8 @@
 #include "game/frame/rooms/RoomEntrance.h"
 
 #include <fmt/format.h>
+#include "engine/core/Log.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/frame/colliders/HoverFeedback.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
@@ -62,6 +64,18 @@ void RoomEntrance::SetUnlocked(bool unlocked) {
 void RoomEntrance::Unlock() {
     SetUnlocked(true);
     UnlockEntrance(targetRoom);
+}
+
+void RoomEntrance::SetAnimal(Handle<BaseAnimalBehaviour> passing) {
+    animal = passing;
+    if (feedback) feedback->canHover = isUnlocked && !animal;
+}
+
+void RoomEntrance::BeginTransition(BaseAnimalBehaviour& passing) {
+    if (animal) return;
+    if (targetRoom == RoomType::Undefined) return Log::Error("Target room not set");
+    SetAnimal(passing);
+    passing.BeginTeleportingToRoom(targetRoom, [this] { FinishTransition(); });
 }
 
 void RoomEntrance::FinishTransition() {

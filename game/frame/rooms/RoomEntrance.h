@@ -4,6 +4,10 @@
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/frame/RoomType.h"
 
+namespace game::inline creatures {
+class BaseAnimalBehaviour;
+}
+
 namespace game::inline frame {
 
 class HoverFeedback;
@@ -28,6 +32,12 @@ public:
     void SetUnlocked(bool unlocked);
     void Unlock();
 
+    /// The creature that is passing through, if any. The door does not answer to hovering meanwhile.
+    Handle<BaseAnimalBehaviour> Animal() const { return animal; }
+    void SetAnimal(Handle<BaseAnimalBehaviour> passing);
+
+    /// Sends the creature through, unless another is passing.
+    virtual void BeginTransition(BaseAnimalBehaviour& passing);
     /// Changes to the target's scene, once the creature is through.
     virtual void FinishTransition();
 
@@ -41,6 +51,7 @@ protected:
 private:
     bool unlockedByDefault = false;
     bool isUnlocked = false;
+    Handle<BaseAnimalBehaviour> animal;
 };
 
 }  // namespace game::inline frame

@@ -9,6 +9,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/creatures/roster/AnimalSelection.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -136,10 +138,13 @@ void World::GameStarted() {
 }
 
 void World::LoadData() {
+    AnimalController::Instance()->Initialize();
     LoadGifts();
     uiGames->SetActive(SavedData::GetInt(GAMES_KEY) == 1);
     ExtendRoom();
     PlayerDataManager::SetLastTime(WallClock::Now());
+    AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(GetLeftWallPos(), GetRightWallPos());
+    AnimalSelection::ClearSelectedAnimal();
     PlaceCamera();
 }
 

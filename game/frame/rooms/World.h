@@ -69,6 +69,7 @@ public:
 
 private:
     Vec2 GetRoomWidth() override;
+    void OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch) override;
     bool CountsAsPlay() const override { return !introScene(); }
 
     void ContinueGameTransition();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game::inline creatures {
+
+void StartCreaturesModule();
+
+}  // namespace game::inline creatures

@@ -1,0 +1,44 @@
+// What the main room does with a creature that is dropped on something.
+
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/beds/BedBehaviour.h"
+#include "game/frame/colliders/Collideable.h"
+#include "game/frame/rooms/RoomEntrance.h"
+#include "game/frame/rooms/World.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+
+namespace game::inline frame {
+
+namespace {
+
+bool TryDoor(const Object& target, BaseAnimalBehaviour& animal) {
+    auto* const door = target.GetComponent<RoomEntrance>();
+    if (!door || !door->IsUnlocked()) return false;
+    AnalyticsTracker::TrackArcadeEntranceInteraction("Entrance", "Dragged");
+    door->BeginTransition(animal);
+    return true;
+}
+
+/// The target's marker says what it stands for; failing that, it is part of the nearest thing that takes touches.
+bool TrySeat(const Object& target, BaseAnimalBehaviour& animal) {
+    const auto* const marker = target.GetComponent<Collideable>();
+    if (marker && marker->bed && marker->bed->TrySeat(animal, false)) return true;
+
+    auto* const bed = dynamic_cast<BedBehaviour*>(target.GetComponentInParent<ITouchable>());
+    return bed && bed->TrySeat(animal, false);
+}
+
+/// In order of precedence. Each says whether it took the creature.
+constexpr bool (*TAKERS[])(const Object&, BaseAnimalBehaviour&) = {TryDoor, TrySeat};
+
+}  // namespace
+
+void World::OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch) {
+    const Object* const target = GetCollisionObject(touch.pos);
+    if (!target) return;
+    for (const auto take : TAKERS) {
+        if (take(*target, animal)) return;
+    }
+}
+
+}  // namespace game::inline frame
