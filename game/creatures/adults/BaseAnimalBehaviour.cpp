@@ -11,7 +11,7 @@
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/Saveable.h"
 #include "game/frame/rooms/BaseRoomController.h"
-#include "game/looks/UnicornSkinController.h"
+#include "game/looks/skins/UnicornSkinController.h"
 #include "game/ui/timers/CoolDownTimer.h"
 #include "sdk/core/SavedData.h"
 
@@ -102,8 +102,8 @@ void BaseAnimalBehaviour::Tick() {
 void BaseAnimalBehaviour::Init(const AnimalData& creature) {
     data = creature;
     animController->Init();
-    skinController->Init();
-    skinController->ApplySavedLook(Kind());
+    skinController->Initialize();
+    skinController->SetSkinWithClothes(Kind());
     animController->TryPlayCustomAnimation(Kind());
     animController->InitParticles(Kind());
     PlayAnimation(Animations::Idle, Playback::Loop);

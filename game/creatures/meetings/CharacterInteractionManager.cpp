@@ -6,7 +6,7 @@
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/animation/fairy/FairyGirlAnimationsData.h"
 #include "game/frame/progress/PlayerDataManager.h"
-#include "game/looks/UnicornSkinController.h"
+#include "game/looks/skins/UnicornSkinController.h"
 
 namespace game::inline creatures {
 
@@ -53,7 +53,7 @@ float PlayStep(Cast& cast, const FairyInteractionStep& step, Direction facing) {
 void ChangeHairColor(BaseAnimalBehaviour& animal) {
     const HairColor color = RandomHairColorExcept(PlayerDataManager::GetCurrentHairColorUnicorn(animal.Kind()));
     PlayerDataManager::SaveHairColorUnicorn(animal.Kind(), color);
-    animal.skinController->ApplyHairColor(color);
+    animal.skinController->LoadHairColor(animal.Kind());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/MainConfig.h"
-#include "game/looks/UnicornSkinController.h"
+#include "game/looks/skins/UnicornSkinController.h"
 
 namespace game::inline creatures {
 
@@ -16,7 +16,7 @@ void IntroUnicorn::Describe(Fields& fields) {
 
 void IntroUnicorn::OnStarted() {
     if (skinController) {
-        skinController->ApplySkinWithDefaultPupils(unicornType);
+        skinController->SetSkinWithPupils(unicornType);
         if (MainConfig::IsChristmas()) {
             for (const UnicornDressUpItem item : christmasDressUp) skinController->AddToCurrentSkin(item, false);
         }

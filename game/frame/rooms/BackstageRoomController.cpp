@@ -65,7 +65,7 @@ void BackstageRoomController::OnAnimalRelease(BaseAnimalBehaviour& animal, const
 
     if (auto* const door = target->GetComponentInParent<RoomEntrance>(); door && door->IsUnlocked()) {
         door->BeginTransition(animal);
-        AnalyticsTracker::TrackArcadeEntranceInteraction("Exit", "Dragged");
+        AnalyticsTracker::TrackArcadeEntranceInteraction(false, true);
     }
 }
 

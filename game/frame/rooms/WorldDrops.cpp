@@ -14,7 +14,7 @@ namespace {
 bool TryDoor(const Object& target, BaseAnimalBehaviour& animal) {
     auto* const door = target.GetComponent<RoomEntrance>();
     if (!door || !door->IsUnlocked()) return false;
-    AnalyticsTracker::TrackArcadeEntranceInteraction("Entrance", "Dragged");
+    AnalyticsTracker::TrackArcadeEntranceInteraction(true, true);
     door->BeginTransition(animal);
     return true;
 }
