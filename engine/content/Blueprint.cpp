@@ -18,12 +18,15 @@ const Value& Parameter(const Value& parameters, std::string_view name, const Val
     return *found;
 }
 
-/// A whole `$name` becomes the parameter's value, of any shape; `${name}` becomes its text.
+/// A whole `$name` becomes the parameter's value, of any shape, or as a key its text; `${name}` becomes its text.
 void Substitute(Value& value, const Value& parameters) {
     if (value.IsList()) {
         for (Value& item : value.Items()) Substitute(item, parameters);
     } else if (value.IsMap()) {
-        for (auto& entry : value.Entries()) Substitute(entry.value, parameters);
+        for (auto& entry : value.Entries()) {
+            if (entry.key.starts_with('$')) entry.key = Parameter(parameters, entry.key.substr(1), value).AsText();
+            Substitute(entry.value, parameters);
+        }
     } else if (value.IsScalar() && value.AsText().find('$') != std::string::npos) {
         std::string text = value.AsText();
         if (text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]))) {

@@ -33,7 +33,8 @@ void BaseAnimalBehaviour::SetupJump(Vec3 begin, Vec3 target) {
     if (jumpState != JumpState::Neutral) return;
 
     ResetTracks({AnimationTrack::Body});
-    jumpClip = PlayAnimation(Animations::Squat, Playback::Once, begin.x < target.x ? Direction::Right : Direction::Left);
+    jumpClip =
+        PlayAnimation(Animations::Squat, Playback::Once, begin.x < target.x ? Direction::Right : Direction::Left);
     jumpState = JumpState::Start;
 }
 
@@ -56,7 +57,8 @@ void BaseAnimalBehaviour::PerformJumpUpdate(Vec3 begin, Vec3 target, const std::
 bool BaseAnimalBehaviour::StepArc(Vec3 target) {
     if (jumpTime <= 0) PlaySound(Sounds::AnimalJump, 2);
     const float before = std::exchange(jumpTime, jumpTime + Time::Delta() * ARCS_PER_SECOND);
-    if (before < LANDING_CROUCH && jumpTime >= LANDING_CROUCH) jumpClip = PlayAnimation(Animations::Squat, Playback::Once);
+    if (before < LANDING_CROUCH && jumpTime >= LANDING_CROUCH)
+        jumpClip = PlayAnimation(Animations::Squat, Playback::Once);
 
     const bool hasLanded = jumpTime >= 1;
     SetPosition(hasLanded ? target : MathHelper::Parabola(jumpStartPos, target, jumpHeight, jumpTime));

@@ -118,7 +118,8 @@ void BaseAnimalBehaviour::UpdateHops() {
     if (!hops.inProgress) {
         if (hops.boutTimer < TIME_BETWEEN_BOUTS) return;
         hops = {.inProgress = true,
-                .boutDuration = PlayAnimation(Animations::Special_JellyJumping, Playback::Once, LookDirection()).Duration()};
+                .boutDuration =
+                    PlayAnimation(Animations::Special_JellyJumping, Playback::Once, LookDirection()).Duration()};
         return hop(3, 4);
     }
 

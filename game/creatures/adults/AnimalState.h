@@ -4,9 +4,9 @@
 
 namespace game::inline creatures {
 
-BOOST_DEFINE_ENUM_CLASS(AnimalState, None, Walking, Running, Waiting, Dragging, GetBackUp, Talking, InToy, Eating, InPod,
-                        Sleeping, PhysicsTakeOver, MidAir, ShowAffection, Pooping, InBed, WaitingForFood, StopForFood,
-                        Dizzy, Dancing, Jumping, JumpingIntoPortal, TeleportingToRoom, ManualControl,
+BOOST_DEFINE_ENUM_CLASS(AnimalState, None, Walking, Running, Waiting, Dragging, GetBackUp, Talking, InToy, Eating,
+                        InPod, Sleeping, PhysicsTakeOver, MidAir, ShowAffection, Pooping, InBed, WaitingForFood,
+                        StopForFood, Dizzy, Dancing, Jumping, JumpingIntoPortal, TeleportingToRoom, ManualControl,
                         InteractingWithFairy)
 
 /// How far a creature is through a visit to a bed.

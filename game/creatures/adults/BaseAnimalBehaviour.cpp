@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "game/creatures/MindBubble.h"
-#include "game/creatures/meetings/AnimalDialog.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/animation/tint/UnicornEnvironmentListener.h"
+#include "game/creatures/meetings/AnimalDialog.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/Saveable.h"
 #include "game/frame/rooms/BaseRoomController.h"
@@ -141,7 +141,8 @@ void BaseAnimalBehaviour::ApplyTint() {
     if (listener) listener->ForceUpdateVisuals();
 }
 
-TrackEntry BaseAnimalBehaviour::PlayAnimation(Animations animation, Playback playback, Direction direction, RequestOptions options) {
+TrackEntry BaseAnimalBehaviour::PlayAnimation(Animations animation, Playback playback, Direction direction,
+                                              RequestOptions options) {
     return animController->PlayAnimation(animation, playback, direction, options);
 }
 

@@ -42,8 +42,8 @@ class MindBubble;
 class UnicornAnimations;
 class UnicornEnvironmentListener;
 
-/// The mind and body of a grown creature in a room. Left alone it roams, rests, gets hungry and chats; the finger, toys,
-/// beds, pods and scripted scenes take it over for a while. Each section below names the file that implements it.
+/// The mind and body of a grown creature in a room. Left alone it roams, rests, gets hungry and chats; the finger,
+/// toys, beds, pods and scripted scenes take it over for a while. Each section below names the file that implements it.
 ///
 /// A "ground point" is a place on the floor as (x, depth).
 class BaseAnimalBehaviour : public Component,
@@ -77,7 +77,7 @@ public:
 
     /// A `Neutral` direction keeps its facing.
     TrackEntry PlayAnimation(Animations animation, Playback playback, Direction direction = Direction::Neutral,
- RequestOptions options = {});
+                             RequestOptions options = {});
     /// Plays it when the clip before it on its track has ended.
     void QueueAnimation(Animations animation, Playback playback);
     void SetBodyTimeScale(float scale);

@@ -15,8 +15,8 @@ BOOST_DEFINE_ENUM_CLASS(DialogType, Short, Long)
 /// A conversation between two creatures that have bumped into each other. The one that started it steps it.
 class AnimalDialog {
 public:
-    /// Whether two stand so that they can face each other; `angle` is in degrees, between the room's x axis and the line
-    /// from the first to the second.
+    /// Whether two stand so that they can face each other; `angle` is in degrees, between the room's x axis and the
+    /// line from the first to the second.
     static bool AreSideBySide(float angle);
 
     /// Sets both talking.

@@ -6,6 +6,7 @@
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/animation/fairy/FairyGirlAnimationsData.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/looks/skins/HairColorLoader.h"
 #include "game/looks/skins/UnicornSkinController.h"
 
 namespace game::inline creatures {
@@ -51,7 +52,8 @@ float PlayStep(Cast& cast, const FairyInteractionStep& step, Direction facing) {
 }
 
 void ChangeHairColor(BaseAnimalBehaviour& animal) {
-    const HairColor color = RandomHairColorExcept(PlayerDataManager::GetCurrentHairColorUnicorn(animal.Kind()));
+    const HairColor color =
+        HairColorLoader::GetRandomHairColor(PlayerDataManager::GetCurrentHairColorUnicorn(animal.Kind()));
     PlayerDataManager::SaveHairColorUnicorn(animal.Kind(), color);
     animal.skinController->LoadHairColor(animal.Kind());
 }

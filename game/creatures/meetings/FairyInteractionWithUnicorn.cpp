@@ -24,7 +24,8 @@ void FairyInteractionWithUnicorn::Describe(Fields& fields) {
 auto FairyInteractionWithUnicorn::PreparePositions(Arrival fairy, Arrival animal, Direction animalLooks) const
     -> Positions {
     Vec3 offset = fairyOffset * AnimalController::SceneScaleMultiplier();
-    if (fairyDirection == Direction::Neutral) offset.x = std::abs(offset.x) * (animalLooks == Direction::Right ? 1 : -1);
+    if (fairyDirection == Direction::Neutral)
+        offset.x = std::abs(offset.x) * (animalLooks == Direction::Right ? 1 : -1);
 
     Positions places{animal.position + offset, animal.position};
     if (fairy.isDragged == animal.isDragged) {

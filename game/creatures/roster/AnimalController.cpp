@@ -55,7 +55,8 @@ void AnimalController::Initialize() {
 
 void AnimalController::LoadVivlets() {
     const bool inMainRoom = BaseRoomController::GetRoomType() == RoomType::Main;
-    const int limit = inMainRoom && RoomEntrance::IsEntranceUnlocked(RoomType::Arcade) ? MAIN_ROOM_LIMIT : maxLoadedAnimals;
+    const int limit =
+        inMainRoom && RoomEntrance::IsEntranceUnlocked(RoomType::Arcade) ? MAIN_ROOM_LIMIT : maxLoadedAnimals;
     if (limit == 0) {
         for (const UnicornTypes kind : AllKinds()) TryLoadSingleUnicorn(kind);
         return;

@@ -2,6 +2,7 @@
 
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/MainConfig.h"
+#include "game/looks/catalogue/DressUpDatabase.h"
 #include "game/looks/skins/UnicornSkinController.h"
 
 namespace game::inline creatures {
@@ -18,7 +19,11 @@ void IntroUnicorn::OnStarted() {
     if (skinController) {
         skinController->SetSkinWithPupils(unicornType);
         if (MainConfig::IsChristmas()) {
-            for (const UnicornDressUpItem item : christmasDressUp) skinController->AddToCurrentSkin(item, false);
+            for (const UnicornDressUpItem item : christmasDressUp) {
+                if (const DressUpData* const data = DressUpDatabase::Find(item)) {
+                    skinController->AddClothesToCurrentSkin(*data, SaveLook::No);
+                }
+            }
         }
     }
     for (const auto& [clip, track] : animList) unicornAnimations->PlayAnimation(clip, Playback::Loop, track);

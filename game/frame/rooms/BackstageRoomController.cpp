@@ -2,7 +2,6 @@
 
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
-#include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/rooms/BackstageTutorial.h"
 #include "game/frame/rooms/RoomEntrance.h"

@@ -15,7 +15,7 @@ class Camera;
 namespace game::inline creatures {
 class BaseAnimalBehaviour;
 class IRoomCharacter;
-}
+}  // namespace game::inline creatures
 
 namespace game::inline frame {
 
