@@ -1,0 +1,60 @@
+#include "engine/core/Time.h"
+#include "game/ui/hints/ExclamationMark.h"
+#include "game/ui/hints/HintHand.h"
+#include "game/ui/hints/HintManager.h"
+#include "game/ui/hints/OneTimeHighlight.h"
+#include "tests/game/ui/WidgetTest.h"
+
+namespace tests {
+namespace {
+
+using Hints = WidgetTest;
+
+TEST_F(Hints, PlayOneAtATimeAndOnlyInView) {
+    Make(R"(
+components: [Camera, HintManager]
+children:
+  - each: [{name: Left, position: [-2, 0]}, {name: Right, position: [2, 0]}, {name: Away, position: [40, 0]}]
+    children:
+      - components:
+          Animator: {clips: {Wiggle: {length: 1, rotate: {wave: 5}, events: {0.1: wiggled}}}}
+          Hint: {animator: ., animationClip: Wiggle, state: Enable}
+)");
+    std::vector<double> plays;
+    for (Animator* animator : Object::FindComponents<Animator>()) {
+        animator->eventPassed.Subscribe([&plays, animator](const std::string&) {
+            EXPECT_NE(animator->Owner().Parent()->Name(), "Away");
+            plays.push_back(Time::Now());
+        }).Detach();
+    }
+    RunSeconds(60);
+    ASSERT_GE(plays.size(), 4u);
+    EXPECT_GE(plays.front(), 13);
+    for (size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i] - plays[i - 1], 7.9);
+}
+
+TEST_F(Hints, TheMarkPulsesAndLeavesAfterItsDelay) {
+    MakeUI("[{template: ui/exclamation-mark}]");
+    EXPECT_EQ(ScaleOf("ExclamationMark"), 0);
+    The<ExclamationMark>().Appear();
+    RunSeconds(1);
+    EXPECT_NEAR(ScaleOf("ExclamationMark"), 0.8, 0.02);
+    The<ExclamationMark>().Hide(1);
+    RunSeconds(0.9);
+    EXPECT_NEAR(ScaleOf("ExclamationMark"), 0.8, 0.02);
+    RunSeconds(0.7);
+    EXPECT_EQ(ScaleOf("ExclamationMark"), 0);
+}
+
+TEST_F(Hints, AUsedHighlightDoesNotComeBack) {
+    constexpr auto HIGHLIGHT = "{name: Glow, components: {OneTimeHighlight: {key: glowSeen}}}";
+    Make(HIGHLIGHT);
+    RunFrames();
+    The<OneTimeHighlight>().RemoveHighlight();
+    Make(HIGHLIGHT);
+    RunFrames();
+    EXPECT_FALSE(Object::Find("Glow"));
+}
+
+}  // namespace
+}  // namespace tests
