@@ -10,6 +10,7 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/timers/SpeedUpTimer.h"
+#include "game/creatures/animation/ui/UISkeletonController.h"
 
 namespace game::inline ui {
 
@@ -19,6 +20,8 @@ void PopupController::Describe(Fields& fields) {
     fields.Optional("score", score);
     fields.Optional("highscore", highscore);
     fields.Optional("coinsCollected", coinsCollected);
+    fields.Optional("skeleton", skeleton);
+    fields.Optional("secondarySkeleton", secondarySkeleton);
     fields.Optional("watchAdCoinReward", watchAdCoinReward);
     fields.Optional("bonusCoinsReward", bonusCoinsReward);
     fields.Optional("clickAnywhere", clickAnywhere);
@@ -51,6 +54,8 @@ void PopupController::InitPopupData(const RewardData& data) {
     if (score) score->SetText(std::to_string(data.score));
     if (highscore) highscore->SetText(std::to_string(data.highscore));
     if (coinsCollected) coinsCollected->SetText(std::to_string(data.coinsCollected));
+    if (skeleton) skeleton->Init(data.skinName);
+    if (secondarySkeleton) secondarySkeleton->Init(data.skinName);
 }
 
 void PopupController::ButtonPress() {

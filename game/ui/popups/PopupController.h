@@ -8,6 +8,10 @@
 #include "game/ui/popups/Popups.h"
 #include "game/ui/popups/RewardData.h"
 
+namespace game::inline creatures {
+class UISkeletonController;
+}
+
 namespace game::inline ui {
 
 class SpeedUpTimer;
@@ -48,6 +52,7 @@ protected:
     Popups popupType = Popups::MatchingMachine;
     Handle<SpeedUpTimer> speedUp;
     Handle<UILabel> score, highscore, coinsCollected;
+    Handle<UISkeletonController> skeleton, secondarySkeleton;
     int watchAdCoinReward = 50;
     int bonusCoinsReward = 10;
     bool clickAnywhere = false;

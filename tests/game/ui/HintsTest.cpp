@@ -33,6 +33,25 @@ children:
     for (size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i] - plays[i - 1], 7.9);
 }
 
+TEST_F(Hints, TheHandSlidesThenTapsAndForgetsWhatItIsCalledAwayFrom) {
+    MakeUI("[{name: From, components: [RectTransform]}, {name: To, components: {RectTransform: {anchor: top-right}}}, {template: ui/hint-hand}]");
+    auto& hand = The<HintHand>();
+    bool done = false;
+    hand.ShowHintSlide(Named("From"), Named("To"), 1, [&] { hand.ShowHintTapping(Named("To"), 3, [&] { done = true; }); });
+    RunSeconds(0.5);
+    EXPECT_LT(glm::distance(Vec2(hand.Owner().Position()), (MiddleOf("From") + MiddleOf("To")) / 2.f), 20);
+    RunSeconds(4);
+    EXPECT_LT(glm::distance(Vec2(hand.Owner().Position()), MiddleOf("To")), 0.1);
+    EXPECT_EQ(SoundsStarted(), 3u);
+    EXPECT_TRUE(std::exchange(done, false));
+
+    hand.ShowHintTapping(Vec3(0), 1, [&] { done = true; });
+    hand.Disappear(0.2f);
+    RunSeconds(2);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(ScaleOf("HintHand"), 0);
+}
+
 TEST_F(Hints, TheMarkPulsesAndLeavesAfterItsDelay) {
     MakeUI("[{template: ui/exclamation-mark}]");
     EXPECT_EQ(ScaleOf("ExclamationMark"), 0);
