@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
+#include "game/creatures/animation/ui/UISkeletonController.h"
 #include "game/frame/MainConfig.h"
 #include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/SoundController.h"
@@ -10,7 +11,6 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/timers/SpeedUpTimer.h"
-#include "game/creatures/animation/ui/UISkeletonController.h"
 
 namespace game::inline ui {
 

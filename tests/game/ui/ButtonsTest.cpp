@@ -47,7 +47,9 @@ TEST_F(TapButtons, FollowTheRoomsInputEvenAfterBeingDisabled) {
 }
 
 TEST_F(TapButtons, TabsSwitchEachOtherOffAndTheChosenOneIgnoresTaps) {
-    MakeUI("[{name: A, template: ui/tab, with: {others: B}, position: [-400, 0]}, {name: B, template: ui/tab, with: {others: A}}]");
+    MakeUI(
+        "[{name: A, template: ui/tab, with: {others: B}, position: [-400, 0]}, {name: B, template: ui/tab, with: "
+        "{others: A}}]");
     On<RectTransform>("A").SetAnchoredPosition({-700, 0});
     Tap("A");
     Tap("B");
@@ -132,7 +134,8 @@ protected:
 };
 
 TEST_F(Carousel, ADragOfAHundredTurnsItWhereThereIsAPage) {
-    const std::pair<float, int> steps[] = {{300, 0}, {-100, 1}, {99, 1}, {-99, 1}, {-400, 2}, {-400, 2}, {100, 1}, {100, 0}};
+    const std::pair<float, int> steps[] = {{300, 0},  {-100, 1}, {99, 1},  {-99, 1},
+                                           {-400, 2}, {-400, 2}, {100, 1}, {100, 0}};
     for (int drags = 0; const auto& [distance, page] : steps) {
         SCOPED_TRACE(drags);
         Drag(distance);

@@ -53,7 +53,8 @@ children: [{name: Done, active: false}]
 }
 
 TEST_F(Lerps, ListedImagesPopInAfterTheirDelayAndOneWanders) {
-    MakeUI(R"([{name: Sky, components: {RectTransform: {size: 200}, AnimatedImage: {objList: Star, minDelay: 0.5, maxDelay: 0.6},
+    MakeUI(
+        R"([{name: Sky, components: {RectTransform: {size: 200}, AnimatedImage: {objList: Star, minDelay: 0.5, maxDelay: 0.6},
                                        LerpPosition: {bounds: ., obj: Star, nextLerpState: Random, lerpCount: 0}},
                children: [{name: Star, components: [RectTransform, LerpScale, LerpColor]}]}])");
     RunSeconds(0.2);
@@ -86,7 +87,8 @@ TEST_F(SharedEffects, CopiesGoOrCallBackWhenTheyStop) {
     ParticlesDatabase::PlayParticlesAt(ParticlesType::Poof, {1, 2, 0}, &holder);
     ParticlesDatabase::PlayParticlesAt(ParticlesType::Poof, {}, &holder);
     int stops = 0;
-    ParticlesPlayer::PlayParticlesCallback(ParticlesDatabase::GetParticles(ParticlesType::PickupStars), {}, &holder, [&] { ++stops; });
+    ParticlesPlayer::PlayParticlesCallback(ParticlesDatabase::GetParticles(ParticlesType::PickupStars), {}, &holder,
+                                           [&] { ++stops; });
     ASSERT_EQ(holder.ChildCount(), 3);
     EXPECT_EQ(holder.Child(0).Position(), Vec3(1, 2, 0));
     RunSeconds(4);
@@ -131,7 +133,8 @@ TEST_F(SharedEffects, AShineSweepsOnceInEachInterval) {
 using Bars = WidgetTest;
 
 TEST_F(Bars, TheSparkRidesTheFrontWhileTheValueChanges) {
-    MakeUI(R"([{components: {RectTransform: {}, ProgressBarWithParticles: {targetPs: Spark, lerpFrom: From, lerpTo: To}},
+    MakeUI(
+        R"([{components: {RectTransform: {}, ProgressBarWithParticles: {targetPs: Spark, lerpFrom: From, lerpTo: To}},
                children: [{name: From, position: [-100, 0]}, {name: To, position: [100, 0]},
                           {name: Spark, components: {ParticleSystem: {pictures: "effects/effects#puff", loop: true, playOnActivation: false}}}]}])");
     The<ProgressBar>().SetValue(0.75f);

@@ -13,7 +13,10 @@ using testing::ElementsAre;
 class GamesMenu : public WidgetTest {
 protected:
     static GamesPopup& MakeMenu(const std::string& jumperCondition = "Jumper") {
-        Make("{template: ui/popups, children: [{template: ui/games/menu, overrides: {Jumper: {components: {GameButton: {unlockCondition: " + jumperCondition + "}}}}}]}");
+        Make(
+            "{template: ui/popups, children: [{template: ui/games/menu, overrides: {Jumper: {components: {GameButton: "
+            "{unlockCondition: " +
+            jumperCondition + "}}}}}]}");
         return *PopupsManager::Games();
     }
 
@@ -28,7 +31,8 @@ protected:
 
 TEST_F(GamesMenu, FeaturesOpenOnceEachAndOnlyForAdults) {
     std::vector<UnlockCondition> opened;
-    const Subscription listening = UnlockConditionsManager::OnConditionChanged().Subscribe([&](UnlockCondition condition, bool) { opened.push_back(condition); });
+    const Subscription listening = UnlockConditionsManager::OnConditionChanged().Subscribe(
+        [&](UnlockCondition condition, bool) { opened.push_back(condition); });
     PlayerDataManager::SetAnimalLifeType(UnicornTypes::TallLocks, AnimalLifeTypes::Newborn);
     UnlockConditionsManager::UpdateAllConditionStates();
     EXPECT_THAT(opened, ElementsAre());
@@ -84,7 +88,9 @@ TEST_F(GamesMenu, ALockedEntryShowsAnEggForEachAdultThatIsMissing) {
 
 TEST_F(GamesMenu, GamesLeadToTheirScenes) {
     for (const auto& [game, name] : ENUM_MEMBERS<GamesList>) {
-        const auto expected = game == GamesList::JumperPortal ? "Portal" : game == GamesList::BodyPainting ? "BodyPaint" : name;
+        const auto expected = game == GamesList::JumperPortal   ? "Portal"
+                              : game == GamesList::BodyPainting ? "BodyPaint"
+                                                                : name;
         EXPECT_EQ(EnumName(GamesPopup::SceneOf(game)), expected);
     }
 }

@@ -22,10 +22,12 @@ children:
 )");
     std::vector<double> plays;
     for (Animator* animator : Object::FindComponents<Animator>()) {
-        animator->eventPassed.Subscribe([&plays, animator](const std::string&) {
-            EXPECT_NE(animator->Owner().Parent()->Name(), "Away");
-            plays.push_back(Time::Now());
-        }).Detach();
+        animator->eventPassed
+            .Subscribe([&plays, animator](const std::string&) {
+                EXPECT_NE(animator->Owner().Parent()->Name(), "Away");
+                plays.push_back(Time::Now());
+            })
+            .Detach();
     }
     RunSeconds(60);
     ASSERT_GE(plays.size(), 4u);
@@ -34,10 +36,13 @@ children:
 }
 
 TEST_F(Hints, TheHandSlidesThenTapsAndForgetsWhatItIsCalledAwayFrom) {
-    MakeUI("[{name: From, components: [RectTransform]}, {name: To, components: {RectTransform: {anchor: top-right}}}, {template: ui/hint-hand}]");
+    MakeUI(
+        "[{name: From, components: [RectTransform]}, {name: To, components: {RectTransform: {anchor: top-right}}}, "
+        "{template: ui/hint-hand}]");
     auto& hand = The<HintHand>();
     bool done = false;
-    hand.ShowHintSlide(Named("From"), Named("To"), 1, [&] { hand.ShowHintTapping(Named("To"), 3, [&] { done = true; }); });
+    hand.ShowHintSlide(Named("From"), Named("To"), 1,
+                       [&] { hand.ShowHintTapping(Named("To"), 3, [&] { done = true; }); });
     RunSeconds(0.5);
     EXPECT_LT(glm::distance(Vec2(hand.Owner().Position()), (MiddleOf("From") + MiddleOf("To")) / 2.f), 20);
     RunSeconds(4);

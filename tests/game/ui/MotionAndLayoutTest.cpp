@@ -59,7 +59,8 @@ TEST_F(Movers, AShakeReturnsToItsPlaceEvenIfStartedTwice) {
 
 TEST_F(Movers, GoToTargetWaitsArrivesAndThenStays) {
     Object& goal = Make("{name: Goal, position: [4, 0]}");
-    const Object& mover = Make("{components: {GoToTarget: {action: Flag.SetActive(true)}}, children: [{name: Flag, active: false}]}");
+    const Object& mover =
+        Make("{components: {GoToTarget: {action: Flag.SetActive(true)}}, children: [{name: Flag, active: false}]}");
     The<GoToTarget>().Init(&goal, 1);
     The<GoToTarget>().SetEnabled(true);
     RunSeconds(0.9);
@@ -115,7 +116,9 @@ TEST_F(ScreenShapes, LayoutsFollowTheWindow) {
       {name: Extra},
       {components: {DimensionChangeBehaviour: {properties: [{target: Extra, aspectRatio: [16, 9], condition: MoreOrEqual, actionToPerform: Disable},
                                                             {target: Extra, aspectRatio: [16, 9], condition: Less, actionToPerform: Enable}]}}}])");
-    Make("{name: Sky, components: {Sprite: {mode: Fill, size: [16, 10]}, FullScreenSprite: {sr: ., targetOrthographicSize: 5}}}");
+    Make(
+        "{name: Sky, components: {Sprite: {mode: Fill, size: [16, 10]}, FullScreenSprite: {sr: ., "
+        "targetOrthographicSize: 5}}}");
 
     Resize(1024, 768);
     EXPECT_EQ(On<RectTransform>("Panel").Size(), Vec2(500, 100));
@@ -162,7 +165,8 @@ TEST_F(ScreenShapes, AHeldArrowScrollsTheViewAndItsBackground) {
 }
 
 TEST_F(ScreenShapes, DimsCatchTouchesOnlyWhileOn) {
-    MakeUI(R"([{name: Soft, components: {RectTransform: {}, UIImage: {color: [0, 0, 0, 0]}, BackgroundOverlay: {targetImage: ., targetColor: [0, 0, 0, 0.5]}}},
+    MakeUI(
+        R"([{name: Soft, components: {RectTransform: {}, UIImage: {color: [0, 0, 0, 0]}, BackgroundOverlay: {targetImage: ., targetColor: [0, 0, 0, 0.5]}}},
                {name: Hard, components: {RectTransform: {}, UIImage: {}, Fade: {bg: ., fadedIn: [0, 0, 0, 0.5]}}}])");
     for (const bool on : {true, false}) {
         on ? The<BackgroundOverlay>().EnableOverlay(0.2f) : The<BackgroundOverlay>().DisableOverlay(0.2f);

@@ -103,7 +103,9 @@ protected:
         Lift(at);
     }
 
-    static std::string ShownIn(std::string_view name) { return Object::Find(name)->GetComponentInChildren<UILabel>()->Text(); }
+    static std::string ShownIn(std::string_view name) {
+        return Object::Find(name)->GetComponentInChildren<UILabel>()->Text();
+    }
 
     RecordingMinigame& minigame = Object::Create("Minigame").AddComponent<RecordingMinigame>();
 };
@@ -151,7 +153,9 @@ TEST_F(Messages, TheGlobalOneStaysThreeSecondsFromTheLastRequestOrUntilAFade) {
 }
 
 TEST_F(Messages, APanelCallsOnlyItsLatestAskerBack) {
-    MakeUI("[{components: {MessagePopup: {messageObject: Label, messageText: Label}}, children: [{template: ui/label, active: false}]}]");
+    MakeUI(
+        "[{components: {MessagePopup: {messageObject: Label, messageText: Label}}, children: [{template: ui/label, "
+        "active: false}]}]");
     int closed = 0;
     MessagePopup::ShowMessage("First", [&] { closed += 10; });
     MessagePopup::ShowMessage("Second", [&] { ++closed; });
@@ -163,7 +167,9 @@ TEST_F(Messages, APanelCallsOnlyItsLatestAskerBack) {
 
 TEST_F(Messages, AOneTimeMarkStaysAwayOnceRemoved) {
     for (const bool due : {true, false}) {
-        Object& screen = MakeUI("[{template: ui/exclamation-mark, components: {PopupButtonNotification: {exclamationMark: ., key: seen}}}]");
+        Object& screen = MakeUI(
+            "[{template: ui/exclamation-mark, components: {PopupButtonNotification: {exclamationMark: ., key: "
+            "seen}}}]");
         auto& notification = The<PopupButtonNotification>();
         notification.Init();
         EXPECT_EQ(notification.exclamationMark->IsShowing(), due);

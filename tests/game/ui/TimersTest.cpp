@@ -10,7 +10,8 @@ namespace {
 class Timers : public WidgetTest {
 protected:
     static Timer& Countdown(double secondsLeft, double secondsGone = 0) {
-        if (!Object::FindComponent<Timer>()) Make("{name: Nest, children: [{name: Egg, scale: 0, children: [{template: ui/countdown}]}]}");
+        if (!Object::FindComponent<Timer>())
+            Make("{name: Nest, children: [{name: Egg, scale: 0, children: [{template: ui/countdown}]}]}");
         The<Timer>().SetTime(WallClock::Now().AddSeconds(secondsLeft), WallClock::Now().AddSeconds(-secondsGone));
         return The<Timer>();
     }
@@ -23,7 +24,8 @@ protected:
 };
 
 TEST_F(Timers, TheCountdownShowsWholeSecondsLeft) {
-    for (const auto& [seconds, text] : std::map<double, std::string>{{59.9, "00:59"}, {245, "04:05"}, {3725, "01:02:05"}, {108120, "30:02:00"}, {-5, "00:00"}}) {
+    for (const auto& [seconds, text] : std::map<double, std::string>{
+             {59.9, "00:59"}, {245, "04:05"}, {3725, "01:02:05"}, {108120, "30:02:00"}, {-5, "00:00"}}) {
         Countdown(seconds);
         EXPECT_EQ(The<Text>().text, "<mspace=0.6em>" + text);
     }
@@ -51,7 +53,8 @@ TEST_F(Timers, TheCountdownOutlivesItsEggAndIsDoneOnce) {
 TEST_F(Timers, TheSkipViewRoundsUpAndStopsAtZero) {
     MakeUI("[{template: ui/speed-up}]");
     const auto textOf = [](std::string_view line) { return Named(line).GetComponentInChildren<UILabel>()->Text(); };
-    const std::tuple<double, std::string> cases[] = {{1500, "25:00 05:00"}, {2399.2, "40:00 20:00"}, {3599.5, "01:00:00 40:00"}, {900, "15:00 00:00"}};
+    const std::tuple<double, std::string> cases[] = {
+        {1500, "25:00 05:00"}, {2399.2, "40:00 20:00"}, {3599.5, "01:00:00 40:00"}, {900, "15:00 00:00"}};
     for (const auto& [left, texts] : cases) {
         The<SpeedUpTimer>().Init(Countdown(left, left));
         EXPECT_EQ(textOf("Now") + " " + textOf("After"), texts);
@@ -76,7 +79,9 @@ TEST_F(Timers, AllTheTimeAwayCountsButAClockSetBackDoesNot) {
 }
 
 TEST_F(Timers, ATextTimerCountsDownAndEndsOnce) {
-    Make("{name: Clock, components: {Text: {}, TextTimer: {textWorldSpace: ., singleMinuteFormat: true, hideOnComplete: true}}}");
+    Make(
+        "{name: Clock, components: {Text: {}, TextTimer: {textWorldSpace: ., singleMinuteFormat: true, hideOnComplete: "
+        "true}}}");
     int ends = 0;
     The<TextTimer>().Initialize([&] { ++ends; }, 300, 298);
     The<TextTimer>().Begin();
