@@ -1,0 +1,197 @@
+#include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
+#include "game/creatures/animation/adult/AdultRigs.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/looks/LooksCheck.h"
+#include "game/looks/catalogue/DressUpDatabase.h"
+#include "game/looks/skins/MannequinSkinController.h"
+#include "game/looks/skins/UnicornSkinController.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Golden.h"
+
+namespace tests {
+namespace {
+
+using Kind = UnicornTypes;
+using enum UnicornDressUpItem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color RED{1, 0, 0, 1}, BLUE{0, 0, 1, 1};
+
+class LooksTest : public GameTest {
+protected:
+    static UnicornSkinController& Dressed(UnicornTypes kind) {
+        const auto body = BodyName(AnimalData::GetUnicornCategoryFromUnicornType(kind));
+        auto& creature = Instantiate<UnicornSkinController>(Template::Load(fmt::format("creatures/puppets/{}", body)));
+        creature.GetAnimations().Init();
+        creature.SetSkinWithClothes(kind);
+        return creature;
+    }
+
+    static Attachment Shown(const Component& wearer, std::string_view slot) {
+        Rig& rig = *wearer.GetComponent<Rig>();
+        const Attachment* shown = rig.GetSkeleton().ShownAttachment(rig.Data().FindSlot(slot));
+        return shown ? *shown : Attachment();
+    }
+
+    static std::string PictureIn(const Component& wearer, std::string_view slot) {
+        return Shown(wearer, slot).pictureName;
+    }
+    static const DressUpData& Item(UnicornDressUpItem item) { return *DressUpDatabase::Find(item); }
+};
+
+TEST_F(LooksTest, ALookIsSavedInItsFormatAndWornAfterARestart) {
+    UnicornSkinController& creature = Dressed(Kind::TallEmo);
+    creature.AddClothesToCurrentSkin(Item(Shirt_01), SaveLook::Yes);
+    creature.AddClothesToCurrentSkin(Item(Necklace_01), SaveLook::Yes);
+    creature.AddHairstyleToCurrentSkin(Hairstyle::Fire, SaveLook::Yes);
+    creature.SetBodyPattern(BodyPatterns::Stars, RED, SaveLook::Yes);
+    creature.SetBodyPattern(BodyPatterns::Default, {1, 0.5f, 0, 1}, SaveLook::Yes);
+    creature.AddClothesToCurrentSkin(Item(Glasses_01), SaveLook::No);
+    PlayerDataManager::SaveHairColorUnicorn(Kind::TallEmo, HairColor::Yellow);
+    EXPECT_EQ(SavedData::GetJSON("TallEmo_clothes_save"),
+              R"({"items":[{"itemType":8,"item":31},{"itemType":4,"item":19}],"hairstyle":2,)"
+              R"("patternInfo":{"pattern":7,"color":{"r":1.0,"g":0.5,"b":0.0,"a":1.0}}})");
+
+    Restart();
+    const UnicornSkinController& again = Dressed(Kind::TallEmo);
+    EXPECT_EQ(PictureIn(again, "dressUp_shirts"), "creatures/clothes/Shirt_01@tall#dressUp_shirts");
+    EXPECT_EQ(PictureIn(again, "dressUp_Glasses"), "");
+    EXPECT_THAT(PictureIn(again, "mane"), HasSubstr("Fire"));
+    EXPECT_EQ(Shown(again, "patternBody").color.g, 0.5f);
+    EXPECT_EQ(again.GetComponent<Rig>()->GetTracks().Current(4).ClipName(), "hairColorOrange");
+}
+
+TEST_F(LooksTest, TwoKindsInOnePatternKeepTheirOwnColours) {
+    UnicornSkinController &first = Dressed(Kind::SmallBlue), &second = Dressed(Kind::SmallMint);
+    first.SetBodyPattern(BodyPatterns::Tiger, RED, SaveLook::Yes);
+    second.SetBodyPattern(BodyPatterns::Tiger, BLUE, SaveLook::Yes);
+    RunFrames();
+    EXPECT_EQ(PictureIn(first, "patternBody"), PictureIn(second, "patternBody"));
+    EXPECT_EQ(Shown(first, "patternBody").color, RED);
+    EXPECT_EQ(Shown(second, "patternBody").color, BLUE);
+    EXPECT_EQ(Shown(Dressed(Kind::SmallBlue), "patternBody").color, RED);
+}
+
+TEST_F(LooksTest, OnlyKindsInUseKeepTheirPicturesLoaded) {
+    NeedWindow();
+    Make("{position: [0, 0, -10], components: [Camera]}");
+    const auto loadedKinds = [] {
+        RunFrames(2);
+        Renderer::Draw();
+        Assets::UnloadUnused();
+        std::vector<UnicornTypes> kinds = AllKinds();
+        std::erase_if(kinds, [](auto kind) { return !Assets::IsLoaded("creatures/kinds@" + KindKey(kind)); });
+        return kinds;
+    };
+    Dressed(Kind::SmallMint);
+    Object& visitor = Dressed(Kind::TallEmo).Owner();
+    EXPECT_THAT(loadedKinds(), ElementsAre(Kind::SmallMint, Kind::TallEmo));
+
+    visitor.Destroy();
+    EXPECT_THAT(loadedKinds(), ElementsAre(Kind::SmallMint));
+    Dressed(Kind::TallEmo);
+    EXPECT_THAT(loadedKinds(), ElementsAre(Kind::SmallMint, Kind::TallEmo));
+}
+
+TEST_F(LooksTest, PuppetsOfAKindShareItsLookAndRemovalKeepsTheRest) {
+    UnicornSkinController& creature = Dressed(Kind::SmallPear);
+    auto& portrait = Instantiate<UnicornSkinControllerUI>(Template::Load("creatures/puppets/portrait"));
+    portrait.SetSkinWithClothes(Kind::SmallPear);
+    creature.AddClothesToCurrentSkin(Item(Glasses_01), SaveLook::Yes);
+    creature.AddClothesToCurrentSkin(Item(Cloaks_01), SaveLook::Yes);
+    creature.AddHairstyleToCurrentSkin(Hairstyle::School, SaveLook::Yes);
+    EXPECT_NE(PictureIn(portrait, "dressUp_Glasses"), "");
+
+    creature.RemoveCategoryClothesFromCurrentSkin(DressUpItemType::Glasses, std::array{ClothesSlot::dressUp_Glasses});
+    EXPECT_EQ(PictureIn(creature, "dressUp_Glasses"), "");
+    EXPECT_NE(PictureIn(creature, "dressUp_cloaks"), "");
+
+    creature.ResetSkin({.hair = true}, SaveLook::Yes);
+    EXPECT_EQ(PictureIn(creature, "dressUp_cloaks"), "");
+    EXPECT_THAT(PictureIn(creature, "mane"), HasSubstr("School"));
+    EXPECT_TRUE(UnicornClothesSave::LoadSkinItems(Kind::SmallPear).items.empty());
+}
+
+TEST_F(LooksTest, RemovingWhatIsNotWornLosesNothing) {
+    Dressed(Kind::SmallPear).AddClothesToCurrentSkin(Item(Glasses_01), SaveLook::Yes);
+    UnicornSkinController& other = Dressed(Kind::SmallBlue);
+    other.SetSkinWithPupils(Kind::SmallPear);
+    other.RemoveCategoryClothesFromCurrentSkin(DressUpItemType::Shoe, {});
+    EXPECT_NE(PictureIn(Dressed(Kind::SmallPear), "dressUp_Glasses"), "");
+}
+
+TEST_F(LooksTest, AResetConcernsTheKindThatIsShown) {
+    UnicornSkinController& creature = Dressed(Kind::SmallBlue);
+    creature.AddClothesToCurrentSkin(Item(Glasses_01), SaveLook::Yes);
+    creature.SetSkinWithPupils(Kind::SmallPear);
+    creature.ResetSkin({}, SaveLook::Yes);
+    EXPECT_THAT(Dressed(Kind::SmallBlue).GetDressUpItems(), ElementsAre(Glasses_01));
+}
+
+TEST_F(LooksTest, WhatIsLockedOrOutOfSeasonLeavesTheOutfitButTheHairstyleStays) {
+    SkinSaveClothes record;
+    record.hairstyle = Hairstyle::Edgy;
+    record.AddItem(DressUpItemType::Glasses, Glasses_02);
+    record.AddItem(DressUpItemType::Cloak, Cloaks_04);
+    record.AddItem(DressUpItemType::Hat, Hat_Christmas_01);
+    record.AddItem(DressUpItemType::Shirt, static_cast<UnicornDressUpItem>(500));
+    UnicornClothesSave::SaveSkinItems(Kind::SmallBlue, record);
+    DressUpDatabase::SaveUnlockedItems(DressUpCategoryType::Glasses, {"Glasses_02"});
+    EXPECT_EQ(SavedData::GetJSON("Glasses_category_items_unlocked"), R"({"unlockButtonsItemNames":["Glasses_02"]})");
+
+    Restart();
+    Settings::Override("event_theme=Christmas");
+    EXPECT_THAT(Dressed(Kind::SmallBlue).GetDressUpItems(), ElementsAre(Glasses_02, Hat_Christmas_01));
+
+    Restart();
+    EXPECT_EQ(Dressed(Kind::SmallBlue).GetHairstyle(), Hairstyle::Edgy);
+    EXPECT_THAT(UnicornClothesSave::LoadSkinItems(Kind::SmallBlue).GetItems(), ElementsAre(Glasses_02));
+}
+
+TEST_F(LooksTest, AnAdLockIsOpenOnlyWhileThereAreNoAds) {
+    const LockableDressUp cap{.itemName = "Cap", .lockType = DressUpLockType::Ads};
+    EXPECT_TRUE(DressUpDatabase::IsUnlocked(DressUpCategoryType::Hat, cap, true));
+    EXPECT_FALSE(DressUpDatabase::IsUnlocked(DressUpCategoryType::Hat, cap, false));
+}
+
+TEST_F(LooksTest, AnUnreadableRecordGivesTheDefaultLook) {
+    for (const char* text : {"{\"items\":[", "[]", R"({"items":7,"hairstyle":2})", R"({"hairstyle":99})"}) {
+        Restart();
+        SavedData::SetJSON("SmallBlue_clothes_save", text);
+        UnicornSkinController& creature = Dressed(Kind::SmallBlue);
+        EXPECT_EQ(creature.GetHairstyle(), Hairstyle::Default) << text;
+        EXPECT_THAT(PictureIn(creature, "mane"), HasSubstr("SmallBlue")) << text;
+    }
+}
+
+TEST_F(LooksTest, AnIrisFindsItsSlotAndABadPieceSpoilsNoOther) {
+    DressUpData eyes;
+    eyes.clothes = {{"effects/nothing#here", ClothesSlot::eyeIriseRight, ClothesSlot::eyeIriseRight, {}},
+                    {"effects/effects#star", ClothesSlot::eyeIriseLeft, ClothesSlot::eyeIriseLeft, {}}};
+    UnicornSkinController& creature = Dressed(Kind::DedozevBee);
+    creature.AddClothesToCurrentSkin(eyes, SaveLook::No);
+    EXPECT_EQ(PictureIn(creature, "eyeIrisLeft"), "effects/effects#star");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Clothes sprite not found: effects/nothing#here"));
+}
+
+TEST_F(LooksTest, TheMannequinWearsOneItemAtATime) {
+    auto& mannequin = Instantiate<MannequinSkinController>(Template::Load("creatures/puppets/mannequin"));
+    mannequin.SetMannequinSkin(Item(Glasses_01));
+    mannequin.SetMannequinSkin(Item(Cloaks_04));
+    RunFrames();
+    EXPECT_EQ(PictureIn(mannequin, "dressUp_Glasses"), "");
+    EXPECT_THAT(PictureIn(mannequin, "dressUp_cloaks"), HasSubstr("Cloaks_04@tall"));
+}
+
+TEST_F(LooksTest, TheCheckNoticesABodyWithoutItsSkins) {
+    EXPECT_NO_THROW(CheckLooksOf(UnicornCategory::Small));
+    WriteContent("creatures/rigs/tall.rig.yaml", "base: creatures/rigs/small");
+    EXPECT_THAT([] { CheckLooksOf(UnicornCategory::Tall); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("no skin 'tallSkins/")));
+}
+
+}  // namespace
+}  // namespace tests
