@@ -28,6 +28,7 @@ struct State {
     AdServices::Pacing pacing;
     AdServices::Shown shown;
     AdOffset panelOffset;
+    std::function<bool()> clubAllowsRewardedAds;
 
     AdService* activeService = nullptr;
     AdServices::OnAdFinished onAdFinished;
@@ -36,6 +37,7 @@ struct State {
 
     Event<int> onStateChange;
     Event<const AdService&, const AdData&> onAdEnded;
+    Event<const AdService&, const AdData&, std::string_view> onAdLoadTracked;
 };
 
 State& Layer() {
@@ -142,6 +144,10 @@ void AdServices::AddInitBlocker(std::unique_ptr<IAdServiceInitBlocker> blocker) 
     if (blocker) Layer().initBlockers.push_back(std::move(blocker));
 }
 
+std::function<bool()>& AdServices::ClubAllowsRewardedAds() {
+    return Layer().clubAllowsRewardedAds;
+}
+
 void AdServices::Init() {
     Layer().pacing = {};
     if (state() != STATE_WAITING_FOR_PRIVACY_SETTINGS) SetState(STATE_LOADING_CONFIG);
@@ -186,6 +192,7 @@ Event<int>& AdServices::OnStateChange() {
 }
 
 bool AdServices::RewardedAdsEnabled() {
+    if (ClubAllowsRewardedAds() && !ClubAllowsRewardedAds()()) return false;
     return state() != STATE_DISABLED && (!AppConfig::settings() || AppConfig::settings()->rewarded_ads_enabled);
 }
 
@@ -311,6 +318,10 @@ std::optional<AppConfigAdImpressionRate> AdServices::GetAdImpressionRate(std::st
 
 Event<const AdService&, const AdData&>& AdServices::OnAdEnded() {
     return Layer().onAdEnded;
+}
+
+Event<const AdService&, const AdData&, std::string_view>& AdServices::OnAdLoadTracked() {
+    return Layer().onAdLoadTracked;
 }
 
 }  // namespace sdk::inline ads

@@ -58,6 +58,9 @@ public:
     static void RegisterAdService(std::unique_ptr<AdService> adapter);
     static void AddInitBlocker(std::unique_ptr<IAdServiceInitBlocker> blocker);
 
+    /// For the club: while this is set and answers false, rewarded ads are off.
+    static std::function<bool()>& ClubAllowsRewardedAds();
+
     // For the driver
 
     static void Init();
@@ -104,6 +107,8 @@ public:
     /// The rates for a network in a country, or else its rates for "all".
     static std::optional<AppConfigAdImpressionRate> GetAdImpressionRate(std::string_view country, int ad_service_id);
     static Event<const AdService&, const AdData&>& OnAdEnded();
+    /// For the analytics client: a load has ended, with the reason if it failed.
+    static Event<const AdService&, const AdData&, std::string_view>& OnAdLoadTracked();
 };
 
 }  // namespace sdk::inline ads

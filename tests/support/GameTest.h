@@ -9,6 +9,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PendingWork.h"
+#include "engine/platform/Settings.h"
 #include "game/frame/Scenes.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/AppTest.h"
@@ -26,10 +27,11 @@ protected:
 
     GameTest() { BeginGame(DateTime(2026, 3, 5, 14, 0, 0, DateKind::Local)); }
 
-    /// Quits, and starts again on the same data folder after this long away. Settings are as shipped again.
-    void Restart(double secondsAway = 0) {
+    /// Quits, and starts again on the same data folder after this long away. Other settings are as shipped.
+    void Restart(double secondsAway = 0, const std::map<std::string, std::string>& settings = {}) {
         const DateTime now = WallClock::Now();
         RestartApp();
+        for (const auto& [key, value] : settings) Settings::Set(key, value);
         BeginGame(now.AddSeconds(secondsAway));
     }
 

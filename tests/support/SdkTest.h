@@ -23,7 +23,10 @@ protected:
         BeginSdk();
     }
 
-    static void StartDriver() { Instantiate(Template::Load("sdk/orvanta")); }
+    /// Without the parts that need a screen.
+    static void StartDriver() {
+        Make("{template: sdk/orvanta, without: [TestAdsController, AdOverlay], children: [{name: AdOverlay, active: false}]}");
+    }
 
     /// These give file work and loopback requests the time to finish around each frame.
     static void RunFrames(int count = 1) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 
 namespace tools::inline services {
@@ -113,7 +114,10 @@ private:
         // Normalised as an absolute path, it has no ".." left to climb out of the folder with.
         const auto file = options.folder / std::filesystem::path('/' + path).lexically_normal().relative_path();
         if (std::filesystem::is_regular_file(file)) {
-            response.set_content(engine::Files::Read(file).value(), ContentTypeOf(file));
+            std::string body = engine::Files::Read(file).value();
+            // So that a configuration can point back at these services, whatever port they got.
+            if (file.extension() == ".json") body = engine::Strings::Replace(body, "{services}", fmt::format("http://{}:{}", HOST, Port()));
+            response.set_content(body, ContentTypeOf(file));
         } else {
             response.status = 404;
             response.set_content(R"({"error":"not found"})", JSON_TYPE);

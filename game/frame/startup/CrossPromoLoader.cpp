@@ -1,12 +1,12 @@
 #include "game/frame/startup/CrossPromoLoader.h"
 
 #include "engine/core/Component.h"
-#include "sdk/ads/IPromoPanel.h"
+#include "sdk/ads/surfaces/PanelAdController.h"
 
 namespace game::inline frame {
 
 void CrossPromoLoader::ShowPromoPanel(bool autoShow) {
-    IPromoPanel* const panel = Object::FindComponent<IPromoPanel>();
+    auto* const panel = Object::FindComponent<PanelAdController>();
     if (!panel) return;
     panel->Show();
     panel->autoShow = autoShow;
@@ -14,7 +14,7 @@ void CrossPromoLoader::ShowPromoPanel(bool autoShow) {
 }
 
 void CrossPromoLoader::HidePromoPanel(bool autoShow) {
-    IPromoPanel* const panel = Object::FindComponent<IPromoPanel>();
+    auto* const panel = Object::FindComponent<PanelAdController>();
     if (!panel) return;
     panel->Hide();
     panel->autoShow = autoShow;

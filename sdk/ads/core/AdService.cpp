@@ -5,6 +5,7 @@
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/core/StatsTracker.h"
 #include "sdk/core/AppConfig.h"
+#include "sdk/core/privacy/PrivacySettings.h"
 #include "sdk/core/utils/TimeUtils.h"
 
 namespace sdk::inline ads {
@@ -66,7 +67,7 @@ int AdService::GetAdState(Key key, std::string_view type) const {
 }
 
 void AdService::TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
-                           const ImpressionData* impression_data, bool track_to_third_parties) const {
+                           const std::optional<ImpressionData>& impression_data, bool track_to_third_parties) const {
     if (event_type == EVENT_REQUEST && !AppConfig::settings()->ad_requests_tracker_enabled) return;
     if (event_type.empty() || ad_type.empty()) return;
     UpdateSessionAdStats(event_type, ad_type);
@@ -107,6 +108,20 @@ std::optional<double> AdService::TryGetImpressionRate(std::string_view ad_type) 
     return std::nullopt;
 }
 
+std::optional<ImpressionData> AdService::ImpressionAtRate(std::string_view ad_type, std::string_view platform) const {
+    const auto rate = TryGetImpressionRate(ad_type);
+    if (!rate) return std::nullopt;
+    return ImpressionData{.ad_platform = std::string(platform), .ad_format = std::string(ad_type), .currency = "USD", .value = rate};
+}
+
+void AdService::TrackAdLoad(const AdData* ad, std::string_view reason) const {
+    if (ad) AdServices::OnAdLoadTracked().Raise(*this, *ad, reason);
+}
+
+const std::string& AdService::ForAge(const std::string& key, const std::string& key_no_comp) {
+    return PrivacySettings::age_over_kids_protection_limit() ? key_no_comp : key;
+}
+
 void AdService::ForUnits(Key key, std::string_view type, void (AdData::*change)()) {
     for (AdData* ad : ads) {
         if (Matches(*ad, key, type)) (ad->*change)();
@@ -114,7 +129,7 @@ void AdService::ForUnits(Key key, std::string_view type, void (AdData::*change)(
 }
 
 std::string AdService::TrackerAddress(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
-                                      const ImpressionData* impression_data) const {
+                                      const std::optional<ImpressionData>& impression_data) const {
     // The texts come from the remote configuration, and must not be able to add parameters of their own.
     std::string url =
         fmt::format("{}?action={}&ad_network={}&ad_network_id={}&ad_type={}", AppConfig::settings()->ad_tracker_link,

@@ -92,9 +92,16 @@ protected:
 
     /// Reports to this run's counters, the analytics connectors and the ad tracker. Never throws.
     void TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
-                    const ImpressionData* impression_data = nullptr, bool track_to_third_parties = true) const;
+                    const std::optional<ImpressionData>& impression_data = {}, bool track_to_third_parties = true) const;
     static void UpdateSessionAdStats(std::string_view event_type, std::string_view ad_type);
     std::optional<double> TryGetImpressionRate(std::string_view ad_type) const;
+
+    /// An impression worth the configured rate of its type, if there is one.
+    std::optional<ImpressionData> ImpressionAtRate(std::string_view ad_type, std::string_view platform) const;
+    /// Tells the analytics client how the unit's last load went; nothing without a unit.
+    void TrackAdLoad(const AdData* ad, std::string_view reason = {}) const;
+    /// The one of two keys that is meant for the user's age group.
+    static const std::string& ForAge(const std::string& key, const std::string& key_no_comp);
 
     AppConfigAdNetworkSettings settings;
     bool test_mode = false;
@@ -108,7 +115,7 @@ protected:
 private:
     void ForUnits(Key key, std::string_view type, void (AdData::*change)());
     std::string TrackerAddress(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
-                               const ImpressionData* impression_data) const;
+                               const std::optional<ImpressionData>& impression_data) const;
 };
 
 }  // namespace sdk::inline ads

@@ -51,7 +51,7 @@ void AnalyticsHelper::IncreaseAdImpressionCounter() {
 
 void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
                                          const AdLocation* ad_location, std::string_view ad_type,
-                                         const ImpressionData* impression_data, Trackers trackers) {
+                                         const std::optional<ImpressionData>& impression_data, Trackers trackers) {
     if (ad_type == AdData::TYPE_PANEL || ad_event_type != AdService::EVENT_SHOW || !ad_location) return;
     try {
         FanOut({ad_network_title, ad_type, std::to_string(EventCount()), ad_location->keyword, impression_data},
@@ -60,7 +60,7 @@ void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std:
     }
 }
 
-void AnalyticsHelper::AppendAdSourceParameterToURL(std::string& url, const ImpressionData* impression_data) {
+void AnalyticsHelper::AppendAdSourceParameterToURL(std::string& url, const std::optional<ImpressionData>& impression_data) {
     if (!impression_data || url.empty()) return;
     const std::string& source = impression_data->ad_source;
     url +=

@@ -37,7 +37,7 @@ public:
         std::string_view ad_type;
         std::string ad_impression_count;
         AdLocationKeyword keyword;
-        const ImpressionData* impression_data = nullptr;
+        std::optional<ImpressionData> impression_data;
     };
 
     class IOnTrackAdImpressionEvent {
@@ -61,9 +61,9 @@ public:
     /// Only the show of anything but a panel is passed on. Never throws.
     static void TrackAdImpressions(std::string_view ad_network_title, std::string_view ad_event_type,
                                    const AdLocation* ad_location, std::string_view ad_type,
-                                   const ImpressionData* impression_data, Trackers trackers);
+                                   const std::optional<ImpressionData>& impression_data, Trackers trackers);
 
-    static void AppendAdSourceParameterToURL(std::string& url, const ImpressionData* impression_data);
+    static void AppendAdSourceParameterToURL(std::string& url, const std::optional<ImpressionData>& impression_data);
     /// What must come before one more parameter.
     static std::string_view GetStartOfQueryParameter(std::string_view url);
 };

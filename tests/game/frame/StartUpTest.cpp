@@ -8,7 +8,7 @@
 #include "game/frame/startup/CrossPromoLoader.h"
 #include "game/frame/startup/HandlePrivacyPolicy.h"
 #include "game/frame/startup/TitleButtons.h"
-#include "sdk/ads/IPromoPanel.h"
+#include "sdk/ads/surfaces/PanelAdController.h"
 #include "sdk/core/ABTesting.h"
 #include "tests/support/GameTest.h"
 
@@ -95,17 +95,12 @@ TEST_F(StartUpTest, ThePrivacyButtonFallsBackOnTheStoreAndThenOnAPopup) {
 }
 
 TEST_F(StartUpTest, ThePromotionPanelShowsOnTheTitleAlone) {
-    struct Panel final : Component, IPromoPanel {
-        void Show() override { shown = true; }
-        void Hide() override { shown = false; }
-        bool shown = false;
-    };
-    auto& panel = Object::Create("Panel").AddComponent<Panel>();
-    panel.Owner().KeepAcrossScenes();
     Enter(Scenes::Intro);
-    EXPECT_TRUE(panel.shown && panel.autoShow && panel.autoClose);
+    auto& panel = The<PanelAdController>();
+    panel.Owner().KeepAcrossScenes();
+    EXPECT_EQ(panel.state, PanelAdController::STATE_WAITING);
     Enter(Scenes::Room);
-    EXPECT_FALSE(panel.shown || panel.autoShow);
+    EXPECT_TRUE(panel.state == PanelAdController::STATE_DISABLED && !panel.autoShow);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ public:
         AdService::ShowAd(ad);
         if (refuses) throw std::runtime_error("no");
         const ImpressionData impression{.ad_source = "Ad Net/1"};
-        TrackEvent(EVENT_SHOW, location_showing, ad.type, &impression);
+        TrackEvent(EVENT_SHOW, location_showing, ad.type, impression);
         state = STATE_SHOWING_AD;
         ad.SetEmpty();
         return true;
