@@ -1,10 +1,10 @@
 #include "sdk/ads/AdsModule.h"
 
+#include "engine/content/ContentTypes.h"
+#include "engine/platform/Settings.h"
 #include "sdk/ads/AdQualitySdkWrapper.h"
 #include "sdk/ads/AdServices.h"
 #include "sdk/ads/core/AdsPerMinuteTracker.h"
-#include "engine/content/ContentTypes.h"
-#include "engine/platform/Settings.h"
 #include "sdk/ads/kids/KidsAdsWrapper.h"
 #include "sdk/ads/kidsafe/KidSafeAdsWrapper.h"
 #include "sdk/ads/mediation/MediationWrapper.h"

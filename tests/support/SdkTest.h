@@ -25,7 +25,9 @@ protected:
 
     /// Without the parts that need a screen.
     static void StartDriver() {
-        Make("{template: sdk/orvanta, without: [TestAdsController, AdOverlay], children: [{name: AdOverlay, active: false}]}");
+        Make(
+            "{template: sdk/orvanta, without: [TestAdsController, AdOverlay], children: [{name: AdOverlay, active: "
+            "false}]}");
     }
 
     /// These give file work and loopback requests the time to finish around each frame.

@@ -116,7 +116,8 @@ private:
         if (std::filesystem::is_regular_file(file)) {
             std::string body = engine::Files::Read(file).value();
             // So that a configuration can point back at these services, whatever port they got.
-            if (file.extension() == ".json") body = engine::Strings::Replace(body, "{services}", fmt::format("http://{}:{}", HOST, Port()));
+            if (file.extension() == ".json")
+                body = engine::Strings::Replace(body, "{services}", fmt::format("http://{}:{}", HOST, Port()));
             response.set_content(body, ContentTypeOf(file));
         } else {
             response.status = 404;

@@ -111,7 +111,8 @@ std::optional<double> AdService::TryGetImpressionRate(std::string_view ad_type) 
 std::optional<ImpressionData> AdService::ImpressionAtRate(std::string_view ad_type, std::string_view platform) const {
     const auto rate = TryGetImpressionRate(ad_type);
     if (!rate) return std::nullopt;
-    return ImpressionData{.ad_platform = std::string(platform), .ad_format = std::string(ad_type), .currency = "USD", .value = rate};
+    return ImpressionData{
+        .ad_platform = std::string(platform), .ad_format = std::string(ad_type), .currency = "USD", .value = rate};
 }
 
 void AdService::TrackAdLoad(const AdData* ad, std::string_view reason) const {

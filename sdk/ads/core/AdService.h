@@ -92,7 +92,8 @@ protected:
 
     /// Reports to this run's counters, the analytics connectors and the ad tracker. Never throws.
     void TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
-                    const std::optional<ImpressionData>& impression_data = {}, bool track_to_third_parties = true) const;
+                    const std::optional<ImpressionData>& impression_data = {},
+                    bool track_to_third_parties = true) const;
     static void UpdateSessionAdStats(std::string_view event_type, std::string_view ad_type);
     std::optional<double> TryGetImpressionRate(std::string_view ad_type) const;
 

@@ -60,7 +60,8 @@ void AnalyticsHelper::TrackAdImpressions(std::string_view ad_network_title, std:
     }
 }
 
-void AnalyticsHelper::AppendAdSourceParameterToURL(std::string& url, const std::optional<ImpressionData>& impression_data) {
+void AnalyticsHelper::AppendAdSourceParameterToURL(std::string& url,
+                                                   const std::optional<ImpressionData>& impression_data) {
     if (!impression_data || url.empty()) return;
     const std::string& source = impression_data->ad_source;
     url +=

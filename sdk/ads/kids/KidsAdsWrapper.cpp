@@ -19,23 +19,23 @@ void KidsAdsWrapper::Init() {
 bool KidsAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>&) {
     const auto format = FullScreenFormatOf(ad.type);
     return sdk && format && ad.state == AdData::STATE_EMPTY && TrySdk("KidsAds LoadAd", [&] {
-        ad.SetStartedLoading();
-        lastLoad[*format] = &ad;
-        sdk->Load(*format);
-        return true;
-    });
+               ad.SetStartedLoading();
+               lastLoad[*format] = &ad;
+               sdk->Load(*format);
+               return true;
+           });
 }
 
 bool KidsAdsWrapper::ShowAd(AdData& ad) {
     AdService::ShowAd(ad);
     const auto format = FullScreenFormatOf(ad.type);
     return format && TrySdk("KidsAds ShowAd", [&] {
-        if (!sdk->IsLoaded(*format)) return false;
-        ad.SetEmpty();
-        sdk->Show(*format);
-        state = STATE_SHOWING_AD;
-        return true;
-    });
+               if (!sdk->IsLoaded(*format)) return false;
+               ad.SetEmpty();
+               sdk->Show(*format);
+               state = STATE_SHOWING_AD;
+               return true;
+           });
 }
 
 void KidsAdsWrapper::OnEvent(NetworkFormat format, KidsAdEvent event) {

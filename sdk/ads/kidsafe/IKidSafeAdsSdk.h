@@ -6,7 +6,8 @@
 
 namespace sdk::inline ads {
 
-BOOST_DEFINE_ENUM_CLASS(KidSafeAdEvent, Loaded, Empty, FailedToLoad, AlreadyLoaded, Shown, FailedToShow, Clicked, Ended, Closed)
+BOOST_DEFINE_ENUM_CLASS(KidSafeAdEvent, Loaded, Empty, FailedToLoad, AlreadyLoaded, Shown, FailedToShow, Clicked, Ended,
+                        Closed)
 
 /// What we need of the first kid-safe network's SDK, which keeps an ad for each of its numbered placements. It reports
 /// on the main thread, and never inside one of these calls.

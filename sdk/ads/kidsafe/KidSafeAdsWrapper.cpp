@@ -21,7 +21,8 @@ void KidSafeAdsWrapper::Init() {
 
     sdk->Init(true);
     for (const NetworkFormat format : {NetworkFormat::Interstitial, NetworkFormat::Rewarded}) {
-        sdk->SetUp(format, [this, format](int placement_id, KidSafeAdEvent event) { OnEvent(format, placement_id, event); });
+        sdk->SetUp(format,
+                   [this, format](int placement_id, KidSafeAdEvent event) { OnEvent(format, placement_id, event); });
     }
     sdk->SetCloseButton(AppConfig::settings()->kid_safe_ads_skipable_ads);
     state = STATE_ENABLED;
@@ -30,25 +31,25 @@ void KidSafeAdsWrapper::Init() {
 bool KidSafeAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>&) {
     const auto format = FullScreenFormatOf(ad.type);
     return sdk && format && ad.state == AdData::STATE_EMPTY && TrySdk("KidSafeAds LoadAd", [&] {
-        sdk->Load(*format, Random::Pick(PlacementsOf(ad)));
-        ad.SetStartedLoading();
-        return true;
-    });
+               sdk->Load(*format, Random::Pick(PlacementsOf(ad)));
+               ad.SetStartedLoading();
+               return true;
+           });
 }
 
 bool KidSafeAdsWrapper::ShowAd(AdData& ad) {
     AdService::ShowAd(ad);
     const auto format = FullScreenFormatOf(ad.type);
     return format && TrySdk("KidSafeAds ShowAd", [&] {
-        for (const int placement : PlacementsOf(ad)) {
-            if (!sdk->HasAdAvailable(*format, placement)) continue;
-            sdk->Play(*format, placement);
-            state = STATE_SHOWING_AD;
-            return true;
-        }
-        ad.SetEmpty();
-        return false;
-    });
+               for (const int placement : PlacementsOf(ad)) {
+                   if (!sdk->HasAdAvailable(*format, placement)) continue;
+                   sdk->Play(*format, placement);
+                   state = STATE_SHOWING_AD;
+                   return true;
+               }
+               ad.SetEmpty();
+               return false;
+           });
 }
 
 std::vector<int> KidSafeAdsWrapper::PlacementsOf(const AdData& ad) {
@@ -69,10 +70,13 @@ void KidSafeAdsWrapper::OnEvent(NetworkFormat format, int placement_id, KidSafeA
         case Loaded:
             SetAdLoaded(ALL_KEYS, type);
             TrackEvent(EVENT_LOADED, location_showing, type);
-            if (format == NetworkFormat::Interstitial) TrackImpression(type, AnalyticsHelper::app_analytics | AnalyticsHelper::attribution);
+            if (format == NetworkFormat::Interstitial)
+                TrackImpression(type, AnalyticsHelper::app_analytics | AnalyticsHelper::attribution);
             return TrackLoad(placement_id);
         case Empty:
-        case FailedToLoad: SetAdEmpty(ALL_KEYS, type); return TrackLoad(placement_id, event == Empty ? "nofill" : "failedToLoad");
+        case FailedToLoad:
+            SetAdEmpty(ALL_KEYS, type);
+            return TrackLoad(placement_id, event == Empty ? "nofill" : "failedToLoad");
         case AlreadyLoaded: return SetAdLoaded(ALL_KEYS, type);
         case Shown: return OnShown(format);
         case FailedToShow: return AdCompleted(false);
@@ -96,12 +100,14 @@ void KidSafeAdsWrapper::OnShown(NetworkFormat format) {
 }
 
 void KidSafeAdsWrapper::TrackLoad(int placement_id, std::string_view reason) const {
-    const auto unit = std::ranges::find_if(ads, [&](const AdData* ad) { return Strings::Contains(ad->key, std::to_string(placement_id)); });
+    const auto unit = std::ranges::find_if(
+        ads, [&](const AdData* ad) { return Strings::Contains(ad->key, std::to_string(placement_id)); });
     if (unit != ads.end()) TrackAdLoad(*unit, reason);
 }
 
 void KidSafeAdsWrapper::TrackImpression(std::string_view type, int trackers) const {
-    AnalyticsHelper::TrackAdImpressions(title, EVENT_SHOW, location_showing, type, ImpressionAtRate(type, PLATFORM), static_cast<AnalyticsHelper::Trackers>(trackers));
+    AnalyticsHelper::TrackAdImpressions(title, EVENT_SHOW, location_showing, type, ImpressionAtRate(type, PLATFORM),
+                                        static_cast<AnalyticsHelper::Trackers>(trackers));
 }
 
 }  // namespace sdk::inline ads

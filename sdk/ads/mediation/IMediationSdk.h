@@ -18,7 +18,9 @@ struct MediationImpression {
     std::optional<double> revenue;
 };
 
-BOOST_DEFINE_ENUM_CLASS(MediationEventKind, InitializationCompleted, SegmentReceived, ImpressionDataReady, Ready, Unavailable, LoadFailed, Opened, ShowSucceeded, ShowFailed, Clicked, Rewarded, Closed, LeftApplication)
+BOOST_DEFINE_ENUM_CLASS(MediationEventKind, InitializationCompleted, SegmentReceived, ImpressionDataReady, Ready,
+                        Unavailable, LoadFailed, Opened, ShowSucceeded, ShowFailed, Clicked, Rewarded, Closed,
+                        LeftApplication)
 
 struct MediationEvent {
     using Kind = MediationEventKind;

@@ -13,7 +13,8 @@ constexpr int WAIT_ITERATION_LIMIT = 3;
 /// The child-protection switches of the networks that it mediates.
 constexpr std::array CHILD_FLAGS = {
     "search_ads_family_self_certified", "search_ads_child_directed", "search_ads_under_age",
-    "network_a_child_directed", "network_b_child_directed", "network_c_child_directed", "network_d_child_directed",
+    "network_a_child_directed",         "network_b_child_directed",  "network_c_child_directed",
+    "network_d_child_directed",
 };
 
 ImpressionData ToImpressionData(const MediationImpression& impression) {
@@ -46,7 +47,8 @@ void MediationWrapper::Init() {
     SetPrivacy();
     sdk->SetListener([this](const MediationEvent& event) { OnEvent(event); });
     sdk->SetSegment({static_cast<int64_t>(SavedData::first_launch_timestamp()),
-                     {{"newUser", SavedData::first_run() ? "1" : "0"}, {"under3SessionsUser", SavedData::session_num() < 4 ? "1" : "0"}}});
+                     {{"newUser", SavedData::first_run() ? "1" : "0"},
+                      {"under3SessionsUser", SavedData::session_num() < 4 ? "1" : "0"}}});
     sdk->Init(appKey);
     sdk->ValidateIntegration();
     DebugLog("AdMediation: Initialized");
@@ -177,7 +179,8 @@ void MediationWrapper::OnClosed(NetworkFormat format) {
     }
     // Showing one format may have cost the SDK its ad of the other.
     const auto other = format == NetworkFormat::Rewarded ? NetworkFormat::Interstitial : NetworkFormat::Rewarded;
-    if (!sdk->IsReady(other) && GetAdState(ALL_KEYS, TypeOf(other)) == AdData::STATE_LOADED) SetAdEmpty(ALL_KEYS, TypeOf(other));
+    if (!sdk->IsReady(other) && GetAdState(ALL_KEYS, TypeOf(other)) == AdData::STATE_LOADED)
+        SetAdEmpty(ALL_KEYS, TypeOf(other));
 }
 
 void MediationWrapper::Finish(std::string_view type, bool earned) {

@@ -85,11 +85,15 @@ void OrvaAds::GetTargetAdCampaign(std::function<void(std::string)> answer) {
 void OrvaAds::Describe(Fields& fields) {
     for (const OrvaAdFormatInfo& info : OrvaAdFormatInfo::All()) {
         for (const OrvaAdsEventKind kind : info.events) {
-            fields.MethodWith<const std::string&>(info.Receiver(kind), [format = info.format, kind](const std::string& message) { OnAdEvent().Raise({format, kind, message}); });
+            fields.MethodWith<const std::string&>(info.Receiver(kind),
+                                                  [format = info.format, kind](const std::string& message) {
+                                                      OnAdEvent().Raise({format, kind, message});
+                                                  });
         }
     }
     fields.Method(OrvaAdsAndroid::METHOD_NAME_CONVERSION_MODEL_UPDATE, [] { OnConversionModelUpdate().Raise(); });
-    fields.MethodWith<const std::string&>(OrvaAdsAndroid::METHOD_NAME_LOGGED_MESSAGE_EVENT, [](const std::string& message) { OnLoggedNativeMessage().Raise(message); });
+    fields.MethodWith<const std::string&>(OrvaAdsAndroid::METHOD_NAME_LOGGED_MESSAGE_EVENT,
+                                          [](const std::string& message) { OnLoggedNativeMessage().Raise(message); });
 }
 
 void OrvaAds::OnCreated() {

@@ -1,6 +1,5 @@
 #include "sdk/ads/orvaads/OrvaAdsEvent.h"
 
-
 namespace sdk::inline ads {
 
 namespace {
@@ -12,8 +11,10 @@ constexpr std::array VIDEO_EVENTS = {Loaded, Opened, Closed, Completed, Clicked,
 constexpr std::array PANEL_EVENTS = {Loaded, Show, Click, NoFill, Error};
 
 constexpr std::array<OrvaAdFormatInfo, 5> FORMATS = {{
-    {OrvaAdFormat::Interstitial, "Interstitial", AdData::TYPE_INTERSTITIAL, "interstitial", "setStaticEvents", STATIC_EVENTS},
-    {OrvaAdFormat::InterstitialVideo, "InterstitialVideo", AdData::TYPE_INTERSTITIAL_VIDEO, "interstitial video", "setVideoInterstitialEvents", VIDEO_EVENTS},
+    {OrvaAdFormat::Interstitial, "Interstitial", AdData::TYPE_INTERSTITIAL, "interstitial", "setStaticEvents",
+     STATIC_EVENTS},
+    {OrvaAdFormat::InterstitialVideo, "InterstitialVideo", AdData::TYPE_INTERSTITIAL_VIDEO, "interstitial video",
+     "setVideoInterstitialEvents", VIDEO_EVENTS},
     {OrvaAdFormat::RewardedVideo, "RewardedVideo", AdData::TYPE_VIDEO, "video", "setVideoEvents", VIDEO_EVENTS},
     {OrvaAdFormat::Playable, "Playable", AdData::TYPE_PLAYABLE, "playable", "setPlayableEvents", VIDEO_EVENTS},
     {OrvaAdFormat::Panel, "Panel", AdData::TYPE_PANEL, "panel", "setPanelEvents", PANEL_EVENTS},

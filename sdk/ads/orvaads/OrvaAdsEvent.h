@@ -11,7 +11,8 @@ namespace sdk::inline ads {
 enum class OrvaAdFormat { Interstitial, InterstitialVideo, RewardedVideo, Playable, Panel };
 
 /// Only the panel says Show and Click; the other formats say Opened and Clicked.
-BOOST_DEFINE_ENUM_CLASS(OrvaAdsEventKind, Loaded, Opened, Show, Clicked, Click, Closed, Completed, NoFill, Error, Cached)
+BOOST_DEFINE_ENUM_CLASS(OrvaAdsEventKind, Loaded, Opened, Show, Clicked, Click, Closed, Completed, NoFill, Error,
+                        Cached)
 
 /// What the native library reports about an ad of some format.
 struct OrvaAdsEvent {

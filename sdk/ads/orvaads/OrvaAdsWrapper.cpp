@@ -27,7 +27,8 @@ const OrvaAdFormatInfo* FormatOf(const AdData& ad) {
 
 std::string InWords(const OrvaAdsEvent& event) {
     if (event.kind == OrvaAdsEventKind::NoFill) return "no fill";
-    if (event.kind == OrvaAdsEventKind::Error && event.format != OrvaAdFormat::Panel) return "error with message: " + event.data;
+    if (event.kind == OrvaAdsEventKind::Error && event.format != OrvaAdFormat::Panel)
+        return "error with message: " + event.data;
     return Strings::ToLower(EnumName(event.kind));
 }
 
@@ -73,7 +74,8 @@ void Configure(const OrvaAds& client, const AppConfigSettings& config) {
 }  // namespace
 
 OrvaAdsWrapper::OrvaAdsWrapper() : AdService(SERVICE_ID) {
-    subscriptions.push_back(OrvaAds::OnLoggedNativeMessage().Subscribe([](const std::string& line) { SDKDebug::Log(ServiceName::OrvaAds, "OrvaAds (native): " + line); }));
+    subscriptions.push_back(OrvaAds::OnLoggedNativeMessage().Subscribe(
+        [](const std::string& line) { SDKDebug::Log(ServiceName::OrvaAds, "OrvaAds (native): " + line); }));
 }
 
 Event<const std::optional<ConversionModel>&>& OrvaAdsWrapper::ConversionModelUpdatedEvent() {
@@ -104,12 +106,12 @@ void OrvaAdsWrapper::Init() {
 bool OrvaAdsWrapper::LoadAd(AdData& ad, const std::optional<AdPreferences>&) {
     const OrvaAdFormatInfo* info = FormatOf(ad);
     return info && ad.state == AdData::STATE_EMPTY && TrySdk("OrvaAds LoadAd", [&] {
-        lastAdData[info->format] = &ad;
-        DebugLog(fmt::format("Load {} ad", info->inLog));
-        ad.SetStartedLoading();
-        OrvaAds::instance()->Load(info->format);
-        return true;
-    });
+               lastAdData[info->format] = &ad;
+               DebugLog(fmt::format("Load {} ad", info->inLog));
+               ad.SetStartedLoading();
+               OrvaAds::instance()->Load(info->format);
+               return true;
+           });
 }
 
 bool OrvaAdsWrapper::ShowAd(AdData& ad) {
@@ -117,17 +119,19 @@ bool OrvaAdsWrapper::ShowAd(AdData& ad) {
     AdService::ShowAd(ad);
     const OrvaAdFormatInfo* info = FormatOf(ad);
     return info && TrySdk("OrvaAds ShowAd", [&] {
-        DebugLog(fmt::format("Show {} ad", info->inLog));
-        if (info->format == OrvaAdFormat::Panel) {
-            OrvaAds::instance()->ShowPanel(true);
-            return false;
-        }
-        if (!cached) info->format == OrvaAdFormat::Interstitial ? ad.SetEmpty() : ChangeFamily(ad.type, &OrvaAdsWrapper::SetAdEmpty);
-        OrvaAds::instance()->Show(info->format, cached);
-        // Only now, so that a show that throws leaves the adapter free.
-        state = STATE_SHOWING_AD;
-        return true;
-    });
+               DebugLog(fmt::format("Show {} ad", info->inLog));
+               if (info->format == OrvaAdFormat::Panel) {
+                   OrvaAds::instance()->ShowPanel(true);
+                   return false;
+               }
+               if (!cached)
+                   info->format == OrvaAdFormat::Interstitial ? ad.SetEmpty()
+                                                              : ChangeFamily(ad.type, &OrvaAdsWrapper::SetAdEmpty);
+               OrvaAds::instance()->Show(info->format, cached);
+               // Only now, so that a show that throws leaves the adapter free.
+               state = STATE_SHOWING_AD;
+               return true;
+           });
 }
 
 void OrvaAdsWrapper::HidePanelAd(bool show_animation) {

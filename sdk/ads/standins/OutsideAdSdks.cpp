@@ -39,8 +39,10 @@ private:
         using enum MediationEventKind;
         return [this, format](Report report) {
             if (!listener) return;
-            listener({Say<MediationEventKind>({Ready, LoadFailed, Opened, ShowFailed, Rewarded, Closed}, report), format});
-            if (report == Report::Opened) listener({.kind = ImpressionDataReady, .format = format, .impression = {.adNetwork = "stand-in"}});
+            listener(
+                {Say<MediationEventKind>({Ready, LoadFailed, Opened, ShowFailed, Rewarded, Closed}, report), format});
+            if (report == Report::Opened)
+                listener({.kind = ImpressionDataReady, .format = format, .impression = {.adNetwork = "stand-in"}});
         };
     }
 
@@ -53,15 +55,20 @@ public:
     void Init(bool) override {}
     void SetUp(NetworkFormat format, Callback callback) override { callbacks[format] = std::move(callback); }
     void SetCloseButton(bool) override {}
-    void Load(NetworkFormat format, int placement) override { network.Load(TypeOf(format), ReporterFor(format, placement)); }
+    void Load(NetworkFormat format, int placement) override {
+        network.Load(TypeOf(format), ReporterFor(format, placement));
+    }
     bool HasAdAvailable(NetworkFormat format, int) const override { return network.IsReady(TypeOf(format)); }
-    void Play(NetworkFormat format, int placement) override { network.Show(TypeOf(format), ReporterFor(format, placement)); }
+    void Play(NetworkFormat format, int placement) override {
+        network.Show(TypeOf(format), ReporterFor(format, placement));
+    }
 
 private:
     StandInNetwork::Reporter ReporterFor(NetworkFormat format, int placement) {
         using enum KidSafeAdEvent;
         return [callback = callbacks[format], placement](Report report) {
-            if (callback) callback(placement, Say<KidSafeAdEvent>({Loaded, Empty, Shown, FailedToShow, Ended, Closed}, report));
+            if (callback)
+                callback(placement, Say<KidSafeAdEvent>({Loaded, Empty, Shown, FailedToShow, Ended, Closed}, report));
         };
     }
 
@@ -80,7 +87,9 @@ private:
     StandInNetwork::Reporter ReporterFor(NetworkFormat format) {
         using enum KidsAdEvent;
         return [this, format](Report report) {
-            if (listener) listener(format, Say<KidsAdEvent>({Loaded, FailedToLoad, Impression, FailedToShow, RewardReceived, Closed}, report));
+            if (listener)
+                listener(format, Say<KidsAdEvent>(
+                                     {Loaded, FailedToLoad, Impression, FailedToShow, RewardReceived, Closed}, report));
         };
     }
 
@@ -124,13 +133,16 @@ private:
 class AdQualityStandIn final : public IAdQualitySdk {
 public:
     void SetUserConsent(bool) override {}
-    void Initialize(const std::string&, const AdQualitySdkConfig& config) override { config.callback.adQualitySdkInitSuccess(); }
+    void Initialize(const std::string&, const AdQualitySdkConfig& config) override {
+        config.callback.adQualitySdkInitSuccess();
+    }
 };
 
 }  // namespace
 
 OutsideAdSdks OutsideAdSdks::StandIns() {
-    return {std::make_unique<MediationStandIn>(), std::make_unique<KidSafeStandIn>(), std::make_unique<KidsStandIn>(), std::make_unique<OwnAdsStandIn>(), std::make_unique<AdQualityStandIn>()};
+    return {std::make_unique<MediationStandIn>(), std::make_unique<KidSafeStandIn>(), std::make_unique<KidsStandIn>(),
+            std::make_unique<OwnAdsStandIn>(), std::make_unique<AdQualityStandIn>()};
 }
 
 }  // namespace sdk::inline ads

@@ -61,7 +61,9 @@ void InGameAdUnit::SetHandleClick(bool handle) {
 void InGameAdUnitClickHandler::OnCreated() {
     unit = Owner().GetComponentInParent<InGameAdUnit>();
     SetEnabled(unit && unit->HandleClick());
-    if (unit) Listen(unit->HandleClickStateChangedEvent, [this](InGameAdUnit&, bool handle) { OnHandleClickStateChanged(handle); });
+    if (unit)
+        Listen(unit->HandleClickStateChangedEvent,
+               [this](InGameAdUnit&, bool handle) { OnHandleClickStateChanged(handle); });
 }
 
 void InGameAdUnitClickHandler::OnPointerClick(const PointerEvent&) {

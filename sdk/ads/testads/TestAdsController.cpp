@@ -1,6 +1,5 @@
 #include "sdk/ads/testads/TestAdsController.h"
 
-
 namespace sdk::inline ads {
 
 namespace {

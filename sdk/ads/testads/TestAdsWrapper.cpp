@@ -60,7 +60,8 @@ void TestAdsWrapper::HidePanelAd(bool) {
 
 void TestAdsWrapper::Update() {
     if (!std::exchange(try_show_ad, false)) return;
-    TestAdsController::instance()->ShowAd(ad_showing->type, location_showing->keyword, [this](bool completed) { AdCompleted(completed); });
+    TestAdsController::instance()->ShowAd(ad_showing->type, location_showing->keyword,
+                                          [this](bool completed) { AdCompleted(completed); });
 }
 
 Task TestAdsWrapper::FinishLoading(AdData* ad) {

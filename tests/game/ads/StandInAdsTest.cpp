@@ -96,7 +96,8 @@ TEST_F(StandInAdsTest, AnInterstitialHoldsTheSceneChangeUntilItCloses) {
     EXPECT_EQ(continued, 1);
     Press("AdCloseButton");
     EXPECT_EQ(continued, 2);
-    EXPECT_THAT(Requests(), Contains(HasSubstr("action=finished&ad_network=Kid%20Safe&ad_network_id=3&ad_type=interstitial")));
+    EXPECT_THAT(Requests(),
+                Contains(HasSubstr("action=finished&ad_network=Kid%20Safe&ad_network_id=3&ad_type=interstitial")));
 }
 
 TEST_F(StandInAdsTest, WithoutSdksEachSaysSoAndNothingShows) {
@@ -112,7 +113,8 @@ TEST_F(StandInAdsTest, ThePanelWaitsForTheClubAndIsNoFullScreenAd) {
     PanelAdController::IsPanelWanted() = [] { return true; };
     RunFrames(4);
     EXPECT_EQ(AdServices::state(), AdServices::STATE_ENABLED);
-    EXPECT_THAT(Requests(), Contains(HasSubstr("action=show&ad_network=OrvaAds&ad_network_id=17&ad_type=panel&ad_count=0")));
+    EXPECT_THAT(Requests(),
+                Contains(HasSubstr("action=show&ad_network=OrvaAds&ad_network_id=17&ad_type=panel&ad_count=0")));
 }
 
 TEST_F(StandInAdsTest, TestAdsServeOneUnitOfEachTypeAndLeaveTheRestAlone) {
@@ -126,7 +128,8 @@ TEST_F(StandInAdsTest, TestAdsServeOneUnitOfEachTypeAndLeaveTheRestAlone) {
 }
 
 TEST_F(StandInAdsTest, AnInGameUnitIsListedWhileActiveAndTakesTapsWhileAllowed) {
-    Object& surface = Make("components: [InGameAdUnit: {adRenderType: Sprite}, InGameAdUnitClickHandler, BoxCollider2D]");
+    Object& surface =
+        Make("components: [InGameAdUnit: {adRenderType: Sprite}, InGameAdUnitClickHandler, BoxCollider2D]");
     EXPECT_EQ(AdServices::GetInGameAdUnits().size(), 1);
     surface.RequireComponent<InGameAdUnit>().SetHandleClick(false);
     EXPECT_FALSE(surface.Components()[1]->IsEnabled() || surface.Components()[2]->IsEnabled());
