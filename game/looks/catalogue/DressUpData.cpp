@@ -70,8 +70,11 @@ DressUpData MakeItem(UnicornDressUpItem item, const CreatureEntry& entry) {
 
 DressUpDataFairyGirl MakeItem(FairyDressUpItem item, const FairyEntry& entry) {
     DressUpDataFairyGirl data{entry.Common(item, entry.sheet), item, {}};
-    for (const auto& [slot, attachment] : entry.slots)
-        data.clothes.push_back({fmt::format("{}#{}", entry.sheet, EnumName(slot)), slot, attachment});
+    for (const auto& [slot, attachment] : entry.slots) {
+        std::string path = fmt::format("{}#{}", entry.sheet, EnumName(slot));
+        if (EnumName(attachment) != EnumName(slot)) path += fmt::format(".{}", EnumName(attachment));
+        data.clothes.push_back({std::move(path), slot, attachment});
+    }
     return data;
 }
 
