@@ -1,13 +1,17 @@
 #include "game/economy/EconomyModule.h"
 
 #include "engine/content/ContentTypes.h"
+#include "game/economy/KindCatalogue.h"
 #include "game/economy/UnlockConditionsManager.h"
+#include "game/economy/coins/CoinsBar.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 
 namespace game::inline economy {
 
 void StartEconomyModule() {
     ContentTypes::AddComponents<EnvironmentEffectController>();
+    ContentTypes::AddComponents<CoinsBar>();
+    ContentTypes::AddCheck(KindCatalogue::CheckContent);
     ContentTypes::AddCheck(UnlockConditionsManager::CheckContent);
 }
 

@@ -2,11 +2,13 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Tween.h"
+#include "game/economy/coins/CoinsBar.h"
 
 namespace game::inline frame {
 
 void RoomUIManager::Describe(Fields& fields) {
     fields.Required("uiCanvasGroup", uiCanvasGroup);
+    fields.Optional("coinsBar", coinsBar);
     fields.Required("shopBtn", shopBtn);
     fields.Required("gamesBtn", gamesBtn);
     fields.Required("backBtn", backBtn);
@@ -32,6 +34,7 @@ void RoomUIManager::Show(float showTime) {
 }
 
 void RoomUIManager::SetTutorialMode(bool on) {
+    if (coinsBar) coinsBar->ChangeInteractivity(!on);
     gamesBtn->interactable = !on;
     backBtn->interactable = !on;
     for (Object* object : objsToDisable) {

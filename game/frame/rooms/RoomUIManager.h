@@ -5,6 +5,10 @@
 #include "engine/ui/controls/Button.h"
 #include "game/frame/Singleton.h"
 
+namespace game::inline economy {
+class CoinsBar;
+}
+
 namespace game::inline frame {
 
 /// A room's HUD: its counters, its three buttons and the care items.
@@ -38,6 +42,7 @@ private:
     void SetTutorialMode(bool on);
 
     Handle<CanvasGroup> uiCanvasGroup;
+    Handle<CoinsBar> coinsBar;
     Handle<Button> shopBtn;
     Handle<Button> gamesBtn;
     Handle<Button> backBtn;

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/rig/Animator.h"
+#include "game/economy/coins/CoinsBar.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/ScaleByZ.h"
@@ -26,6 +27,7 @@ void WorldCoin::Describe(Fields& fields) {
 
 void WorldCoin::InitCoin(int value) {
     coinAmount = value;
+    CoinsBar::AddNotSavedCoins(coinAmount);
     // So that a shower of coins does not spin in step.
     if (auto* spin = Owner().GetComponentInChildren<Animator>()) spin->speed = Random::Cosmetic().Range(0.7f, 1.4f);
     rb->AddForce({Random::Range(-10.f, 10.f), Random::Range(1.f, 10.f), Random::Range(-1.f, 5.f)}, ForceMode::Impulse);
@@ -62,6 +64,8 @@ void WorldCoin::Collect(bool playSound) {
 
 void WorldCoin::OnDestroyed() {
     if (App::IsQuitting()) return;
+    CoinsBar::RemoveNotSavedCoins(coinAmount);
+    CoinsBar::AddCoins(coinAmount, Owner().Position());
     BaseRoomController::AddEarnedCoins(coinAmount);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/popups/MinigamePopups.h"
 
+#include "game/economy/coins/CoinsBar.h"
 #include "game/frame/activities/BaseMinigameController.h"
 #include "sdk/ads/AdServices.h"
 
@@ -67,7 +68,10 @@ void PopupWatchAdToContinue::WatchAd() {
     Minigame().ShowAd();
 }
 
-void PopupWatchAdToContinue::TrySpendCoins() {}
+void PopupWatchAdToContinue::TrySpendCoins() {
+    const std::string source = fmt::format("{}_popupContinue", EnumName(Minigame().minigameType));
+    if (CoinsBar::TrySpend(COINS_AMOUNT_TO_CONTINUE, source)) PartialRestart();
+}
 
 void PopupWatchAdToContinue::PartialRestart() {
     Minigame().PartialRestart();

@@ -4,6 +4,7 @@
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
 #include "game/creatures/animation/ui/UISkeletonController.h"
+#include "game/economy/coins/CoinsBar.h"
 #include "game/frame/MainConfig.h"
 #include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/SoundController.h"
@@ -71,13 +72,20 @@ void PopupController::ButtonPress() {
 }
 
 void PopupController::RewardCoins() {
+    CoinsBar::AddCoins(watchAdCoinReward);
     AnalyticsTracker::TrackCoinsEarned("Ad", watchAdCoinReward);
     AnalyticsTracker::TrackEventFirstTime("WatchedAdToGetCoins", "Watched Ad To Get Coins");
     Close();
 }
 
 void PopupController::Buy() {
-    if (!buyData) Log::Error("Buy data not found");
+    if (!buyData) {
+        Log::Error("Buy data not found");
+    } else if (CoinsBar::TrySpend(buyData->price, "Dressup Item")) {
+        ReportPurchase(true);
+    } else {
+        Log::Info("Not enough coins");
+    }
     Close();
 }
 
