@@ -13,7 +13,7 @@ using enum AnimalState;
 class AdultLife : public AdultsTest {
 protected:
     static bool FacesRight(const BaseAnimalBehaviour& animal) {
-        return animal.animController->SkeletonComponent()->GetSkeleton().ScaleX() < 0;
+        return animal.animController->SkeletonComponent()->GetSkeleton().Scale().x < 0;
     }
 };
 
