@@ -53,6 +53,9 @@ void BaseAnimalBehaviour::OnContactBegin(const Contact& contact) {
 void BaseAnimalBehaviour::OnContactStay(const Contact& contact) {
     if (contact.other.Owner().HasTag(FLOOR_TAG)) {
         if (state == GetBackUp) Land();
+    } else if (!isGrounded && state != Dragging && contact.other.Owner().HasTag(CREATURE_TAG)) {
+        // It has come down on another's back, where it could balance for ever.
+        rigidBody->AddForce({Sign(contact.normal.x) * moveForce, 0, 0});
     } else if (state == Walking && !isManualControl && timer > TIME_TO_GET_GOING &&
                glm::length(rigidBody->Velocity()) <= BLOCKED_SPEED) {
         SetState(Walking);

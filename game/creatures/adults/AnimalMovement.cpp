@@ -80,8 +80,7 @@ void BaseAnimalBehaviour::CheckArrival() {
     if (glm::distance(GroundPoint(), destination) > ARRIVAL_DISTANCE) return;
     if (!isManualControl) {
         isMovingByForce = false;
-        // A rest would leave one that is still falling in the air.
-        return isGrounded ? WalkOrWait() : SetState(Walking);
+        return WalkOrWait();
     }
     if (!std::exchange(isMovingByForce, false)) return;
 

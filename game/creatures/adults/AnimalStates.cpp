@@ -220,6 +220,11 @@ void BaseAnimalBehaviour::StartWaiting() {
     QueueAnimation(Animations::Idle, Playback::Loop);
 }
 
+void BaseAnimalBehaviour::WalkOrWait() {
+    // A rest freezes it, so one that is off the floor must not take it.
+    SelectRandomState({Walking, isGrounded ? Waiting : Walking});
+}
+
 void BaseAnimalBehaviour::WalkOnAfter(float seconds) {
     if (timer >= seconds) SelectRandomState({Walking});
 }

@@ -252,7 +252,7 @@ private:
     void OnStateEnd(AnimalState ended);
     void UpdateState();
     void StartWaiting();
-    void WalkOrWait() { SelectRandomState({AnimalState::Walking, AnimalState::Waiting}); }
+    void WalkOrWait();
     void WalkOnAfter(float seconds);
 
     /// Aims it at a ground point, with its walking force multiplied by `pace`.
