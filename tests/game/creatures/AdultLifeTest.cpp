@@ -98,10 +98,12 @@ TEST_F(AdultLife, TwoThatBumpSideBySideFaceEachOtherAndTalk) {
 
 TEST_F(AdultLife, NobodyIsLeftTalkingAlone) {
     Enter(Scenes::Room, Adults(3));
+    RunSeconds(1);
     // Often enough to meet both sorts of dialog.
     for (int round = 0; round < 8; ++round) {
         Adult(0).BeginCommunication(Adult(0), Adult(1), 0);
         PickUp(Adult(0));
+        ASSERT_EQ(Adult(0).State(), Dragging);
         InputFeed::CancelAll();
         if (round % 2) Adult(0).BeginCommunication(Adult(0), Adult(2), 0);
         RunUntil([] { return Adult(1).State() != Talking; }, 5.1);

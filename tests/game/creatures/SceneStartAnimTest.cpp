@@ -17,7 +17,7 @@ children:
   - {name: Star, template: creatures/puppets/small}
   - {name: Landing, position: [-4, 0]}
   - {name: Spot, position: [0, -1]}
-  - {name: Puff, components: [ParticleSystem]}
+  - {name: Puff, template: effects/Poof, components: {ParticleSystem: {stopAction: None}}}
 )");
     const Object& star = *stage.FindChild("Star");
     int arrivals = 0;
