@@ -14,6 +14,7 @@
 #include "game/frame/audio/GameAudioModule.h"
 #include "game/frame/input/TouchModule.h"
 #include "game/looks/LooksModule.h"
+#include "game/room/care/CareModule.h"
 #include "game/ui/GameUIModule.h"
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
@@ -41,6 +42,7 @@ void RunStartUpHooks() {
     game::StartRoomsModule();
     game::StartTouchModule();
     game::StartCreaturesModule();
+    game::StartCareModule();
     game::StartAnalyticsModule();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/content/ContentTypes.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/UnicornBehaviour.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/beds/BedBehaviour.h"
 #include "game/creatures/meetings/CharacterInteractionManager.h"
 #include "game/creatures/roster/AnimalController.h"
@@ -15,6 +16,7 @@ namespace game::inline creatures {
 void StartCreaturesModule() {
     ContentTypes::AddComponents<AnimalController, UnicornBehaviour, PegasiBehaviour, MindBubble, BedBehaviour,
                                 CharacterInteractionManager>();
+    ContentTypes::AddComponents<UnicornBabyBehaviour, NewbornUnicornAnimations>();
     ContentTypes::AddComponents<IntroUnicorn, MergeHintAnimal, SceneStartUnicornAnim, SceneStartAnimFairyGirl>();
 }
 

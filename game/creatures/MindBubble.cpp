@@ -2,6 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomUIManager.h"
+#include "game/room/care/ItemFoodBox.h"
 
 namespace game::inline creatures {
 
@@ -61,7 +64,8 @@ void MindBubble::OnTouch(const SharedTouch& touch) {
 
 void MindBubble::Show(MindBubbleState state, float customTime) {
     SetBubbleType(state);
-    Open(icons.at(state), customTime);
+    const auto hud = state == MindBubbleState::AdultEat ? BaseRoomController::UiManager() : nullptr;
+    Open(hud ? hud->FoodBox()->GetAvailableFoodSprite() : icons.at(state), customTime);
 }
 
 void MindBubble::ShowRandomEmoji(float customTime) {

@@ -5,12 +5,14 @@
 #include "game/economy/UnlockConditionsManager.h"
 #include "game/economy/coins/CoinsBar.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
+#include "game/economy/skip/TimerSkipPopups.h"
 
 namespace game::inline economy {
 
 void StartEconomyModule() {
     ContentTypes::AddComponents<EnvironmentEffectController>();
     ContentTypes::AddComponents<CoinsBar>();
+    ContentTypes::AddComponents<PopupPortalTimerSkip, PopupSnowGlobeTimerSkip, PopupChristmasMachineTimerSkip>();
     ContentTypes::AddCheck(KindCatalogue::CheckContent);
     ContentTypes::AddCheck(UnlockConditionsManager::CheckContent);
 }

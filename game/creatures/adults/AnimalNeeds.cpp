@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/room/care/TrashController.h"
 
 namespace game::inline creatures {
 
@@ -30,7 +31,9 @@ void BaseAnimalBehaviour::ArmTrash() {
 
 void BaseAnimalBehaviour::CreateTrash(bool forcePoop) {
     ArmTrash();
-    if (forcePoop) SetState(AnimalState::Pooping);
+    if (!forcePoop) return TrashController::CreateRandomTrash(Position());
+    SetState(AnimalState::Pooping);
+    TrashController::CreateTrashPoop(Position());
 }
 
 }  // namespace game::inline creatures

@@ -42,6 +42,7 @@ Vec3 GetPositionOfAnimalByType(UnicornTypes kind) {
 void AnimalController::Describe(Fields& fields) {
     fields.Required("animalsSpawnParent", animalsSpawnParent);
     fields.Required("adultTemplates", adultTemplates);
+    fields.Required("babyTemplates", babyTemplates);
     fields.Optional("animalScaleMultiplier", animalScaleMultiplier);
     fields.Optional("maxLoadedAnimals", maxLoadedAnimals);
     fields.Required("eggPositions", eggPositions);
@@ -83,9 +84,14 @@ void AnimalController::LoadVivlets() {
 }
 
 bool AnimalController::TryLoadSingleUnicorn(UnicornTypes kind) {
-    if (PlayerDataManager::GetAnimalLifeType(kind) != AnimalLifeTypes::Adult || FindAnimalByType(kind)) return false;
-    LoadAdult(GetPositionOfAnimalByType(kind), kind, true, true);
-    return true;
+    if (AnimalExists(kind)) return false;
+    const AnimalLifeTypes stage = PlayerDataManager::GetAnimalLifeType(kind);
+    if (IsEggOrNewborn(stage)) {
+        LoadBaby(SavedRecord(kind, stage));
+    } else if (stage == AnimalLifeTypes::Adult) {
+        LoadAdult(GetPositionOfAnimalByType(kind), kind, true, true);
+    }
+    return AnimalExists(kind);
 }
 
 BaseAnimalBehaviour& AnimalController::LoadAdult(Vec3 position, UnicornTypes kind, bool savesPosition, bool fixedY) {
@@ -109,12 +115,16 @@ AnimalData AnimalController::SavedRecord(UnicornTypes kind, AnimalLifeTypes stag
 }
 
 AnimalData AnimalController::Register(UnicornTypes kind, AnimalLifeTypes stage, bool isFree) {
-    if (isFree) Preferences::SetInt(FREE_ANIMALS_KEY, Preferences::GetInt(FREE_ANIMALS_KEY) + 1);
+    if (isFree) Preferences::SetInt(FREE_ANIMALS_KEY, FreeAnimalsSpawned() + 1);
     const int id = SavedData::GetInt(NEXT_ID_KEY);
     PlayerDataManager::SetAnimalLifeType(kind, stage);
     SavedData::SetInt(KindKey(kind, "Number"), id);
     SavedData::SetInt(NEXT_ID_KEY, id + 1);
     return {kind, stage, id};
+}
+
+int AnimalController::FreeAnimalsSpawned() {
+    return Preferences::GetInt(FREE_ANIMALS_KEY);
 }
 
 void AnimalController::CreateAnimalData(UnicornTypes kind, AnimalLifeTypes stage,

@@ -11,11 +11,18 @@
 namespace game::inline creatures {
 
 class BaseAnimalBehaviour;
+class BaseBabyBehaviour;
 
 /// The creatures that are present in a room, at most one of each kind. Without a roster in the scene, the static
 /// operations do nothing and give a neutral answer.
 class AnimalController final : public Manager<AnimalController> {
 public:
+    static constexpr int NEXT_FREE_SLOT = -1;
+
+    /// Lays the egg of a kind that is new to the player, and shows it; an owned kind is only loaded, if it is not here.
+    /// A special egg is a present: it stands a little further back, in the slot that is asked for.
+    static void SpawnAnimal(UnicornTypes kind, bool isSpecial, int eggPosIndex,
+                            bool doNotIncreaseTimersForFutureAnimals);
     /// Makes a kind the player's without making an object. Needs no roster; does nothing if the kind is owned.
     static void CreateAnimalData(UnicornTypes kind, AnimalLifeTypes stage, bool doNotIncreaseTimersForFutureAnimals);
     /// Gives the adult of this kind, made at `position` if it is not here yet. Only one made `isForced` saves its place
@@ -37,10 +44,30 @@ public:
     static BaseAnimalBehaviour* FindAnimalByType(UnicornTypes kind);
     static BaseAnimalBehaviour* FindAnimalByID(int id);
 
+    /// The eggs and newborns, in the order they came.
+    static std::vector<BaseBabyBehaviour*> BabyAnimals();
+    static int TotalBabyCount() { return static_cast<int>(BabyAnimals().size()); }
+    static int HatchedNewbornsCount();
+    /// Their smallest and largest x, counting 0 among them.
+    static Vec2 GetBabyAnimalsMinMax();
+    /// A slot that does not exist stands for the next free one.
+    static Vec3 GetSpecialSpawnPosition(int eggPosIndex);
+    static void SetBabyCollidersActive(bool active);
+    /// Has the eggs set their countdowns afresh, which are shorter once ads turn out to be off.
+    static void CheckForEggsTimerDecrease();
+    static void EndEggTimers();
+
+    /// `Null` for a kind that is not in this room.
+    static AnimalLifeTypes GetAnimalLifeType(UnicornTypes kind);
+    /// Whether the kind is in this room. `Null` asks for any stage, and eggs and newborns count as the same.
+    static bool AnimalExists(UnicornTypes kind, AnimalLifeTypes stage = AnimalLifeTypes::Null);
+
     static float SceneScaleMultiplier() { return Instance() ? Instance()->animalScaleMultiplier : 1; }
     static Handle<Object> Parent() { return Instance() ? Instance()->animalsSpawnParent : nullptr; }
     /// Seconds to hatch, by the number of eggs that the player has paid for. Needs a roster.
     static const std::vector<float>& EggHatchTimers() { return Instance()->timersEggHatch; }
+    /// How many creatures came free, and so do not move later eggs along that table.
+    static int FreeAnimalsSpawned();
 
     void Describe(Fields& fields) override;
     /// Loads the player's creatures. The room calls it once.
@@ -57,8 +84,16 @@ private:
     bool TryLoadSingleUnicorn(UnicornTypes kind);
     BaseAnimalBehaviour& LoadAdult(Vec3 position, UnicornTypes kind, bool savesPosition, bool fixedY);
 
+    /// Whether an object was made.
+    bool Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex, bool isFree);
+    void LoadBaby(const AnimalData& data);
+    BaseBabyBehaviour& CreateBaby(const AnimalData& data, Vec3 position);
+    Vec3 NextEggPosition() const;
+    float GetEggXPos(int slot) const;
+
     Handle<Object> animalsSpawnParent;
     std::map<UnicornCategory, Template> adultTemplates;
+    std::map<UnicornCategory, Template> babyTemplates;
     float animalScaleMultiplier = 1;
     /// How many adults are loaded at the start; 0 for all.
     int maxLoadedAnimals = 0;
@@ -67,6 +102,7 @@ private:
     std::vector<float> timersEggHatch;
 
     std::vector<Handle<BaseAnimalBehaviour>> animals;
+    std::vector<Handle<BaseBabyBehaviour>> babyAnimals;
 };
 
 }  // namespace game::inline creatures

@@ -70,6 +70,7 @@ void BackstageRoomController::OnAnimalRelease(BaseAnimalBehaviour& animal, const
 
 void BackstageRoomController::BeginRegularVisit() {
     AnimalController::Instance()->Initialize();
+    ActivateMilkBottleUI();
     AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(GetLeftWallPos(), GetRightWallPos());
     AnimalSelection::ClearSelectedAnimal();
     MusicController::PlaySoundtrack(Track::ArcadeRoom);

@@ -1,6 +1,7 @@
 #include "game/frame/rooms/BackstageTutorial.h"
 
 #include "engine/core/Log.h"
+#include "game/creatures/roster/AnimalController.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// The creature that opens the arcade's door, and so is never wished for.
 constexpr UnicornTypes KEY_KIND = UnicornTypes::TallRetro;
+
+constexpr int PRESENT_SLOT = 29;
 
 constexpr float MUSIC_DUCKING = -0.5f;
 constexpr float WHOLE_ROOM = 100;
@@ -65,6 +68,7 @@ void BackstageTutorial::EndTutorial() {
     MusicController::ResetMusicVolume(Owner());
     OnComplete.Raise();
     OnComplete.Clear();
+    AnimalController::SpawnAnimal(UnicornTypes::DedozevGinger, true, PRESENT_SLOT, true);
 
     const auto hud = BaseRoomController::UiManager();
     hud->SetDraggablesVisibility(true);

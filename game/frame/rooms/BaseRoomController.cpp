@@ -156,6 +156,10 @@ void BaseRoomController::DeactivateUI(bool hideUI, float hideTime) {
     hud->Hide(hideTime);
 }
 
+void BaseRoomController::ActivateMilkBottleUI() {
+    if (const auto hud = UiManager()) hud->ActivateMilkBottle();
+}
+
 void BaseRoomController::ChangeScene(Scenes target, bool showInterstitial) {
     if (IsPresent()) Instance()->BeginLoadingScene(target, showInterstitial);
 }

@@ -73,6 +73,7 @@ public:
     static void ActivateUI(float showTime);
     /// Ends any drag of a care item, and with `hideUI` fades the HUD out.
     static void DeactivateUI(bool hideUI, float hideTime);
+    static void ActivateMilkBottleUI();
 
     /// Fades out and loads the target, after an ad if one is asked for and there is one to show.
     static void ChangeScene(Scenes target, bool showInterstitial);

@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/creatures/roster/AnimalController.h"
 #include "game/economy/UnlockConditionsManager.h"
 #include "game/ui/games/GamesPopup.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -33,6 +34,7 @@ void RoomNotificationsManager::OnActivated() {
             condition == UnlockCondition::Dancing && unlocked && shopBadge && shopBadge->IsShowing();
         if (!shopTellsOfIt) TryShow(NotificationType::NewGame);
     });
+    ListenWhileActive(AnimalController::OnNewAnimalAdded(), [this] { TryShow(NotificationType::NewShopItem); });
     ListenWhileActive(PopupsManager::OnPopupHide(), [this] { TryShowAny(); });
     ListenWhileActive(PopupsManager::OnPopupShow(), [this](Popups kind) {
         if (kind == Popups::Shop) TryHide(NotificationType::NewShopItem);

@@ -2,7 +2,10 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Tween.h"
+#include "game/creatures/roster/AnimalController.h"
 #include "game/economy/coins/CoinsBar.h"
+#include "game/room/care/ItemFoodBox.h"
+#include "game/room/care/ItemMilkBottle.h"
 
 namespace game::inline frame {
 
@@ -13,6 +16,8 @@ void RoomUIManager::Describe(Fields& fields) {
     fields.Required("gamesBtn", gamesBtn);
     fields.Required("backBtn", backBtn);
     fields.Required("draggables", draggables);
+    fields.Required("uiMilkBottle", uiMilkBottle);
+    fields.Required("uiFoodBox", uiFoodBox);
     fields.Optional("objsToDisable", objsToDisable);
 }
 
@@ -31,6 +36,15 @@ void RoomUIManager::Show(float showTime) {
     UiButtonsParent().SetActive(true);
     uiCanvasGroup->alpha = showTime == 0 ? 1 : 0;
     if (showTime != 0) Tween::Alpha(*uiCanvasGroup, 1, showTime);
+}
+
+void RoomUIManager::ActivateMilkBottle() {
+    if (AnimalController::HatchedNewbornsCount() == 0) return uiMilkBottle->Hide();
+    uiMilkBottle->ShowWithDelay();
+}
+
+void RoomUIManager::ActivateFoodBox() {
+    uiFoodBox->SetAvailable(AnimalController::TotalAnimalCount() > 0);
 }
 
 void RoomUIManager::SetTutorialMode(bool on) {

@@ -9,6 +9,11 @@ namespace game::inline economy {
 class CoinsBar;
 }
 
+namespace game::inline room {
+class ItemFoodBox;
+class ItemMilkBottle;
+}  // namespace game::inline room
+
 namespace game::inline frame {
 
 /// A room's HUD: its counters, its three buttons and the care items.
@@ -31,6 +36,10 @@ public:
     void EnableTutorialMode() { SetTutorialMode(true); }
     void DisableTutorialMode() { SetTutorialMode(false); }
 
+    /// The bottle is offered while the room has a newborn, and the food while it has an adult.
+    void ActivateMilkBottle();
+    void ActivateFoodBox();
+    Handle<ItemFoodBox> FoodBox() const { return uiFoodBox; }
     /// Ends any drag of a care item.
     void ResetDraggableItems() const { OnResetDraggableItems.Raise(); }
     void SetDraggablesVisibility(bool enabled) { draggables->SetActive(enabled); }
@@ -47,6 +56,8 @@ private:
     Handle<Button> gamesBtn;
     Handle<Button> backBtn;
     Handle<Object> draggables;
+    Handle<ItemMilkBottle> uiMilkBottle;
+    Handle<ItemFoodBox> uiFoodBox;
     /// What tutorial mode hides.
     std::vector<Handle<Object>> objsToDisable;
     bool isHidden = false;

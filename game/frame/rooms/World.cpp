@@ -18,6 +18,7 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/RoomNotificationsManager.h"
+#include "game/frame/rooms/RoomUIManager.h"
 #include "game/frame/scenery/WorldCoin.h"
 #include "game/frame/startup/CrossPromoLoader.h"
 #include "game/frame/startup/TitleButtons.h"
@@ -68,6 +69,11 @@ Object* World::GetOverlapBoxObj(const Object& element) {
     return collider ? &collider->Owner() : nullptr;
 }
 
+void World::UnlockGames() {
+    SavedData::SetInt(GAMES_KEY, 1);
+    if (Instance()) Instance()->uiGames->SetActive(true);
+}
+
 void World::ClearData() {
     SavedData::Clear();
     Preferences::DeleteAll();
@@ -106,6 +112,7 @@ void World::Tick() {
     TitleButtons::ApplyMusicSetting();
     if (introScene()) return;
     if (InGame()) SaveTimeEverySecond();
+    uiManager->ActivateFoodBox();
 }
 
 void World::OnAppQuit() {
@@ -132,13 +139,16 @@ void World::ContinueGameTransition() {
 void World::GameStarted() {
     CrossPromoLoader::HidePromoPanel(false);
     LoadData();
+    TryStartTutorial();
     TryCreateCoinRewardGift();
+    AnimalController::CheckForEggsTimerDecrease();
     AnalyticsTracker::TrackSceneVisit("Room");
     RoomNotificationsManager::TryShowNotifications();
 }
 
 void World::LoadData() {
     AnimalController::Instance()->Initialize();
+    ActivateMilkBottleUI();
     LoadGifts();
     uiGames->SetActive(SavedData::GetInt(GAMES_KEY) == 1);
     ExtendRoom();
@@ -146,6 +156,11 @@ void World::LoadData() {
     AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(GetLeftWallPos(), GetRightWallPos());
     AnimalSelection::ClearSelectedAnimal();
     PlaceCamera();
+}
+
+void World::TryStartTutorial() {
+    if (!PlayerDataManager::AnimalExists(UnicornTypes::SmallBlue))
+        AnimalController::SpawnAnimal(UnicornTypes::SmallBlue, true, AnimalController::NEXT_FREE_SLOT, false);
 }
 
 void World::PlaceCamera() {
@@ -200,6 +215,7 @@ void World::ExtendRoomWidth(float x) {
 Vec2 World::GetRoomWidth() {
     Vec2 span = LEAST_SPAN;
     const auto include = [&](Vec2 minMax) { span = {std::min(span.x, minMax.x), std::max(span.y, minMax.y)}; };
+    include(AnimalController::GetBabyAnimalsMinMax());
     for (const GiftData& gift : listGifts.list) {
         include(Vec2(gift.x));
         if (gift.box) include(Vec2(gift.box->Position().x));

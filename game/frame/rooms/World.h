@@ -25,6 +25,8 @@ public:
     static bool ObjectIsInCameraView(const Object& object);
     /// The object of the room that lies under a UI element.
     static Object* GetOverlapBoxObj(const Object& element);
+    /// From now on the games button is shown.
+    static void UnlockGames();
     /// A developer's wipe of the save, the preferences and the coloured pictures.
     static void ClearData();
 
@@ -75,6 +77,8 @@ private:
     void ContinueGameTransition();
     void GameStarted();
     void LoadData();
+    /// A new player is given an egg.
+    void TryStartTutorial();
     void PlaceCamera();
     void SaveTimeEverySecond();
 

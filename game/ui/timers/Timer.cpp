@@ -75,6 +75,11 @@ void Timer::Skip() {
     skipMinutes = RoundToInt(std::max(0.0, (targetTime - WallClock::Now()).TotalMinutes())) + 1;
 }
 
+void Timer::AddToSkipMinutes(int minutes) {
+    skipMinutes += minutes;
+    UpdateText();
+}
+
 void Timer::Show() {
     showing = true;
     SetVisuals(true);

@@ -29,7 +29,7 @@ public:
     /// Skips enough minutes to end it.
     void Skip();
     void SetSkipMinutes(int minutes) { skipMinutes = minutes; }
-    void AddToSkipMinutes(int minutes) { skipMinutes += minutes; }
+    void AddToSkipMinutes(int minutes);
 
     void Show();
     /// Hides the text and the bar, but not the box.

@@ -1,0 +1,123 @@
+// The part of BaseBabyBehaviour that is an egg: its countdown, the skip and the taps that open it.
+
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "game/creatures/babies/BabyKeys.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/economy/skip/TimerSkipPopups.h"
+#include "game/frame/audio/SoundController.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/popups/PopupsManager.h"
+#include "game/ui/timers/Timer.h"
+#include "sdk/ads/AdServices.h"
+#include "sdk/core/SavedData.h"
+
+namespace game::inline creatures {
+
+namespace {
+
+/// Quicker taps crack the shell, but do not count.
+constexpr float TAP_COOLDOWN = 0.5f;
+/// Of the click clips, the one before any tap.
+constexpr int BOUNCE = 0;
+
+}  // namespace
+
+void BaseBabyBehaviour::BeginAsEgg() {
+    ChangeType(AnimalLifeTypes::Egg);
+    PlayEffect(templateFXEgg);
+    SoundController::PlaySound(Sounds::AnimalEggAppear);
+    PlayAnimation(BabyAnimation::EggIdle, Playback::Loop);
+    UpdateTimer();
+}
+
+float BaseBabyBehaviour::HatchTime() const {
+    const std::vector<float>& table = AnimalController::EggHatchTimers();
+    const int index = std::max(animalData.id - AnimalController::FreeAnimalsSpawned(), 0);
+    const float seconds = animalData.id < std::ssize(table) ? table.at(index) : DEFAULT_HATCH_TIME;
+    return AdServices::RewardedAdsEnabled() ? seconds : seconds / 2;
+}
+
+void BaseBabyBehaviour::UpdateTimer() {
+    if (Stage() != AnimalLifeTypes::Egg) return;
+    const int id = animalData.id;
+    if (SavedData::GetInt(Key(BabyKeys::COUNTDOWN_STARTED)) == 0) {
+        PlayerDataManager::SetEggStartHatchTime(id, WallClock::Now());
+        PlayerDataManager::SetEggEndHatchTime(id, WallClock::Now().AddSeconds(HatchTime()));
+        SavedData::SetInt(Key(BabyKeys::COUNTDOWN_STARTED), 1);
+    }
+
+    const DateTime start = PlayerDataManager::GetEggStartHatchTime(id);
+    DateTime end = PlayerDataManager::GetEggEndHatchTime(id);
+    // An egg that was laid while there were ads to watch gets the shorter time, too.
+    if (!AdServices::RewardedAdsEnabled()) end = std::min(end, start.AddSeconds(HatchTime()));
+
+    ChangeState(AnimalBabyState::CanInteract);
+    timer->Show();
+    timer->SetSkipMinutes(PlayerDataManager::GetEggSkipTime(id));
+    timer->SetTime(end, start);
+}
+
+void BaseBabyBehaviour::RemoveTimer() {
+    if (Stage() == AnimalLifeTypes::Egg) timer->Skip();
+}
+
+void BaseBabyBehaviour::TickEgg() {
+    tapToHatchCooldown -= Time::Delta();
+    if (timer->IsDone()) {
+        timer->Hide();
+        ChangeState(AnimalBabyState::CanGrow);
+        ShowCracks();
+    }
+    if (state != AnimalBabyState::CanGrow) return;
+
+    if (tapToHatchCounter >= tapToHatchCount) {
+        SoundController::PlaySound(Sounds::EggHatch);
+        Hatch();
+    } else if (eggJump.IsComplete() || eggJump.IsRetired()) {
+        eggJump = PlayAnimation(BabyAnimation::EggClick, Playback::Once, BOUNCE);
+    }
+}
+
+void BaseBabyBehaviour::TapEgg() {
+    SoundController::PlaySound(Sounds::EggCrack);
+    PlayEffect(templateFXEgg);
+    if (tapToHatchCooldown > 0) return;
+
+    tapToHatchCooldown = TAP_COOLDOWN;
+    SavedData::SetInt(Key(BabyKeys::TAPS), ++tapToHatchCounter);
+    eggJump = PlayAnimation(BabyAnimation::EggClick, Playback::Once, tapToHatchCounter);
+    ShowCracks();
+}
+
+void BaseBabyBehaviour::ShowCracks() {
+    if (tapToHatchCounter > 0) PlayAnimation(BabyAnimation::EggCracks, Playback::Loop, tapToHatchCounter - 1);
+}
+
+void BaseBabyBehaviour::PlayHint() {
+    eggJump = PlayAnimation(BabyAnimation::EggHint, Playback::Once);
+    if (state != AnimalBabyState::CanGrow) AddToPlaySequence(BabyAnimation::EggIdle);
+}
+
+void BaseBabyBehaviour::OpenWatchAdToSpeedUpPopUp() {
+    if (timer->GetCurrentTimerTime() >= timer->targetTime) return;
+    auto* const popup = PopupsManager::TryShowPopup<PopupPortalTimerSkip>(Popups::AdSkipEggHatching);
+    if (!popup) return;
+
+    const auto onResult = [self = Handle(this)](bool success) {
+        if (self && success) self->OnTimeSkip();
+    };
+    popup->Initialize(*timer, SKIP_HATCHING_COST, onResult, KindKey(Kind()));
+    SoundController::PlaySound(Sounds::ButtonClick);
+}
+
+void BaseBabyBehaviour::OnTimeSkip() {
+    timer->AddToSkipMinutes(SKIP_TIME_MINUTES);
+    PlayerDataManager::SetEggSkipTime(animalData.id, timer->skipMinutes);
+    AnalyticsTracker::TrackEventFirstTime("WatchedAdToSpeedUpEgg", "Watched Ad To Speed Up Egg");
+    PopupsManager::CloseActivePopup();
+}
+
+}  // namespace game::inline creatures

@@ -1,0 +1,127 @@
+// The part of AnimalController that keeps the eggs and newborns.
+
+#include "engine/core/Random.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/frame/audio/SoundController.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/progress/Saveable.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
+
+namespace game::inline creatures {
+
+namespace {
+
+constexpr Vec2 EGG_DEPTHS{-3.5f, -3};
+constexpr float SPECIAL_EGG_DEPTH = -2;
+/// A slot is taken while an egg stands nearer to it than this.
+constexpr float EGG_CLEARANCE = 1;
+
+Vec3 OnTheFloor(float x, float z) {
+    return {x, RoomRestrictions::GetYFromZ(z), z};
+}
+
+}  // namespace
+
+void AnimalController::SpawnAnimal(UnicornTypes kind, bool isSpecial, int eggPosIndex,
+                                   bool doNotIncreaseTimersForFutureAnimals) {
+    if (Instance() && Instance()->Spawn(kind, isSpecial, eggPosIndex, doNotIncreaseTimersForFutureAnimals))
+        AnalyticsTracker::TrackPetUnlockTime(kind);
+}
+
+bool AnimalController::Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex, bool isFree) {
+    if (PlayerDataManager::AnimalExists(kind)) return TryLoadSingleUnicorn(kind);
+
+    if (!isSpecial) SoundController::PlaySound(Sounds::Buy);
+    const Vec3 position = isSpecial ? GetSpecialSpawnPosition(eggPosIndex) : NextEggPosition();
+    CreateBaby(Register(kind, AnimalLifeTypes::Egg, isFree), position);
+    BaseRoomController::ExtendRoomWidth();
+    CameraMovement::SetPosition(position.x, true);
+    return true;
+}
+
+void AnimalController::LoadBaby(const AnimalData& data) {
+    CreateBaby(data, NextEggPosition()).Owner().AddComponent<Saveable>().key = KindKey(data.type);
+}
+
+BaseBabyBehaviour& AnimalController::CreateBaby(const AnimalData& data, Vec3 position) {
+    const Template& body = babyTemplates.at(AnimalData::GetUnicornCategoryFromUnicornType(data.type));
+    auto& baby = Instantiate<BaseBabyBehaviour>(body, position, animalsSpawnParent.Get());
+    baby.Owner().SetName("Baby_" + KindKey(data.type));
+    babyAnimals.emplace_back(baby);
+    baby.SetAnimalData(data);
+    return baby;
+}
+
+Vec3 AnimalController::GetSpecialSpawnPosition(int eggPosIndex) {
+    return Instance() ? OnTheFloor(Instance()->GetEggXPos(eggPosIndex), SPECIAL_EGG_DEPTH) : Vec3(0);
+}
+
+Vec3 AnimalController::NextEggPosition() const {
+    return OnTheFloor(GetEggXPos(NEXT_FREE_SLOT), Random::Range(EGG_DEPTHS));
+}
+
+float AnimalController::GetEggXPos(int slot) const {
+    if (slot >= 0 && slot < std::ssize(eggPositions)) return eggPositions[slot];
+
+    // While the room is still loading its eggs, the slots before this one have just been filled.
+    const auto present = BabyAnimals();
+    const int owned = PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Egg) +
+                      PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Newborn);
+    for (size_t index = std::ssize(present) < owned ? present.size() : 0; index < eggPositions.size(); ++index) {
+        const float x = eggPositions[index];
+        const auto isInTheWay = [x](const auto* baby) { return std::abs(baby->Position().x - x) < EGG_CLEARANCE; };
+        if (std::ranges::none_of(present, isInTheWay)) return x;
+    }
+    return 0;
+}
+
+std::vector<BaseBabyBehaviour*> AnimalController::BabyAnimals() {
+    std::vector<BaseBabyBehaviour*> living;
+    if (!Instance()) return living;
+    for (BaseBabyBehaviour* const baby : Instance()->babyAnimals) {
+        if (baby && IsEggOrNewborn(baby->Stage())) living.push_back(baby);
+    }
+    return living;
+}
+
+int AnimalController::HatchedNewbornsCount() {
+    return static_cast<int>(std::ranges::count(BabyAnimals(), AnimalLifeTypes::Newborn, &BaseBabyBehaviour::Stage));
+}
+
+Vec2 AnimalController::GetBabyAnimalsMinMax() {
+    Vec2 span{0};
+    for (const BaseBabyBehaviour* const baby : BabyAnimals())
+        span = {std::min(span.x, baby->Position().x), std::max(span.y, baby->Position().x)};
+    return span;
+}
+
+AnimalLifeTypes AnimalController::GetAnimalLifeType(UnicornTypes kind) {
+    for (const BaseBabyBehaviour* const baby : BabyAnimals()) {
+        if (baby->Kind() == kind) return baby->Stage();
+    }
+    return FindAnimalByType(kind) ? AnimalLifeTypes::Adult : AnimalLifeTypes::Null;
+}
+
+bool AnimalController::AnimalExists(UnicornTypes kind, AnimalLifeTypes stage) {
+    const AnimalLifeTypes present = GetAnimalLifeType(kind);
+    if (present == AnimalLifeTypes::Null) return false;
+    return stage == AnimalLifeTypes::Null || (stage == AnimalLifeTypes::Adult) == (present == AnimalLifeTypes::Adult);
+}
+
+void AnimalController::SetBabyCollidersActive(bool active) {
+    for (BaseBabyBehaviour* const baby : BabyAnimals()) baby->SetColliderActive(active);
+}
+
+void AnimalController::CheckForEggsTimerDecrease() {
+    for (BaseBabyBehaviour* const baby : BabyAnimals()) baby->UpdateTimer();
+}
+
+void AnimalController::EndEggTimers() {
+    for (BaseBabyBehaviour* const baby : BabyAnimals()) baby->RemoveTimer();
+}
+
+}  // namespace game::inline creatures
