@@ -1,6 +1,7 @@
 #include "game/frame/activities/BaseMinigameController.h"
 
 #include "engine/content/Fields.h"
+#include "game/economy/gifts/PersistentMinigameRewardData.h"
 #include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
@@ -47,9 +48,10 @@ void BaseMinigameController::EndGame(bool win, int currentLevel) {
     }
 }
 
-void BaseMinigameController::WinEndGame(int) {
+void BaseMinigameController::WinEndGame(int level) {
     levelSuccess = true;
     ShowGameWinPopUp();
+    PersistentMinigameRewardData::SetLevelCompleted(level);
 }
 
 void BaseMinigameController::LooseEndGame() {

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
+#include "game/economy/gifts/DailyBonusController.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -129,7 +130,11 @@ void World::StartGame() {
     SavedData::SetInt(FIRST_TIME_KEY, 1);
     SetTutorialMode(true);
     SoundController::PlaySound(Sounds::ButtonClick);
-    ContinueGameTransition();
+    if (DailyBonusController::IsDailyBonusAvailable()) {
+        DailyBonusController::ShowPanel([this] { ContinueGameTransition(); });
+    } else {
+        ContinueGameTransition();
+    }
 }
 
 void World::ContinueGameTransition() {

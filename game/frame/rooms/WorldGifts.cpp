@@ -27,6 +27,7 @@ Vec3 OnFloorAtHeight(float x, float y) {
 void World::LoadGifts() {
     listGifts = GiftList::Load();
     for (GiftData& gift : listGifts.list) {
+        if (EnumName(gift.type).empty()) continue;
         Vec3 position = OnFloorAtDepth(gift.x, gift.z);
         if (position.y > maxGiftY) position = OnFloorAtHeight(position.x, maxGiftY);
 

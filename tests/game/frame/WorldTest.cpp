@@ -83,7 +83,7 @@ TEST_F(WorldTest, TheTitleLeavesTheLastMomentOfPlayAlone) {
 }
 
 TEST_F(WorldTest, TutorialModeLastsThroughTheFirstVisitOnly) {
-    Enter(Scenes::Intro);
+    Enter(Scenes::Intro, {{"dailyBonusIndex", "1"}, {"dailyBonusDate", "03/05/2026 09:00:00"}});
     World::Instance()->StartGame();
     LeaveFor(Scenes::Room);
     EXPECT_TRUE(BaseRoomController::TutorialMode());
