@@ -1,0 +1,131 @@
+#include "engine/platform/Preferences.h"
+#include "game/creatures/MindBubble.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/ui/timers/Timer.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using enum UnicornTypes;
+constexpr int NEXT_SLOT = AnimalController::NEXT_FREE_SLOT;
+
+class BabiesTest : public GameTest {
+protected:
+    static BaseBabyBehaviour& Newest() { return *AnimalController::BabyAnimals().back(); }
+
+    static BaseBabyBehaviour& Lay(UnicornTypes kind, bool isFree = false) {
+        AnimalController::SpawnAnimal(kind, false, NEXT_SLOT, isFree);
+        return Newest();
+    }
+
+    static double HatchSeconds(const BaseBabyBehaviour& egg) {
+        const int id = egg.Data().id;
+        return (PlayerDataManager::GetEggEndHatchTime(id) - PlayerDataManager::GetEggStartHatchTime(id)).TotalSeconds();
+    }
+
+    static void EnterWithHungryNewborn() {
+        Enter(Scenes::Room, {{"SmallBlue", "1"}, {"AnimalId", "1"}, {"babyType0", "Newborn"}, {"babyStatus0", "2"}});
+    }
+};
+
+TEST_F(BabiesTest, EggsMoveAlongTheHatchTableUnlessTheyAreFree) {
+    Enter(Scenes::Room);
+    const std::vector<float> table = AnimalController::EggHatchTimers();
+    // As shipped there are no ads, which halves every time.
+    EXPECT_NEAR(HatchSeconds(Newest()), table[0] / 2, 0.01);
+    EXPECT_NEAR(HatchSeconds(Lay(DedozevAngel, true)), table[0] / 2, 0.01);
+    EXPECT_NEAR(HatchSeconds(Lay(TallEmo)), table[1] / 2, 0.01);
+
+    Preferences::SetInt("FreeAnimalsSpawned", 50);
+    EXPECT_NEAR(HatchSeconds(Lay(SmallMint)), table[0] / 2, 0.01);
+    SavedData::SetInt("AnimalId", static_cast<int>(table.size()));
+    EXPECT_NEAR(HatchSeconds(Lay(SmallPear)), BaseBabyBehaviour::DEFAULT_HATCH_TIME / 2, 0.01);
+}
+
+TEST_F(BabiesTest, EggsTakeFreeSlotsAndAKindIsLaidOnlyOnce) {
+    const auto expectApart = [] {
+        std::vector<float> places;
+        for (const auto* baby : AnimalController::BabyAnimals()) places.push_back(baby->Position().x);
+        std::ranges::sort(places);
+        ASSERT_EQ(places.size(), 4);
+        for (size_t i = 1; i < places.size(); ++i) EXPECT_GE(places[i] - places[i - 1], 1);
+    };
+    Enter(Scenes::Room);
+    Lay(TallEmo);
+    Lay(TallEmo);
+    AnimalController::SpawnAnimal(DedozevBee, true, 1000, true);
+    AnimalController::SpawnAnimal(SmallMint, true, 29, true);
+    expectApart();
+    EXPECT_EQ(SavedData::GetInt("AnimalId"), 4);
+    EXPECT_TRUE(AnimalController::AnimalExists(TallEmo, AnimalLifeTypes::Newborn));
+    EXPECT_FALSE(AnimalController::AnimalExists(TallEmo, AnimalLifeTypes::Adult));
+
+    Restart();
+    Enter(Scenes::Room);
+    expectApart();
+}
+
+TEST_F(BabiesTest, EveryKindHatchesAndGrowsUp) {
+    Enter(Scenes::Room);
+    for (const UnicornTypes kind : AllKinds()) Lay(kind);
+    AnimalController::EndEggTimers();
+    for (int tap = 0; tap < 3; ++tap) {
+        RunSeconds(0.6);
+        for (auto* egg : AnimalController::BabyAnimals()) egg->OnTouch({});
+    }
+    RunFrames();
+    ASSERT_EQ(AnimalController::HatchedNewbornsCount(), std::ssize(AllKinds()));
+
+    for (auto* baby : AnimalController::BabyAnimals()) {
+        baby->NewbornCanGrow();
+        baby->OnTouch({});
+    }
+    RunFrames();
+    EXPECT_EQ(AnimalController::TotalAnimalCount(), std::ssize(AllKinds()));
+    EXPECT_EQ(Object::FindComponent<BaseBabyBehaviour>(), nullptr);
+}
+
+TEST_F(BabiesTest, AfterTheFirstVisitANewbornNeedsThreeMealsAndSleepsOffEach) {
+    EnterWithHungryNewborn();
+    for (int meal = 1; meal <= 3; ++meal) {
+        ASSERT_TRUE(Newest().CanEat());
+        Newest().OnTouch({});
+        Newest().Eat(FoodType::Default);
+        RunSeconds(8.5);
+        EXPECT_EQ(Newest().Status(), AnimalBabyStatus::Sleep);
+        EXPECT_EQ(Newest().State(), AnimalBabyState::CanInteract);
+        RunSeconds(10);
+    }
+    EXPECT_EQ(Newest().State(), AnimalBabyState::CanGrow);
+
+    Restart();
+    Enter(Scenes::Room);
+    EXPECT_TRUE(The<MindBubble>().IsShowing() && The<MindBubble>().CanGrowUp());
+}
+
+TEST_F(BabiesTest, AMealThatIsCutShortCountsAndResumesAsSleep) {
+    EnterWithHungryNewborn();
+    Newest().Eat(FoodType::Default);
+    Restart();
+    Enter(Scenes::Room);
+    EXPECT_EQ(Newest().Status(), AnimalBabyStatus::Sleep);
+    EXPECT_EQ(SavedData::GetInt("feedToGrowCounter0"), 1);
+    RunSeconds(10.1);
+    EXPECT_TRUE(Newest().CanEat());
+}
+
+TEST_F(BabiesTest, AHiddenEggStaysUntouchableWhenADragEnds) {
+    Enter(Scenes::Room);
+    const Collider2D& collider = *Newest().GetComponent<Collider2D>();
+    Newest().Show(false);
+    AnimalController::SetBabyCollidersActive(true);
+    EXPECT_FALSE(collider.IsEnabled());
+    Newest().Show(true);
+    EXPECT_TRUE(collider.IsEnabled());
+}
+
+}  // namespace
+}  // namespace tests

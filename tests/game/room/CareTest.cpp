@@ -1,0 +1,112 @@
+#include "engine/input/InputFeed.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/progress/SavedDataHelper.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/room/care/ItemFoodBox.h"
+#include "game/room/care/ItemMilkBottle.h"
+#include "game/room/care/TrashBehaviour.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+class CareTest : public GameTest {
+protected:
+    static std::vector<TrashData> SavedTrash() { return SavedDataHelper::GetFromJson<TrashList>("TrashList").list; }
+    static size_t PiecesOnTheFloor() { return Object::FindComponents<TrashBehaviour>().size(); }
+
+    void PickUp(const Component& item, Vec2 to) {
+        InputFeed::FingerDown(0, item.Owner().Position());
+        RunFrames(2);
+        InputFeed::FingerMove(0, to);
+        RunFrames(2);
+    }
+};
+
+TEST_F(CareTest, FoodScrollsTheRoomNearAnEdgeAndGoesHomeWhenTheAppIsPaused) {
+    Enter(Scenes::Room, {{"SmallBlue", "3"}});
+    RunSeconds(1);
+    auto& food = The<ItemFoodBox>();
+    const Vec3 slot = food.Owner().Position();
+    const Object& camera = Camera::Main()->Owner();
+
+    PickUp(food, {64, 600});
+    for (const auto& [x, speed] : {std::pair{64.f, 0.f}, {32, -8}, {1280, 16}}) {
+        InputFeed::FingerMove(0, {x, 600});
+        RunFrames();
+        const float from = camera.Position().x;
+        RunSeconds(0.1);
+        EXPECT_NEAR(camera.Position().x - from, speed * 0.1, 0.01) << x;
+    }
+
+    food.OnAppPause(true);
+    RunSeconds(1.1);
+    EXPECT_EQ(food.State(), ItemState::None);
+    EXPECT_NEAR(glm::distance(food.Owner().Position(), slot), 0, 0.01);
+}
+
+TEST_F(CareTest, TheBottleFindsTheHungryOneOfTwoEvenWithAnotherFingerResting) {
+    Enter(Scenes::Room, {{"SmallBlue", "1"}, {"babyType0", "Newborn"}, {"babyStatus0", "2"}, {"AnimalId", "1"},
+                         {"Tutorial_show_milk_bottle", "1"}});
+    AnimalController::SpawnAnimal(UnicornTypes::TallEmo, false, AnimalController::NEXT_FREE_SLOT, false);
+    const auto babies = AnimalController::BabyAnimals();
+    babies[1]->Owner().SetPosition(babies[0]->Position() + Vec3(1, 0, -1));
+    RunSeconds(1);
+
+    const Vec2 between = Camera::Main()->WorldToScreen(babies[0]->Position() + Vec3(0.5f, 1, 0));
+    PickUp(The<ItemMilkBottle>(), between);
+    InputFeed::FingerDown(1, {640, 700});
+    InputFeed::FingerUp(0, between);
+    RunFrames(2);
+    EXPECT_EQ(babies[0]->Status(), AnimalBabyStatus::Eat);
+}
+
+TEST_F(CareTest, TrashBuildsUpWhileThePlayerIsAway) {
+    struct Case {
+        int adults, secondsAway, saved;
+        size_t expected;
+    };
+    for (const Case c : {Case{0, 9000, 0, 0}, {1, 295, 0, 0}, {1, 9000, 0, 5}, {2, 1205, 3, 8}, {5, 3600, 0, 13},
+                         {2, -9000, 1, 1}}) {
+        SCOPED_TRACE(fmt::format("{} adults, {} s", c.adults, c.secondsAway));
+        SavedData::Clear();
+        for (int i = 0; i < c.adults; ++i) SavedData::SetInt(KindKey(AllKinds()[i]), 3);
+        SavedData::SetInt("BackstageVisited", 1);
+        SavedData::SetString("LastTime", WallClock::Now().Format(PlayerDataManager::LAST_TIME_PATTERN));
+        SavedDataHelper::SetAsJson("TrashList", TrashList{std::vector<TrashData>(c.saved, {.room = RoomType::Arcade})});
+        Restart(c.secondsAway);
+        Enter(Scenes::Room);
+
+        // A piece that falls on a stretch that is kept clear is lost, so there may be fewer.
+        const std::vector<TrashData> list = SavedTrash();
+        EXPECT_LE(list.size(), c.expected);
+        EXPECT_GE(list.size(), (c.expected + c.saved + 1) / 2);
+        EXPECT_EQ(PiecesOnTheFloor(), list.size() - c.saved);
+        for (const TrashData& piece : list) {
+            EXPECT_TRUE(piece.x > -BaseRoomController::RoomWidthLeft() && piece.x < BaseRoomController::RoomWidthRight());
+            EXPECT_TRUE(piece.type != TrashData::COIN_TRASH_INDEX && piece.type != 7);
+        }
+        Restart();
+    }
+}
+
+TEST_F(CareTest, TrashThatCannotBeShownIsKeptAndUnreadableTrashIsNone) {
+    Enter(Scenes::Room, {{"TrashList", R"({"list":[{"x":1,"type":200},{"x":8,"type":1},{"x":2,"type":3}]})"}});
+    EXPECT_EQ(PiecesOnTheFloor(), 1);
+
+    // A second controller neither replaces the list nor unseats the first.
+    Make("{template: room/care/trash}");
+    RunFrames(2);
+    TrashController::CreateRandomTrash({3, 0, 0});
+    TrashController::CreateRandomTrash({8, 0, 0});
+    EXPECT_EQ(SavedTrash().size(), 4);
+
+    Restart();
+    Enter(Scenes::Room, {{"TrashList", "{nonsense"}});
+    EXPECT_EQ(PiecesOnTheFloor(), 0);
+}
+
+}  // namespace
+}  // namespace tests
