@@ -97,6 +97,7 @@ void BaseBabyBehaviour::ShowCracks() {
 }
 
 void BaseBabyBehaviour::PlayHint() {
+    SoundController::PlaySound(Sounds::AnimalEggJump, 1, true, Position().x);
     eggJump = PlayAnimation(BabyAnimation::EggHint, Playback::Once);
     if (state != AnimalBabyState::CanGrow) AddToPlaySequence(BabyAnimation::EggIdle);
 }

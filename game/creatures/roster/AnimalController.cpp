@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/economy/gifts/DailyBonusController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomEntrance.h"
@@ -52,6 +53,9 @@ void AnimalController::Describe(Fields& fields) {
 void AnimalController::Initialize() {
     LoadVivlets();
     BaseRoomController::ExtendRoomWidth();
+    if (!DailyBonusController::IsDailyBonusRewardAvailable()) return;
+    SpawnAnimal(UnicornTypes::DedozevBee, false, NEXT_FREE_SLOT, true);
+    DailyBonusController::SetDailyBonusRewardClaimed(true);
 }
 
 void AnimalController::LoadVivlets() {

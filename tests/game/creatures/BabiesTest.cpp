@@ -68,6 +68,13 @@ TEST_F(BabiesTest, EggsTakeFreeSlotsAndAKindIsLaidOnlyOnce) {
     expectApart();
 }
 
+TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {
+    Enter(Scenes::Room, {{"dailyBonusIndex", "-1"}});
+    EXPECT_EQ(AnimalController::GetAnimalLifeType(DedozevBee), AnimalLifeTypes::Egg);
+    EXPECT_EQ(AnimalController::FreeAnimalsSpawned(), 1);
+    EXPECT_EQ(SavedData::GetInt("dailyBonusClaimed"), 1);
+}
+
 TEST_F(BabiesTest, EveryKindHatchesAndGrowsUp) {
     Enter(Scenes::Room);
     for (const UnicornTypes kind : AllKinds()) Lay(kind);

@@ -48,7 +48,10 @@ TEST_F(CareTest, FoodScrollsTheRoomNearAnEdgeAndGoesHomeWhenTheAppIsPaused) {
 }
 
 TEST_F(CareTest, TheBottleFindsTheHungryOneOfTwoEvenWithAnotherFingerResting) {
-    Enter(Scenes::Room, {{"SmallBlue", "1"}, {"babyType0", "Newborn"}, {"babyStatus0", "2"}, {"AnimalId", "1"},
+    Enter(Scenes::Room, {{"SmallBlue", "1"},
+                         {"babyType0", "Newborn"},
+                         {"babyStatus0", "2"},
+                         {"AnimalId", "1"},
                          {"Tutorial_show_milk_bottle", "1"}});
     AnimalController::SpawnAnimal(UnicornTypes::TallEmo, false, AnimalController::NEXT_FREE_SLOT, false);
     const auto babies = AnimalController::BabyAnimals();
@@ -68,8 +71,8 @@ TEST_F(CareTest, TrashBuildsUpWhileThePlayerIsAway) {
         int adults, secondsAway, saved;
         size_t expected;
     };
-    for (const Case c : {Case{0, 9000, 0, 0}, {1, 295, 0, 0}, {1, 9000, 0, 5}, {2, 1205, 3, 8}, {5, 3600, 0, 13},
-                         {2, -9000, 1, 1}}) {
+    for (const Case c :
+         {Case{0, 9000, 0, 0}, {1, 295, 0, 0}, {1, 9000, 0, 5}, {2, 1205, 3, 8}, {5, 3600, 0, 13}, {2, -9000, 1, 1}}) {
         SCOPED_TRACE(fmt::format("{} adults, {} s", c.adults, c.secondsAway));
         SavedData::Clear();
         for (int i = 0; i < c.adults; ++i) SavedData::SetInt(KindKey(AllKinds()[i]), 3);
@@ -85,7 +88,8 @@ TEST_F(CareTest, TrashBuildsUpWhileThePlayerIsAway) {
         EXPECT_GE(list.size(), (c.expected + c.saved + 1) / 2);
         EXPECT_EQ(PiecesOnTheFloor(), list.size() - c.saved);
         for (const TrashData& piece : list) {
-            EXPECT_TRUE(piece.x > -BaseRoomController::RoomWidthLeft() && piece.x < BaseRoomController::RoomWidthRight());
+            EXPECT_TRUE(piece.x > -BaseRoomController::RoomWidthLeft() &&
+                        piece.x < BaseRoomController::RoomWidthRight());
             EXPECT_TRUE(piece.type != TrashData::COIN_TRASH_INDEX && piece.type != 7);
         }
         Restart();
@@ -93,14 +97,14 @@ TEST_F(CareTest, TrashBuildsUpWhileThePlayerIsAway) {
 }
 
 TEST_F(CareTest, TrashThatCannotBeShownIsKeptAndUnreadableTrashIsNone) {
-    Enter(Scenes::Room, {{"TrashList", R"({"list":[{"x":1,"type":200},{"x":8,"type":1},{"x":2,"type":3}]})"}});
+    Enter(Scenes::Room, {{"TrashList", R"({"list":[{"x":1,"type":200},{"x":14.5,"type":1},{"x":2,"type":3}]})"}});
     EXPECT_EQ(PiecesOnTheFloor(), 1);
 
     // A second controller neither replaces the list nor unseats the first.
     Make("{template: room/care/trash}");
     RunFrames(2);
     TrashController::CreateRandomTrash({3, 0, 0});
-    TrashController::CreateRandomTrash({8, 0, 0});
+    TrashController::CreateRandomTrash({14.5f, 0, 0});
     EXPECT_EQ(SavedTrash().size(), 4);
 
     Restart();
