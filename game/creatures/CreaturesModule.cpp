@@ -5,6 +5,9 @@
 #include "game/creatures/adults/UnicornBehaviour.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/beds/BedBehaviour.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/fairy/FairyGirlHomeIsland.h"
+#include "game/creatures/fairy/FairySceneController.h"
 #include "game/creatures/meetings/CharacterInteractionManager.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/staging/IntroUnicorn.h"
@@ -17,6 +20,8 @@ void StartCreaturesModule() {
     ContentTypes::AddComponents<AnimalController, UnicornBehaviour, PegasiBehaviour, MindBubble, BedBehaviour,
                                 CharacterInteractionManager>();
     ContentTypes::AddComponents<UnicornBabyBehaviour, NewbornUnicornAnimations>();
+    ContentTypes::AddComponents<FairyGirlBehaviour, FairyGirlHome, FairyGirlHomeIsland, FairyGirlHomeAnimations,
+                                FairySceneController>();
     ContentTypes::AddComponents<IntroUnicorn, MergeHintAnimal, SceneStartUnicornAnim, SceneStartAnimFairyGirl>();
 }
 

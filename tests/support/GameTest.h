@@ -41,7 +41,10 @@ protected:
     }
 
     /// Loads a scene, the first time by way of the first scene and its services, and runs one frame of it.
+    /// Unless the keys say otherwise the fairy sits at home: her greeting would take the camera.
     static void Enter(Scenes scene, const SaveKeys& keys = {}) {
+        if (SavedData::GetInt("fairy_girl_spawned") == 0)
+            Save({{"fairy_girl_spawned", "1"}, {"FairyGirlSave", R"({"state":10})"}});
         Save(keys);
         if (SceneManager::Active().index < 0) {
             LoadScene(Scenes::OrvantaIntro);

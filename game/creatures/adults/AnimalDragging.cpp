@@ -1,7 +1,5 @@
 // Being picked up, carried and thrown.
 
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -19,9 +17,6 @@ namespace {
 constexpr float HANG = 0.5f;
 /// Its speed for each unit that it is behind the finger.
 constexpr float FOLLOW_RATE = 20;
-
-constexpr float SCROLL_MARGIN_PIXELS = 128;
-constexpr float SCROLL_SPEED = 16;
 
 }  // namespace
 
@@ -61,11 +56,7 @@ void BaseAnimalBehaviour::FollowFinger() {
 }
 
 void BaseAnimalBehaviour::ScrollAtScreenEdge() const {
-    if (!touch || !CameraMovement::Instance()) return;
-    const float x = touch->screenPos.x;
-    const float push = InverseLerp(Screen::Width() - SCROLL_MARGIN_PIXELS, Screen::Width(), x) -
-                       InverseLerp(SCROLL_MARGIN_PIXELS, 0, x);
-    if (push != 0) CameraMovement::Instance()->MovePosition(push * SCROLL_SPEED * Time::Delta());
+    if (touch) CameraMovement::ScrollAtScreenEdge(touch->screenPos.x);
 }
 
 void BaseAnimalBehaviour::ReleaseIfLifted() {

@@ -5,6 +5,7 @@
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/animation/fairy/FairyGirlAnimationsData.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/looks/skins/HairColorLoader.h"
 #include "game/looks/skins/UnicornSkinController.h"
@@ -58,7 +59,46 @@ void ChangeHairColor(BaseAnimalBehaviour& animal) {
     animal.skinController->LoadHairColor(animal.Kind());
 }
 
+/// Whichever was dropped goes to the other. She begins to interact once both stand in their places.
+void BringTogether(const FairyInteractionWithUnicorn& script, FairyGirlBehaviour& fairy, BaseAnimalBehaviour& animal) {
+    constexpr float HOP_HEIGHT = 2;
+    const bool animalIsDragged = animal.IsIn({AnimalState::Dragging, AnimalState::GetBackUp});
+    const auto places = script.PreparePositions({fairy.Position(), fairy.IsIn({FairyGirlState::Dragging})},
+                                                {animal.Position(), animalIsDragged}, animal.LookDirection());
+    if (!animalIsDragged) {
+        animal.SetState(AnimalState::InteractingWithFairy);
+        return fairy.GoToDestinationOnGround(places.fairy, FairyGirlState::InteractWithUnicorn, HOP_HEIGHT);
+    }
+
+    if (fairy.IsOnTheGround()) {
+        fairy.WaitForFood();
+    } else {
+        fairy.GoToDestinationOnGround(places.fairy, FairyGirlState::WaitingForAnimal);
+    }
+    const auto onLanded = [fairy = Handle<FairyGirlBehaviour>(fairy), &animal] {
+        if (!fairy) return;
+        animal.SetState(AnimalState::InteractingWithFairy);
+        if (fairy->IsIn({FairyGirlState::WaitingForAnimal})) {
+            fairy->InteractWithUnicorn();
+        } else {
+            fairy->SetNextStateOnTargetReach(FairyGirlState::InteractWithUnicorn);
+        }
+    };
+    animal.JumpToTarget(places.animal, onLanded, JumpState::InAir);
+}
+
 }  // namespace
+
+bool CharacterInteractionManager::TryInteract(FairyGirlBehaviour& fairy, BaseAnimalBehaviour& animal) {
+    if (!Instance() || !fairy.CanInteractWithChar() || !animal.CanInteractWithChar()) return false;
+    const Script script = Instance()->ChooseScript();
+    if (!script) return false;
+
+    const Cast cast{fairy.Animations(), animal, [&fairy] { fairy.EndInteractionWithUnicorn(); }};
+    fairy.OnBeginInteracting = [script, cast] { Instance()->Perform(script, cast); };
+    BringTogether(*script, fairy, animal);
+    return true;
+}
 
 void CharacterInteractionManager::Describe(Fields& fields) {
     fields.Required("fairyUnicornInteractions", fairyUnicornInteractions);

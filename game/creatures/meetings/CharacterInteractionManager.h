@@ -11,6 +11,7 @@ namespace game::inline creatures {
 
 class BaseAnimalBehaviour;
 class FairyGirlAnimationsData;
+class FairyGirlBehaviour;
 
 /// Directs the scenes that the fairy and a creature play when one is dropped on the other.
 class CharacterInteractionManager final : public Singleton<CharacterInteractionManager> {
@@ -24,6 +25,9 @@ public:
         /// Sends the fairy back to her own life. Called at most once, and only while she exists.
         std::function<void()> releaseFairy;
     };
+
+    /// Brings the two together and plays any script. False unless both are free, and the scene has a script for them.
+    static bool TryInteract(FairyGirlBehaviour& fairy, BaseAnimalBehaviour& animal);
 
     void Describe(Fields& fields) override;
 

@@ -52,6 +52,10 @@ void AnimalController::Describe(Fields& fields) {
 
 void AnimalController::Initialize() {
     LoadVivlets();
+    if (DailyBonusController::IsDailyBonusRewardAvailable()) {
+        SpawnAnimal(UnicornTypes::DedozevBee, false, NEXT_FREE_SLOT, true);
+        DailyBonusController::SetDailyBonusRewardClaimed(true);
+    }
     BaseRoomController::ExtendRoomWidth();
     if (!DailyBonusController::IsDailyBonusRewardAvailable()) return;
     SpawnAnimal(UnicornTypes::DedozevBee, false, NEXT_FREE_SLOT, true);

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -41,6 +42,14 @@ void CameraMovement::ZoomTo(float orthSize, float zoomTime) {
 
 void CameraMovement::SetPosition(float positionX, bool clamp) {
     if (Instance()) Instance()->SetPositionX(positionX, clamp);
+}
+
+void CameraMovement::ScrollAtScreenEdge(float fingerX) {
+    constexpr float SCREEN_PADDING_PIXELS = 128;
+    constexpr float SCREEN_SCROLL_SPEED_MAX = 16;
+    const float push = InverseLerp(Screen::Width() - SCREEN_PADDING_PIXELS, Screen::Width(), fingerX) -
+                       InverseLerp(SCREEN_PADDING_PIXELS, 0, fingerX);
+    if (Instance() && push != 0) Instance()->MovePosition(push * SCREEN_SCROLL_SPEED_MAX * Time::Delta());
 }
 
 void CameraMovement::Describe(Fields& fields) {

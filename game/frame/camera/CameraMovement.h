@@ -18,6 +18,8 @@ public:
     static void MultiplyZoom(float zoomMultiplier, float zoomTime);
     static void ZoomTo(float orthSize, float zoomTime);
     static void SetPosition(float positionX, bool clamp);
+    /// One frame of scrolling for a finger that carries something: the nearer a side of the screen, the faster.
+    static void ScrollAtScreenEdge(float fingerX);
     static bool IsFollowing() { return Instance() && Instance()->isFollowing; }
 
     void Describe(Fields& fields) override;

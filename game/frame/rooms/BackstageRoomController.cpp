@@ -1,6 +1,8 @@
 #include "game/frame/rooms/BackstageRoomController.h"
 
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/meetings/CharacterInteractionManager.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/rooms/BackstageTutorial.h"
@@ -28,6 +30,7 @@ bool BackstageRoomController::IsRoomVisited() {
 void BackstageRoomController::Describe(Fields& fields) {
     BaseRoomController::Describe(fields);
     fields.Required("backstageTutorial", backstageTutorial);
+    fields.Required("fairy", fairy);
 }
 
 void BackstageRoomController::OnStarted() {
@@ -54,7 +57,12 @@ bool BackstageRoomController::TryBeginFirstVisit() {
     DeactivateUI(true, 0);
     uiManager->SetDraggablesVisibility(false);
     uiManager->EnableTutorialMode();
-    backstageTutorial->BeginTutorial(visitor, *wishes, [] { SavedData::SetInt(FIRST_TIME_KEY, 1); });
+    fairy->Owner().SetActive(false);
+    backstageTutorial->BeginTutorial(visitor, *wishes, [this] {
+        SavedData::SetInt(FIRST_TIME_KEY, 1);
+        fairy->Owner().SetActive(true);
+        fairy->Initialize(false);
+    });
     return true;
 }
 
@@ -65,10 +73,13 @@ void BackstageRoomController::OnAnimalRelease(BaseAnimalBehaviour& animal, const
     if (auto* const door = target->GetComponentInParent<RoomEntrance>(); door && door->IsUnlocked()) {
         door->BeginTransition(animal);
         AnalyticsTracker::TrackArcadeEntranceInteraction(false, true);
+    } else if (target->IsInside(fairy->Owner())) {
+        CharacterInteractionManager::TryInteract(*fairy, animal);
     }
 }
 
 void BackstageRoomController::BeginRegularVisit() {
+    fairy->Initialize(false);
     AnimalController::Instance()->Initialize();
     ActivateMilkBottleUI();
     AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(GetLeftWallPos(), GetRightWallPos());

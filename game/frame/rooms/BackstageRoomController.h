@@ -3,6 +3,10 @@
 #include <optional>
 #include "game/frame/rooms/BaseRoomController.h"
 
+namespace game::inline creatures {
+class FairyGirlBehaviour;
+}
+
 namespace game::inline frame {
 
 class BackstageTutorial;
@@ -30,6 +34,7 @@ private:
     void BeginRegularVisit();
 
     Handle<BackstageTutorial> backstageTutorial;
+    Handle<FairyGirlBehaviour> fairy;
     /// Where the content put the walls.
     std::optional<Vec2> roomWidth;
 };

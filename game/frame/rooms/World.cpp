@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "game/creatures/fairy/FairySceneController.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/economy/gifts/DailyBonusController.h"
@@ -225,6 +226,7 @@ Vec2 World::GetRoomWidth() {
         include(Vec2(gift.x));
         if (gift.box) include(Vec2(gift.box->Position().x));
     }
+    include(FairySceneController::HomesMinMax());
     return glm::abs(span);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/beds/BedBehaviour.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/meetings/CharacterInteractionManager.h"
 #include "game/frame/colliders/Collideable.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/World.h"
@@ -19,6 +21,11 @@ bool TryDoor(const Object& target, BaseAnimalBehaviour& animal) {
     return true;
 }
 
+bool TryFairy(const Object& target, BaseAnimalBehaviour& animal) {
+    auto* const fairy = target.GetComponentInParent<FairyGirlBehaviour>();
+    return fairy && CharacterInteractionManager::TryInteract(*fairy, animal);
+}
+
 /// The target's marker says what it stands for; failing that, it is part of the nearest thing that takes touches.
 bool TrySeat(const Object& target, BaseAnimalBehaviour& animal) {
     const auto* const marker = target.GetComponent<Collideable>();
@@ -29,7 +36,7 @@ bool TrySeat(const Object& target, BaseAnimalBehaviour& animal) {
 }
 
 /// In order of precedence. Each says whether it took the creature.
-constexpr bool (*TAKERS[])(const Object&, BaseAnimalBehaviour&) = {TryDoor, TrySeat};
+constexpr bool (*TAKERS[])(const Object&, BaseAnimalBehaviour&) = {TryDoor, TryFairy, TrySeat};
 
 }  // namespace
 
