@@ -19,6 +19,7 @@
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
+#include "game/room/dancing/DancingModule.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void RunStartUpHooks() {
     game::StartPuppetModule();
     game::StartLooksModule();
     game::StartEconomyModule();
+    game::StartDancingModule();
     game::StartRoomsModule();
     game::StartTouchModule();
     game::StartCreaturesModule();

@@ -10,12 +10,28 @@
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/economy/skip/TimerSkipPopups.h"
+#include "game/economy/coins/PopupCoinsController.h"
+#include "game/economy/gifts/FreeGiftButton.h"
+#include "game/economy/gifts/GiftBannerController.h"
+#include "game/economy/picker/UIAnimalSelection.h"
+#include "game/economy/picker/UIAnimalSelectionBtn.h"
+#include "game/economy/shop/RewardPopup.h"
+#include "game/economy/shop/ShopPopup.h"
+#include "game/economy/shop/ShopPopupCoinBar.h"
+#include "game/economy/shop/UIHintBubble.h"
+#include "game/economy/shop/UnicornShopButton.h"
+#include "game/economy/shop/UnicornShopTab.h"
+#include "game/activities/NameTagUI.h"
 
 namespace game::inline economy {
 
 void StartEconomyModule() {
     ContentTypes::AddComponents<EnvironmentEffectController>();
-    ContentTypes::AddComponents<CoinsBar>();
+    ContentTypes::AddComponents<CoinsBar, PopupCoinsController>();
+    ContentTypes::AddComponents<ShopPopup, ShopPopupCoinBar, UnicornShopTab, UnicornShopButton, KeyMarker, NameTagUI,
+                                UIHintBubble, RewardPopup>();
+    ContentTypes::AddComponents<UIAnimalSelection, UIAnimalSelectionBtn>();
+    ContentTypes::AddComponents<FreeGiftButton, GiftBannerController, FreeSlotUnclaimedNotification>();
     ContentTypes::AddComponents<PopupPortalTimerSkip, PopupSnowGlobeTimerSkip, PopupChristmasMachineTimerSkip>();
     ContentTypes::AddComponents<Giftbox, DailyBonusController, DailyBonusAppearButton, DailyBonusDayButton,
                                 DailyBonusAnimations, DailyBonusEggAnimationsUI>();

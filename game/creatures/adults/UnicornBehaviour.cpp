@@ -20,6 +20,12 @@ void UnicornBehaviour::Eat(FoodType food) {
     eatingClip = PlayAnimation(MealClip(food), Playback::Once);
 }
 
+void UnicornBehaviour::DanceMove(int danceMoveIndex) {
+    if (IsDancing()) StopDancing();
+    dance = static_cast<VivletAnimation>(static_cast<int>(VivletAnimation::DanceMove01) + danceMoveIndex);
+    StartDancing();
+}
+
 void UnicornBehaviour::DancingStateStart() {
     if (std::exchange(isDancing, true)) return;
     SetKinematic(true);
@@ -28,13 +34,14 @@ void UnicornBehaviour::DancingStateStart() {
 
 void UnicornBehaviour::DancingStateEnd() {
     isDancing = false;
+    dance = VivletAnimation::RandomDance;
     BaseAnimalBehaviour::DancingStateEnd();
 }
 
 void UnicornBehaviour::RandomDance() {
     if (!isDancing) return;
     animController->PlayAnimation(VivletAnimation::FaceEmpty, Playback::Once, AnimationTrack::Face);
-    animController->PlayAnimation(VivletAnimation::RandomDance, AnimationTrack::Body, [this] { RandomDance(); });
+    animController->PlayAnimation(dance, AnimationTrack::Body, [this] { RandomDance(); });
 }
 
 void PegasiBehaviour::DancingStateStart() {

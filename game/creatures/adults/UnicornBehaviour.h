@@ -8,6 +8,8 @@ namespace game::inline creatures {
 class UnicornBehaviour : public BaseAnimalBehaviour {
 public:
     void Eat(FoodType food) override;
+    /// Starts dancing, with this one move over and over instead of any.
+    void DanceMove(int danceMoveIndex);
 
 protected:
     void DancingStateStart() override;
@@ -19,6 +21,7 @@ private:
     void RandomDance();
 
     bool isDancing = false;
+    VivletAnimation dance = VivletAnimation::RandomDance;
 };
 
 /// A winged one, which folds its wings to dance.

@@ -13,7 +13,8 @@
 #include "game/frame/Singleton.h"
 
 namespace game::inline ui {
-class LerpBase;
+class LerpColor;
+class LerpScale;
 }
 
 namespace game::inline economy {
@@ -80,7 +81,8 @@ private:
     Template coinTemplate;
     Picture noAdsSprite, adsSprite;
     Handle<UIImage> image;
-    Handle<LerpBase> lerpColor, lerpScale;
+    Handle<LerpColor> lerpColor;
+    Handle<LerpScale> lerpScale;
     Handle<UILabel> text;
     Handle<RectTransform> barRect;
     Handle<CanvasGroup> canvasGroup;

@@ -9,6 +9,7 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
+#include "game/economy/coins/PopupCoinsController.h"
 
 namespace game::inline economy {
 
@@ -84,8 +85,9 @@ void Giftbox::OnTouch(const SharedTouch&) {
 bool Giftbox::TryPay(const GiftData& gift, [[maybe_unused]] World& world) const {
     switch (gift.type) {
         case GiftboxType::Coins: {
-            auto* const popup = PopupsManager::TryShowPopup(Popups::BonusCoins);
+            auto* const popup = PopupsManager::TryShowPopup<PopupCoinsController>(Popups::BonusCoins);
             if (!popup) return false;
+            popup->Init(gift.coinAmount, Owner().Position());
             GiftList::SetCoinGiftActive(false);
             return true;
         }

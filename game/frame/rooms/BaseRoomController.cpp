@@ -20,6 +20,7 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
+#include "game/economy/shop/ShopPopup.h"
 
 namespace game::inline frame {
 
@@ -201,7 +202,10 @@ void BaseRoomController::OnDestroyed() {
 
 void BaseRoomController::OnShopClick() {
     SoundController::PlaySound(Sounds::ButtonClick);
-    if (!PopupsManager::TryShowPopup(Popups::Shop)) return Log::Error("Shop controller not found!");
+    auto* const shop = PopupsManager::TryShowPopup<ShopPopup>(Popups::Shop);
+    if (!shop) return Log::Error("Shop controller not found!");
+    shop->HandleShopOpened();
+    shop->RefreshShop();
     AnalyticsTracker::TrackSceneVisit("Shop");
     AnalyticsTracker::TrackEventFirstTime("OpenedShop", "Opened Shop");
     uiManager->ResetDraggableItems();

@@ -7,6 +7,8 @@
 #include "game/economy/UnlockConditionsManager.h"
 #include "game/ui/games/GamesPopup.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "game/economy/shop/ShopPopup.h"
+#include "game/economy/coins/CoinsBar.h"
 
 namespace game::inline frame {
 
@@ -35,6 +37,10 @@ void RoomNotificationsManager::OnActivated() {
         if (!shopTellsOfIt) TryShow(NotificationType::NewGame);
     });
     ListenWhileActive(AnimalController::OnNewAnimalAdded(), [this] { TryShow(NotificationType::NewShopItem); });
+    ListenWhileActive(CoinsBar::OnCoinsCountChanged(), [this](int) {
+        if (ShopPopup* shop = PopupsManager::Shop()) shop->RefreshShop();
+        TryShow(NotificationType::NewShopItem);
+    });
     ListenWhileActive(PopupsManager::OnPopupHide(), [this] { TryShowAny(); });
     ListenWhileActive(PopupsManager::OnPopupShow(), [this](Popups kind) {
         if (kind == Popups::Shop) TryHide(NotificationType::NewShopItem);
@@ -53,7 +59,12 @@ NewItemNotification* RoomNotificationsManager::Find(NotificationType type) const
 Picture RoomNotificationsManager::PictureFor(NotificationType type) {
     if (type == NotificationType::NewGame && PopupsManager::Games())
         return PopupsManager::Games()->TryGetNotifiedGame();
-    return {};
+
+    ShopPopup* const shop = PopupsManager::Shop();
+    if (type != NotificationType::NewShopItem || !shop) return {};
+    const bool canDance = UnlockConditionsManager::IsConditionAchieved(UnlockCondition::Dancing);
+    const Picture newTab = canDance ? shop->TryGetNotifiedShopTab() : Picture();
+    return newTab ? newTab : shop->TryGetAvailableEggToBuy();
 }
 
 bool RoomNotificationsManager::TryShow(NotificationType type) {

@@ -6,6 +6,7 @@
 #include "game/frame/progress/TempDataManager.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
+#include "game/economy/picker/UIAnimalSelection.h"
 
 namespace game::inline ui {
 
@@ -23,7 +24,8 @@ void GameButton::TrySetNotification(bool unlocked) {
 }
 
 void GameButton::OnButtonClick() {
-    PlayGame();
+    if (!openAnimalSelect) return PlayGame();
+    UIAnimalSelection::OpenOverlay([this] { PlayGame(); });
 }
 
 void GameButton::PlayGame() {

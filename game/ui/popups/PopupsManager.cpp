@@ -5,6 +5,7 @@
 #include "engine/core/Tween.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/ui/games/GamesPopup.h"
+#include "game/economy/shop/ShopPopup.h"
 
 namespace game::inline ui {
 
@@ -58,6 +59,10 @@ PopupController* PopupsManager::GetPopup(Popups kind) {
 
 GamesPopup* PopupsManager::Games() {
     return TryGetPopupOfType<GamesPopup>(Popups::Games);
+}
+
+ShopPopup* PopupsManager::Shop() {
+    return TryGetPopupOfType<ShopPopup>(Popups::Shop);
 }
 
 void PopupsManager::CloseActivePopup() {

@@ -5,6 +5,10 @@
 #include "game/frame/Singleton.h"
 #include "game/ui/popups/PopupController.h"
 
+namespace game::inline economy {
+class ShopPopup;
+}
+
 namespace game::inline ui {
 
 class GamesPopup;
@@ -32,6 +36,7 @@ public:
     }
 
     static GamesPopup* Games();
+    static ShopPopup* Shop();
 
     static void CloseActivePopup();
     static bool HasActivePopup();

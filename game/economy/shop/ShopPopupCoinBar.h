@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/economy/coins/CoinsBar.h"
+#include "game/ui/lerps/LerpColor.h"
+#include "game/ui/lerps/LerpScale.h"
+
+namespace game::inline economy {
+
+/// The shop's own counter, since the room's lies under the dim. It follows the balance and flashes with it.
+class ShopPopupCoinBar final : public Component {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("text", text);
+        fields.Required("lerpColor", lerpColor);
+        fields.Required("lerpScale", lerpScale);
+    }
+
+    void OnActivated() override {
+        Show(CoinsBar::GetCoinsCount());
+        ListenWhileActive(CoinsBar::OnCoinsCountChanged(), [this](int balance) { Show(balance); });
+        ListenWhileActive(CoinsBar::OnCoinsNotEnough(), [this] {
+            lerpColor->StartLerp();
+            lerpScale->StartLerp();
+        });
+    }
+
+private:
+    void Show(int balance) { text->SetText(std::to_string(balance)); }
+
+    Handle<UILabel> text;
+    Handle<LerpColor> lerpColor;
+    Handle<LerpScale> lerpScale;
+};
+
+}  // namespace game::inline economy

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/content/Template.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/UIImage.h"
+#include "engine/ui/graphics/UILabel.h"
+#include "game/economy/UnicornSpawnData.h"
+
+namespace game::inline ui {
+class LerpScale;
+}
+
+namespace game::inline activities {
+class NameTagUI;
+}
+
+namespace game::inline economy {
+
+class UIHintBubble;
+
+/// The key on the card of a kind that opens something. It breathes while it is shown.
+class KeyMarker final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    void SetKeyType(KeyType type);
+    void SetAlpha(float alpha) { keyImage->SetAlpha(alpha); }
+
+private:
+    Handle<UIImage> keyImage;
+    std::map<KeyType, Picture> keys;
+};
+
+/// One kind's card in the shop: its egg or its grown-up picture, over its price or else a picture of where it comes from.
+class UnicornShopButton final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreated() override;
+
+    /// `place` picks the card's colour.
+    void InitUnicornData(const UnicornSpawnData& kind, int place);
+    void RefreshUnicornData();
+    /// Makes it pressable only if the creature is free to be fetched.
+    void UpdateTeleportStatus();
+    void SetInteractable(bool on);
+    void PlayPulsateAnimation();
+
+    UnicornTypes Kind() const { return unicornData.unicornType; }
+    Object& PictureObject() const { return image->Owner(); }
+
+    Event<UnicornTypes> OnClick;
+
+private:
+    struct Colour {
+        void Describe(Fields& fields);
+
+        Picture card, window;
+    };
+
+    void ShowCreature(bool isAdult);
+    void ShowSource(bool owned);
+    void ShowAvailability(float alpha, bool interactable);
+    void ToggleHintBubble();
+
+    Handle<Button> button, priceButton;
+    Handle<UIImage> image, card, window;
+    std::vector<Colour> colours;
+    Handle<LerpScale> priceLerpScale;
+    Handle<UILabel> priceLabel;
+    Handle<KeyMarker> keyMarker;
+    Handle<NameTagUI> nameTag;
+    /// In the price's place: how the kind is obtained, between the two parents if it has any.
+    Handle<UIImage> sourceImage;
+    std::array<Handle<UIImage>, 2> parentImages;
+    std::map<UnicornUnlockType, Picture> sourceIcons;
+    Picture ownedIcon;
+    Template sleepParticlesTemplate, hintBubbleTemplate;
+    Handle<Object> particlesParent, hintBubblePivot;
+
+    UnicornSpawnData unicornData;
+    float iconAlpha = 1;
+    Handle<Object> currentSleepParticles;
+    Handle<UIHintBubble> currentHintBubble;
+};
+
+}  // namespace game::inline economy
