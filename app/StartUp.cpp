@@ -15,11 +15,11 @@
 #include "game/frame/input/TouchModule.h"
 #include "game/looks/LooksModule.h"
 #include "game/room/care/CareModule.h"
+#include "game/room/dancing/DancingModule.h"
 #include "game/ui/GameUIModule.h"
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
-#include "game/room/dancing/DancingModule.h"
 
 namespace app {
 

@@ -15,7 +15,7 @@
 namespace game::inline ui {
 class LerpColor;
 class LerpScale;
-}
+}  // namespace game::inline ui
 
 namespace game::inline economy {
 

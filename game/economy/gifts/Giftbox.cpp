@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/economy/coins/PopupCoinsController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -9,7 +10,6 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
-#include "game/economy/coins/PopupCoinsController.h"
 
 namespace game::inline economy {
 

@@ -43,7 +43,8 @@ void RewardPopup::Init(std::string_view itemName, std::string_view title) {
 
 void RewardPopup::ShowDanceMove(std::string_view itemName) {
     const bool jumpsHigh = itemName == "Jump3" || itemName == "Jump4";
-    ShowDancers(std::array{Vec2(0)}, jumpsHigh ? *danceJumpParent : *danceMoveParent, ConvertToDanceMoveIndex(itemName));
+    ShowDancers(std::array{Vec2(0)}, jumpsHigh ? *danceJumpParent : *danceMoveParent,
+                ConvertToDanceMoveIndex(itemName));
 }
 
 void RewardPopup::ShowFormation(std::string_view itemName) {
@@ -62,7 +63,8 @@ void RewardPopup::ShowDancers(std::span<const Vec2> positions, Object& stage, in
         dancer.SetParent(&stage, Keep::Local);
         dancer.SetActive(true);
         dancer.SetLocalScale(scale);
-        dancer.RequireComponent<RectTransform>().SetAnchoredPosition(scale * POSITION_MULTIPLIER * (positions[i] + offset));
+        dancer.RequireComponent<RectTransform>().SetAnchoredPosition(scale * POSITION_MULTIPLIER *
+                                                                     (positions[i] + offset));
         dancer.GetComponentInChildren<AnimatedRigUI>()->Init(kind, moveIndex);
     }
 }

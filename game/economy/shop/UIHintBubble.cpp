@@ -67,7 +67,8 @@ void UIHintBubble::Vanish() {
 }
 
 void UIHintBubble::OpenGame() const {
-    if (UnlockConditionsManager::IsConditionAchieved(ConditionOf(hintType))) return GamesPopup::OnGameClick(GameOf(hintType));
+    if (UnlockConditionsManager::IsConditionAchieved(ConditionOf(hintType)))
+        return GamesPopup::OnGameClick(GameOf(hintType));
     if (auto* menu = PopupsManager::TryShowPopup<GamesPopup>(Popups::Games)) menu->ShowLockedGame(GameOf(hintType));
 }
 

@@ -143,7 +143,8 @@ void UnicornShopButton::ShowSource(bool owned) {
 
 void UnicornShopButton::UpdateTeleportStatus() {
     const bool asleep = PlayerDataManager::IsVivletAsleep(Kind());
-    if (asleep && !currentSleepParticles) currentSleepParticles = Instantiate(sleepParticlesTemplate, particlesParent.Get());
+    if (asleep && !currentSleepParticles)
+        currentSleepParticles = Instantiate(sleepParticlesTemplate, particlesParent.Get());
     if (currentSleepParticles) currentSleepParticles->SetActive(asleep);
 
     const BaseAnimalBehaviour* const animal = AnimalController::FindAnimalByType(Kind());

@@ -37,7 +37,8 @@ private:
     std::map<KeyType, Picture> keys;
 };
 
-/// One kind's card in the shop: its egg or its grown-up picture, over its price or else a picture of where it comes from.
+/// One kind's card in the shop: its egg or its grown-up picture, over its price or else a picture of where it comes
+/// from.
 class UnicornShopButton final : public Component {
 public:
     void Describe(Fields& fields) override;

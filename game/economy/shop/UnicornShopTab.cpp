@@ -146,7 +146,8 @@ void UnicornShopTab::ShowPurchaseHint(const UnicornSpawnData& data) {
     if (data.UnlockType() != UnicornUnlockType::Portal) return;
 
     const auto keys = KindCatalogue::PortalKeys();
-    if (!std::ranges::all_of(keys, IsAdult)) return ShowNecessaryEggs(keys, AnimalLifeTypes::Adult, false, Scroll::Glide);
+    if (!std::ranges::all_of(keys, IsAdult))
+        return ShowNecessaryEggs(keys, AnimalLifeTypes::Adult, false, Scroll::Glide);
 }
 
 void UnicornShopTab::ShowNecessaryEggs(std::span<const UnicornTypes> kinds, AnimalLifeTypes lifeType, bool alwaysNotify,
@@ -188,14 +189,16 @@ void UnicornShopTab::ApplyTutorial() {
 // Scrolling. Places are worked out from the grid's measures, so they hold before it has ever been laid out.
 
 int UnicornShopTab::CountShown(std::span<const Handle<UnicornShopButton>> buttons) {
-    return static_cast<int>(std::ranges::count_if(buttons, [](const auto& each) { return each->Owner().IsActiveSelf(); }));
+    return static_cast<int>(
+        std::ranges::count_if(buttons, [](const auto& each) { return each->Owner().IsActiveSelf(); }));
 }
 
 void UnicornShopTab::RescaleContent() {
     const GridLayout& grid = *gridLayout;
     // Halves go to the even neighbour, so an odd number of full rows is followed by an empty one.
     const float rows = std::nearbyint(float(CountShown(shopButtons)) / float(grid.columns) + 0.5f);
-    RectOf(grid).SetHeight(rows * grid.cellSize.y + (rows - 1) * grid.spacing.y + grid.padding.top + grid.padding.bottom);
+    RectOf(grid).SetHeight(rows * grid.cellSize.y + (rows - 1) * grid.spacing.y + grid.padding.top +
+                           grid.padding.bottom);
 }
 
 void UnicornShopTab::ScrollTo(const UnicornShopButton& button, Scroll scroll) {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/economy/shop/ShopPopup.h"
 #include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
@@ -20,7 +21,6 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
-#include "game/economy/shop/ShopPopup.h"
 
 namespace game::inline frame {
 

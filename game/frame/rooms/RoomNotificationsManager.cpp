@@ -5,10 +5,10 @@
 #include "engine/core/Random.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/UnlockConditionsManager.h"
+#include "game/economy/coins/CoinsBar.h"
+#include "game/economy/shop/ShopPopup.h"
 #include "game/ui/games/GamesPopup.h"
 #include "game/ui/popups/PopupsManager.h"
-#include "game/economy/shop/ShopPopup.h"
-#include "game/economy/coins/CoinsBar.h"
 
 namespace game::inline frame {
 

@@ -11,7 +11,8 @@ void DanceMinigameHint::Describe(Fields& fields) {
 
 void DanceMinigameHint::OnCreated() {
     AnimatableButton::OnCreated();
-    for (Event<>* click : {&OnClick, &playBtn->OnClick}) Listen(*click, [] { GamesPopup::OnGameClick(GamesList::Dancing); });
+    for (Event<>* click : {&OnClick, &playBtn->OnClick})
+        Listen(*click, [] { GamesPopup::OnGameClick(GamesList::Dancing); });
     if (!SceneExists(GamesPopup::SceneOf(GamesList::Dancing))) Owner().SetActive(false);
 }
 

@@ -84,7 +84,8 @@ Task DanceShopTab::Reveal(Handle<MoveShopItem> row, std::function<void()> onComp
     Layout::Rebuild();
     const float view = contentPanel->ParentRect().Size().y;
     const float from = contentPanel->AnchoredPosition().y;
-    const float to = Clamp(-row->Owner().LocalPosition().y - view / 2, 0.f, std::max(0.f, contentPanel->Height() - view));
+    const float to =
+        Clamp(-row->Owner().LocalPosition().y - view / 2, 0.f, std::max(0.f, contentPanel->Height() - view));
     co_await Tween::Value(Owner(), from, to, std::abs(to - from) * SCROLL_SECONDS_PER_UNIT,
                           [panel = contentPanel](float y) { panel->SetAnchoredPosition({0, y}); });
     co_await Seconds(UNLOCK_DELAY);

@@ -15,7 +15,8 @@ namespace game::inline room {
 
 void StartDancingModule() {
     ContentTypes::AddComponents<DancingManager, ForceDance, Reward, EpicMomentLighting, DanceUIParticle>();
-    ContentTypes::AddComponents<DanceShopTab, MoveShopItem, ShopItemImageDisplay, ShopItemAnimationDisplay, DanceMinigameHint>();
+    ContentTypes::AddComponents<DanceShopTab, MoveShopItem, ShopItemImageDisplay, ShopItemAnimationDisplay,
+                                DanceMinigameHint>();
 }
 
 }  // namespace game::inline room

@@ -43,7 +43,8 @@ void ForceDance::OnStarted() {
         const DancingFormation* const formation = reward && reward->FormationUnlocked()
                                                       ? reward->GetDanceFormation()
                                                       : DancingManager::GetSpecificFormation("Line");
-        const int move = reward && reward->MoveUnlocked() ? reward->GetDanceMoveIndex() : DancingManager::GetSequence()[0];
+        const int move =
+            reward && reward->MoveUnlocked() ? reward->GetDanceMoveIndex() : DancingManager::GetSequence()[0];
         Start(Begin(formation ? formation->positions.size() : 0, move));
     }
     if (reward) reward->Owner().Destroy();

@@ -9,8 +9,8 @@
 namespace game::inline room {
 
 /// The dance items. Each name is the save key of owning it. The numbers are not dance move indexes.
-BOOST_DEFINE_ENUM_CLASS(MoveItemType, Jump0, Jump1, Jump2, Jump3, Jump4, Stay0, Stay1, Stay2, Stay3, Stay4, Walk0, Walk1,
-                        Walk2, Walk3, Walk4, FormationArrow, FormationX, FormationDiagonal, FormationDiamond,
+BOOST_DEFINE_ENUM_CLASS(MoveItemType, Jump0, Jump1, Jump2, Jump3, Jump4, Stay0, Stay1, Stay2, Stay3, Stay4, Walk0,
+                        Walk1, Walk2, Walk3, Walk4, FormationArrow, FormationX, FormationDiagonal, FormationDiamond,
                         FormationLine, FormationLineBump, FormationSquare, FormationStar, FormationW)
 
 bool IsFormation(std::string_view itemName);

@@ -1,12 +1,12 @@
 #include "game/ui/games/GameButton.h"
 
 #include "engine/core/Tags.h"
+#include "game/economy/picker/UIAnimalSelection.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
-#include "game/economy/picker/UIAnimalSelection.h"
 
 namespace game::inline ui {
 

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/core/Tween.h"
+#include "game/economy/shop/ShopPopup.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/ui/games/GamesPopup.h"
-#include "game/economy/shop/ShopPopup.h"
 
 namespace game::inline ui {
 
