@@ -10,6 +10,7 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
+#include "game/ui/effects/ParticlesPlayer.h"
 
 namespace game::inline economy {
 
@@ -101,8 +102,7 @@ bool Giftbox::TryPay(const GiftData& gift, [[maybe_unused]] World& world) const 
 }
 
 void Giftbox::BurstStars() const {
-    if (const Template stars = BaseRoomController::TemplateStarExplode())
-        Instantiate(stars, Owner().Position() + MIDDLE);
+    ParticlesPlayer::PlayParticlesSimple(BaseRoomController::TemplateStarExplode(), Owner().Position() + MIDDLE, nullptr, true);
 }
 
 }  // namespace game::inline economy
