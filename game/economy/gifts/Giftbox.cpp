@@ -8,9 +8,9 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/World.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/effects/ParticlesPlayer.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
-#include "game/ui/effects/ParticlesPlayer.h"
 
 namespace game::inline economy {
 
@@ -102,7 +102,8 @@ bool Giftbox::TryPay(const GiftData& gift, [[maybe_unused]] World& world) const 
 }
 
 void Giftbox::BurstStars() const {
-    ParticlesPlayer::PlayParticlesSimple(BaseRoomController::TemplateStarExplode(), Owner().Position() + MIDDLE, nullptr, true);
+    ParticlesPlayer::PlayParticlesSimple(BaseRoomController::TemplateStarExplode(), Owner().Position() + MIDDLE,
+                                         nullptr, true);
 }
 
 }  // namespace game::inline economy
