@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/creatures/animation/fairy/FairyGirlAnimationsData.h"
 #include "game/creatures/fairy/FairyGirlHome.h"
+#include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/ScaleByZ.h"
 
@@ -31,6 +32,7 @@ void FairyGirlBehaviour::Describe(Fields& fields) {
     fields.Required("touchableCollider", touchableCollider);
     fields.Required("scaleByZ", scaleByZ);
     fields.Required("detectionPivot", detectionPivot);
+    fields.Optional("greetingSound", greetingSound);
     fields.Optional("selfInit", selfInit);
     fields.Optional("acceptableTypes", acceptableTypes);
     fields.Required("flySpeed", flySpeed);
@@ -96,6 +98,7 @@ void FairyGirlBehaviour::LeaveHome() {
 Task FairyGirlBehaviour::Greet() {
     CameraMovement::FollowObject(Owner(), GREETING_ZOOM, ZOOM_TIME, CAMERA_REACH_TIME, true);
     Loop(FairyGirlAnimName::Idle_SittingWave);
+    SoundController::PlaySound(greetingSound);
     const double end = Time::Now() + GREETING_TIME;
     // A quick child may pick her up before she has finished.
     co_await Until([this, end] { return currentState != GreetingPlayer || Time::Now() >= end; });

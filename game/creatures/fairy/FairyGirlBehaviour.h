@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/content/Asset.h"
 #include "engine/core/Curve.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Drawable.h"
@@ -15,6 +16,10 @@
 #include "game/creatures/fairy/FairyGirlSave.h"
 #include "game/frame/input/DraggableObject.h"
 #include "game/room/toys/ToyType.h"
+
+namespace engine::inline audio {
+struct AudioClip;
+}
 
 namespace game::inline frame {
 class ScaleByZ;
@@ -162,6 +167,7 @@ private:
     Handle<ScaleByZ> scaleByZ;
     /// The point that is tested when she is dropped.
     Handle<Object> detectionPivot;
+    Asset<AudioClip> greetingSound;
     bool selfInit = false;
     std::vector<ToyType> acceptableTypes;
 
