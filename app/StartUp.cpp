@@ -16,6 +16,7 @@
 #include "game/looks/LooksModule.h"
 #include "game/room/care/CareModule.h"
 #include "game/room/dancing/DancingModule.h"
+#include "game/minigames/jumper/JumperModule.h"
 #include "game/ui/GameUIModule.h"
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
@@ -46,6 +47,7 @@ void RunStartUpHooks() {
     game::StartCreaturesModule();
     game::StartCareModule();
     game::StartAnalyticsModule();
+    game::StartJumperModule();
 }
 
 }  // namespace app

@@ -34,6 +34,10 @@ GiftList GiftList::Load() {
     return Json::Read<GiftList>(SavedData::GetJSON(LIST_KEY)).value_or(GiftList());
 }
 
+bool GiftList::IsSaved() {
+    return SavedData::HasKey(LIST_KEY);
+}
+
 void GiftList::Append(const GiftData& gift) {
     GiftList gifts = Load();
     gifts.list.push_back(gift);

@@ -33,6 +33,8 @@ struct GiftData {
 struct GiftList {
     /// Empty when none is saved, or what is saved cannot be read.
     static GiftList Load();
+    /// Whether the main room has ever written its list.
+    static bool IsSaved();
     /// Adds to the saved list; for the scenes outside the main room.
     static void Append(const GiftData& gift);
     /// The number of toy gifts handed out so far.

@@ -129,6 +129,35 @@ void Until(const Call& call) {
         Fail("after {} s, {}", limit, condition().value_or(""));
 }
 
+/// The conditions that `follow` may end on.
+Condition ReadGoal(const Call& call) {
+    if (call.arguments.Take("found")) return Found(call, false);
+    if (call.arguments.Take("gone")) return Gone(call, false);
+    if (call.arguments.Take("visible")) return Visible(call, false);
+    if (call.arguments.Take("label")) return Label(call, false);
+    if (call.arguments.Take("saved")) return Saved(call, false);
+    Fail("expected found, gone, visible, label or saved");
+}
+
+void Follow(const Call& call) {
+    const Selector lead(call.arguments.Word());
+    if (!call.arguments.Take("until")) Fail("expected 'until' and a condition");
+    const Condition goal = ReadGoal(call);
+    const double limit = call.LastSeconds(DEFAULT_LIMIT);
+
+    int frames = 0;
+    const Subscription counting = call.game.OnFrame.Subscribe([&] { ++frames; });
+    while (const auto instead = goal()) {
+        if (frames >= GameRun::FramesIn(limit) || !call.game.IsRunning()) Fail("after {} s, {}", limit, *instead);
+        const std::vector<Object*> found = lead.All();
+        if (!found.empty() && IsOnScreen(*found.front())) {
+            call.driver.hand.Tap(HitArea(*found.front()).Center());
+        } else {
+            call.game.RunFrames(1);
+        }
+    }
+}
+
 void ExpectNoErrors(const Call& call) {
     call.arguments.End();
     if (!call.game.Errors().empty()) Fail("logged: {}", Strings::Join(call.game.Errors(), " | "));
@@ -155,6 +184,7 @@ std::span<const Command> CheckCommands() {
         {"until sound", Until<Sound>},     {"expect sound", Expect<Sound>},
         {"until request", Until<Request>}, {"expect request", Expect<Request>},
         {"expect error", ExpectError},     {"expect no-errors", ExpectNoErrors},
+        {"follow", Follow},
     };
     // clang-format on
     return COMMANDS;

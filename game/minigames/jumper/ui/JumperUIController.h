@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/graphics/UILabel.h"
+#include "game/minigames/jumper/ui/JumperProgressBar.h"
+
+namespace game::inline minigames {
+
+/// What lies over a run. The two jump buttons only show where to tap: the run reads the whole screen.
+class JumperUIController final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    JumperProgressBar& ProgressBar() const { return *progressBar; }
+    bool IsProgressDisabled() const { return !progressBar->Owner().IsActiveSelf(); }
+
+    void TryRemoveStartText() const { textStartGame->SetActive(false); }
+    void SetTextScore(int score) const { textScore->SetText(std::to_string(score)); }
+    /// The jump buttons and the back button.
+    void SetControlsVisible(bool visible) const;
+    /// Lets the button of that side, -1 or 1, give as if it had been pressed.
+    void PressJumpButton(int side) const;
+
+    /// Points out where to jump, unless the player is quick to go on.
+    void ShowNextStep(Vec3 position);
+    void HideNextStep() const;
+
+private:
+    Handle<Object> backButton, btnLeft, btnRight, textStartGame;
+    Handle<JumperProgressBar> progressBar;
+    Handle<UILabel> textScore;
+    /// In the world.
+    Handle<Object> nextStep;
+    float nextStepDelay = 0.5f;
+
+    TaskHandle showNextStep;
+};
+
+}  // namespace game::inline minigames
