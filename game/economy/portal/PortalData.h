@@ -1,34 +1,35 @@
 #pragma once
 
 #include "engine/content/Asset.h"
-#include "game/creatures/AnimalData.h"
+#include "game/economy/KindCatalogue.h"
 
 namespace game::inline economy {
 
-/// The portal's tuning. Its two keys and its egg are in the `KindCatalogue`.
+/// The tuning of the portal and of the games that are played for its prizes: `economy/portal/portal.data.yaml`.
+/// Which kinds open it and come from it is in the `KindCatalogue`.
 struct PortalData {
-    void Describe(Fields& fields) {
-        fields.Required("unlockAfterAnimalLifeType", unlockAfterAnimalLifeType);
-        fields.Required("tunesPrice", tunesPrice);
-        fields.Required("timesInitialPortalCooldown", timesInitialPortalCooldown);
-        fields.Required("initialPortalCooldownTime", initialPortalCooldownTime);
-        fields.Required("portalCooldownTime", portalCooldownTime);
-        fields.Required("initialPortalJumperDifficultyLevel", initialPortalJumperDifficultyLevel);
-        fields.Required("initialPortalJumperStarDifficultyLevel", initialPortalJumperStarDifficultyLevel);
-        fields.Required("jumperDifficultyDecreasePerLose", jumperDifficultyDecreasePerLose);
-    }
+    static const PortalData& Get();
 
-    /// The portal's box appears with the first creature of this stage.
+    static UnicornTypes UnlockAfterAnimal1() { return KindCatalogue::PortalKeys()[0]; }
+    static UnicornTypes UnlockAfterAnimal2() { return KindCatalogue::PortalKeys()[1]; }
+    static UnicornTypes SpawnEgg() { return KindCatalogue::PortalEgg(); }
+
+    void Describe(Fields& fields);
+
+    /// The box is shown once a creature is at this stage.
     AnimalLifeTypes unlockAfterAnimalLifeType = AnimalLifeTypes::Adult;
-    /// What unlocks the portal's egg.
+    /// The tunes that unlock the portal's egg.
     int tunesPrice = 0;
-    /// How many of the first closings have the shorter cooldown.
+    /// The number of the first closing that takes the long cooldown.
     int timesInitialPortalCooldown = 0;
     /// In seconds.
     int initialPortalCooldownTime = 0, portalCooldownTime = 0;
-    /// The portal's level when it first opens, and once its egg has been won.
+    /// The jumper's level for the egg, and then for the tune.
     int initialPortalJumperDifficultyLevel = 1, initialPortalJumperStarDifficultyLevel = 1;
-    int jumperDifficultyDecreasePerLose = 0;
+    int jumperDifficultyIncreasePerWin = 0, jumperDifficultyDecreasePerLose = 0;
+    int spawnTuneInBasketballLevel = 0;
+    /// Left by the opened box while there are no rewarded ads.
+    int boxUnlockBonusCoins = 0;
 };
 
 }  // namespace game::inline economy

@@ -105,7 +105,8 @@ void JumperControllerV2::StepJump() {
     if (progress == 1) OnJumpEnd();
 }
 
-/// A new row takes the place of the lowest, so a long flight gets its rows one by one, as it leaves the old ones behind.
+/// A new row takes the place of the lowest, so a long flight gets its rows one by one, as it leaves the old ones
+/// behind.
 void JumperControllerV2::FollowClimb() {
     const int followed = field->FollowedRow();
     if (followed < animalY && animalController->Position().y >= field->RowHeight(followed)) field->Follow(followed + 1);
@@ -151,8 +152,8 @@ void JumperControllerV2::StandOn(JumperPlatformV2& platform) {
 }
 
 void JumperControllerV2::PointOutNextStep() const {
-    if (const std::optional<int> column = field->BestStep(animalY, animalX))
-        uiController->ShowNextStep({field->GetXPosInGrid(*column), field->RowHeight(animalY + 1), 0});
+    if (const JumperPlatformV2* next = field->BestStep(animalY, animalX))
+        uiController->ShowNextStep(next->Owner().Position(), next->gift || next->powerUp);
 }
 
 bool JumperControllerV2::OnPlatformCollapse(const JumperPlatformV2& platform) {

@@ -1,6 +1,7 @@
 #include "game/minigames/jumper/JumperControllerV2.h"
 
 #include "engine/core/Time.h"
+#include "game/economy/portal/PortalData.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -28,7 +29,6 @@ constexpr int LOWEST_PORTAL_LEVEL = 1;
 
 void JumperControllerV2::Describe(Fields& fields) {
     BaseMinigameController::Describe(fields);
-    fields.Required("portalData", portalData);
     fields.Required("presetController", presetController);
     fields.Required("animalController", animalController);
     fields.Required("uiController", uiController);
@@ -161,7 +161,8 @@ void JumperControllerV2::ExitGame() {
 void JumperControllerV2::UpdatePortalGameData() const {
     const PortalStates state = PlayerDataManager::PortalState();
     if (level.isPortal || state == PortalStates::SpawnTune) {
-        const int lowered = PlayerDataManager::PortalMinigameLevel() - portalData->jumperDifficultyDecreasePerLose;
+        const int lowered =
+            PlayerDataManager::PortalMinigameLevel() - PortalData::Get().jumperDifficultyDecreasePerLose;
         PlayerDataManager::SetPortalMinigameLevel(std::max(lowered, LOWEST_PORTAL_LEVEL));
     }
     if (level.isPortal && state != PortalStates::SpawnCoins) TempDataManager::Get().closePortal = true;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "game/economy/portal/PortalData.h"
 #include "game/frame/activities/BaseMinigameController.h"
 #include "game/minigames/jumper/field/JumperField.h"
 
@@ -101,7 +100,6 @@ private:
     void UpdateBackgroundChunkIndex() const;
     void RefreshJumper();
 
-    Asset<PortalData> portalData;
     Handle<JumperPresetController> presetController;
     Handle<JumperAnimalController> animalController;
     Handle<JumperUIController> uiController;

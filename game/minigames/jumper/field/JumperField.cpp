@@ -177,14 +177,14 @@ bool JumperField::LeadsToPath(int row, int column) const {
     return platform->isCorrectPath || LeadsToPath(row + 1, column - 1) || LeadsToPath(row + 1, column + 1);
 }
 
-std::optional<int> JumperField::BestStep(int row, int column) const {
+const JumperPlatformV2* JumperField::BestStep(int row, int column) const {
     const auto merit = [&](int next) {
         const JumperPlatformV2* platform = At(row + 1, next);
         if (!platform || platform->IsPlatformFake()) return 0;
         return 1 + LeadsToPath(row + 1, next) + platform->isCorrectPath;
     };
     const int best = std::ranges::max({column - 1, column + 1}, {}, merit);
-    return merit(best) > 0 ? std::optional(best) : std::nullopt;
+    return merit(best) > 0 ? At(row + 1, best) : nullptr;
 }
 
 float JumperField::GetXPosInGrid(int column) const {

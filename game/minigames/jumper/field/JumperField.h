@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "game/minigames/jumper/JumperLevel.h"
@@ -41,8 +40,8 @@ public:
     int PathColumn(int row) const { return RowAt(row).pathColumn; }
     /// Gives the row's path platform, after replacing it with a plain one if it is of the collapsing kind.
     JumperPlatformV2& TrySetCorrectPlatformInRow(int row);
-    /// The column in the next row that is best to jump to: the path, else a way back to it, else anything that bears.
-    std::optional<int> BestStep(int row, int column) const;
+    /// The best platform to jump to from a cell: the path, else a way back to it, else any that bears, else null.
+    const JumperPlatformV2* BestStep(int row, int column) const;
 
     float GetXPosInGrid(int column) const;
     float RowHeight(int row) const;

@@ -1,6 +1,5 @@
 #include "game/minigames/jumper/scenery/BackgroundChunk.h"
 
-
 namespace game::inline minigames {
 
 void BackgroundLayer::Describe(Fields& fields) {

@@ -1,6 +1,5 @@
 #include "game/minigames/jumper/ui/JumperProgressBar.h"
 
-
 namespace game::inline minigames {
 
 void JumperProgressBar::Describe(Fields& fields) {

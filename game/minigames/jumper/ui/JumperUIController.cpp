@@ -7,6 +7,7 @@ namespace game::inline minigames {
 namespace {
 
 constexpr float PRESSED_SCALE = 0.8f;
+constexpr float TALL_ITEM_CLEARANCE = 1.4f;
 constexpr float SPRING_TIME = 0.3f;
 
 void SpringFrom(Object& object, float scale) {
@@ -25,6 +26,7 @@ void JumperUIController::Describe(Fields& fields) {
     fields.Required("progressBar", progressBar);
     fields.Required("textScore", textScore);
     fields.Required("nextStep", nextStep);
+    fields.Required("pointer", pointer);
     fields.Optional("nextStepDelay", nextStepDelay);
 }
 
@@ -36,9 +38,10 @@ void JumperUIController::PressJumpButton(int side) const {
     SpringFrom(side > 0 ? *btnRight : *btnLeft, PRESSED_SCALE);
 }
 
-void JumperUIController::ShowNextStep(Vec3 position) {
+void JumperUIController::ShowNextStep(Vec3 position, bool hasTallItem) {
     HideNextStep();
     nextStep->SetPosition(position);
+    pointer->SetLocalY(hasTallItem ? TALL_ITEM_CLEARANCE : 0);
     showNextStep = After(nextStepDelay, [this] {
         nextStep->SetActive(true);
         SpringFrom(*nextStep, 0.2f);

@@ -20,8 +20,8 @@ public:
     /// Lets the button of that side, -1 or 1, give as if it had been pressed.
     void PressJumpButton(int side) const;
 
-    /// Points out where to jump, unless the player is quick to go on.
-    void ShowNextStep(Vec3 position);
+    /// Points out where to jump, unless the player is quick to go on. The pointer makes room for a tall item.
+    void ShowNextStep(Vec3 position, bool hasTallItem);
     void HideNextStep() const;
 
 private:
@@ -29,7 +29,7 @@ private:
     Handle<JumperProgressBar> progressBar;
     Handle<UILabel> textScore;
     /// In the world.
-    Handle<Object> nextStep;
+    Handle<Object> nextStep, pointer;
     float nextStepDelay = 0.5f;
 
     TaskHandle showNextStep;
