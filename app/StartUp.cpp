@@ -21,6 +21,7 @@
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
+#include "game/room/toys/ToysModule.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ void RunStartUpHooks() {
     game::StartRoomsModule();
     game::StartTouchModule();
     game::StartCreaturesModule();
+    game::StartToysModule();
     game::StartCareModule();
     game::StartAnalyticsModule();
     game::StartJumperModule();

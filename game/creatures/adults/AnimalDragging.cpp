@@ -2,10 +2,10 @@
 
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
-#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/ui/timers/CoolDownTimer.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline creatures {
 
@@ -31,6 +31,7 @@ void BaseAnimalBehaviour::OnTouch(const SharedTouch& finger) {
         BaseRoomController::SetDraggingObject(Owner());
     } else if (state == InToy) {
         touch = finger;
+        if (activeToy) activeToy->OnTouch(finger);
     }
 }
 
@@ -55,8 +56,11 @@ void BaseAnimalBehaviour::FollowFinger() {
     rigidBody->SetVelocity(FOLLOW_RATE * (Vec3(finger.x, height, depth) - Position()));
 }
 
-void BaseAnimalBehaviour::ScrollAtScreenEdge() const {
-    if (touch) CameraMovement::ScrollAtScreenEdge(touch->screenPos.x);
+void BaseAnimalBehaviour::LeaveToyIfSwiped() {
+    if (!touch || touch->gesture != TouchGesture::Swipe || !activeToy) return;
+    // A swipe that the toy refuses is not kept for later.
+    touch = nullptr;
+    if (activeToy->forceRemoveAllowed && activeToy->IsEquipped()) activeToy->BeginRemove();
 }
 
 void BaseAnimalBehaviour::ReleaseIfLifted() {

@@ -1,10 +1,12 @@
-// Hunger, trash and poop.
+// Hunger, the ball, trash and poop.
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/room/care/TrashController.h"
+#include "game/frame/rooms/World.h"
+#include "game/room/toys/loose/ToyBall.h"
 
 namespace game::inline creatures {
 
@@ -23,6 +25,19 @@ void BaseAnimalBehaviour::UpdateHunger() {
     ArmHunger();
     mindBubble->Show(MindBubbleState::AdultEat, hungryWaitTime + hungerDisplayTime);
     SetState(AnimalState::WaitingForFood);
+}
+
+void BaseAnimalBehaviour::UpdateBallInterest() {
+    const ToyBall* const ball = World::Instance() ? World::Instance()->ball.Get() : nullptr;
+    const bool isFree = IsIn({AnimalState::Walking, AnimalState::Waiting}) && !IsUnderOrders();
+    const bool wasInterested = std::exchange(interestedInBall, isFree && ball && ball->Attracts(Position()));
+    if (!interestedInBall) return;
+    if (!wasInterested || state == AnimalState::Waiting) SetState(AnimalState::Walking);
+
+    const Direction facing = LookDirection();
+    destination = {ball->Owner().Position().x, ball->Owner().Position().z};
+    moveDirection = destination - GroundPoint();
+    if (LookDirection() != facing) PlayAnimation(Animations::WalkDirectionalRandom, Playback::Loop, LookDirection());
 }
 
 void BaseAnimalBehaviour::ArmTrash() {

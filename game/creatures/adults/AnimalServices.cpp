@@ -49,6 +49,7 @@ bool BaseAnimalBehaviour::CanUseObject(const Object& thing) {
 
 void BaseAnimalBehaviour::UseToy(Handle<ToyBase> toy) {
     activeToy = toy;
+    touch = nullptr;
     Owner().SetAngles(Vec3(0));
     rigidBody->SetUseGravity(false);
     rigidBody->SetVelocity(Vec3(0));

@@ -14,6 +14,7 @@
 #include "game/looks/skins/UnicornSkinController.h"
 #include "game/ui/timers/CoolDownTimer.h"
 #include "sdk/core/SavedData.h"
+#include "game/frame/camera/CameraMovement.h"
 
 namespace game::inline creatures {
 
@@ -75,7 +76,7 @@ void BaseAnimalBehaviour::OnStarted() {
 void BaseAnimalBehaviour::Tick() {
     if (animalAudio && !animalAudio->IsPlaying()) animalAudio = nullptr;
     if (dialog) dialog->Tick();
-    if (state == AnimalState::Dragging) ScrollAtScreenEdge();
+    if (state == AnimalState::Dragging && touch) CameraMovement::ScrollAtScreenEdge(touch->screenPos.x);
 
     if (jumpToTarget) {
         return PerformJumpUpdate(jumpStartPos, jumpToTarget->target, [this] {
@@ -85,12 +86,14 @@ void BaseAnimalBehaviour::Tick() {
         });
     }
 
+    if (state == AnimalState::InToy) LeaveToyIfSwiped();
     if (Position().y < LOST_HEIGHT) {
         SetPosition({Position().x, RoomRestrictions::GetYFromZ(RESCUE_DEPTH), RESCUE_DEPTH});
     }
     UpdateHunger();
     ResetBody();
     if (trashTimer > 0) trashTimer -= Time::Delta();
+    UpdateBallInterest();
     if (IsIn({AnimalState::Walking, AnimalState::Dizzy})) {
         if (ignoreCollisionTimer >= 0) ignoreCollisionTimer -= Time::Delta();
         CheckArrival();

@@ -112,6 +112,8 @@ public:
     /// Until `EndManualControl` it decides nothing for itself.
     void TakeManualControl();
     void EndManualControl();
+    /// Whether a script has it in hand, or has sent it somewhere.
+    bool IsUnderOrders() const { return isManualControl || isMovingByForce || jumpToTarget; }
     /// Walks there, deaf to touches. Calls back only under manual control.
     void ForceMoveToTarget(Vec3 target, std::function<void()> onArrival, float speedMultiplier = 1);
     /// Walks there through everything in 1 / `speedMultiplier` seconds. Take manual control first.
@@ -275,7 +277,7 @@ private:
 
     void StartDragging();
     void FollowFinger();
-    void ScrollAtScreenEdge() const;
+    void LeaveToyIfSwiped();
     void ReleaseIfLifted();
 
     void Land();
@@ -284,6 +286,7 @@ private:
     // Needs (AnimalNeeds.cpp)
     void ArmHunger();
     void UpdateHunger();
+    void UpdateBallInterest();
     void ArmTrash();
     void CreateTrash(bool forcePoop);
 

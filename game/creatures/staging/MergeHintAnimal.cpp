@@ -3,6 +3,7 @@
 #include "game/creatures/MachinePod.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline creatures {
 
@@ -19,6 +20,7 @@ void MergeHintAnimal::OnCreated() {
 void MergeHintAnimal::Fetch() {
     BaseAnimalBehaviour* const animal = AnimalController::FindAnimalByType(displayingType);
     if (!animal || animal->IsSleeping()) return;
+    if (animal->activeToy) animal->activeToy->TakeOut();
     OnHintClick.Raise(*animal, *targetPod);
 }
 

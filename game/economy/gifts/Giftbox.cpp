@@ -11,6 +11,7 @@
 #include "game/ui/effects/ParticlesPlayer.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
+#include "game/room/display/ItemsDisplay.h"
 
 namespace game::inline economy {
 
@@ -83,7 +84,7 @@ void Giftbox::OnTouch(const SharedTouch&) {
     world.ExtendRoom();
 }
 
-bool Giftbox::TryPay(const GiftData& gift, [[maybe_unused]] World& world) const {
+bool Giftbox::TryPay(const GiftData& gift, World& world) const {
     switch (gift.type) {
         case GiftboxType::Coins: {
             auto* const popup = PopupsManager::TryShowPopup<PopupCoinsController>(Popups::BonusCoins);
@@ -92,7 +93,9 @@ bool Giftbox::TryPay(const GiftData& gift, [[maybe_unused]] World& world) const 
             GiftList::SetCoinGiftActive(false);
             return true;
         }
-        case GiftboxType::ItemLevel: AnalyticsTracker::TrackToy(std::to_string(gift.giftIndex + 1)); return true;
+        case GiftboxType::ItemLevel:
+            world.ItemsDisplay()->UnlockItem(gift.giftIndex);
+            AnalyticsTracker::TrackToy(std::to_string(gift.giftIndex + 1)); return true;
         case GiftboxType::MatchingMachine: SavedData::SetInt("MatchingMachine", 1); return true;
         case GiftboxType::ClothesRack: SavedData::SetInt("ClothesRackOwned", 1); return true;
         case GiftboxType::DanceFloor: PlayerDataManager::SetDanceFloorSpawned(true); return true;

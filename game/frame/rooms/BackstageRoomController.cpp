@@ -10,6 +10,7 @@
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline frame {
 
@@ -75,6 +76,8 @@ void BackstageRoomController::OnAnimalRelease(BaseAnimalBehaviour& animal, const
         AnalyticsTracker::TrackArcadeEntranceInteraction(false, true);
     } else if (target->IsInside(fairy->Owner())) {
         CharacterInteractionManager::TryInteract(*fairy, animal);
+    } else if (auto* const toy = target->GetComponentInParent<ToyBase>()) {
+        toy->EquipToy(&animal);
     }
 }
 

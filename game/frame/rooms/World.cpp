@@ -26,6 +26,7 @@
 #include "game/frame/startup/TitleButtons.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
+#include "game/room/display/ItemsDisplay.h"
 
 namespace game::inline frame {
 
@@ -86,6 +87,7 @@ void World::ClearData() {
 void World::Describe(Fields& fields) {
     BaseRoomController::Describe(fields);
     fields.Required("gameCamera", gameCamera);
+    fields.Optional("itemsDisplay", itemsDisplay);
     fields.Optional("templateGiftCoins", templateGiftCoins);
     fields.Optional("uiGames", uiGames);
     fields.Optional("coin", coin);
@@ -155,6 +157,7 @@ void World::GameStarted() {
 void World::LoadData() {
     AnimalController::Instance()->Initialize();
     ActivateMilkBottleUI();
+    itemsDisplay->Init();
     LoadGifts();
     uiGames->SetActive(SavedData::GetInt(GAMES_KEY) == 1);
     ExtendRoom();
@@ -222,6 +225,7 @@ Vec2 World::GetRoomWidth() {
     Vec2 span = LEAST_SPAN;
     const auto include = [&](Vec2 minMax) { span = {std::min(span.x, minMax.x), std::max(span.y, minMax.y)}; };
     include(AnimalController::GetBabyAnimalsMinMax());
+    if (itemsDisplay) include(itemsDisplay->GetMinMax());
     for (const GiftData& gift : listGifts.list) {
         include(Vec2(gift.x));
         if (gift.box) include(Vec2(gift.box->Position().x));

@@ -3,6 +3,11 @@
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/GiftList.h"
 
+namespace game::inline room {
+class ItemsDisplayMainRoom;
+class ToyBall;
+}  // namespace game::inline room
+
 namespace game::inline frame {
 
 /// The controller of the main room, and of the title screen.
@@ -41,6 +46,9 @@ public:
 
     // Gifts
 
+    /// The toys; empty on the title screen.
+    Handle<ItemsDisplayMainRoom> ItemsDisplay() const { return itemsDisplay; }
+
     /// Makes a box and saves its record. Only a dance floor's takes `customPos`; the others have their places.
     void CreateGift(GiftboxType type, Vec3 customPos = Vec3(0), int coinAmount = DEFAULT_AMOUNT);
     /// The record that a box stands for, valid until the list next changes; null if it has none.
@@ -66,6 +74,7 @@ public:
     Handle<Camera> gameCamera;
     /// The games button, which is hidden until the games are unlocked.
     Handle<Object> uiGames;
+    Handle<ToyBall> ball;
     Template poofFX;
     Template toyInteractFX;
 
@@ -86,6 +95,7 @@ private:
     void CreateBox(GiftData& gift, Vec3 position);
     void TryCreateCoinRewardGift();
 
+    Handle<ItemsDisplayMainRoom> itemsDisplay;
     Template templateGiftCoins;
     Template coin;
     Vec3 matchingMachinePosition{-7, 1.49f, 4.12f};

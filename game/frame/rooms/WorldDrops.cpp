@@ -8,6 +8,7 @@
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/World.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline frame {
 
@@ -29,9 +30,12 @@ bool TryFairy(const Object& target, BaseAnimalBehaviour& animal) {
 /// The target's marker says what it stands for; failing that, it is part of the nearest thing that takes touches.
 bool TrySeat(const Object& target, BaseAnimalBehaviour& animal) {
     const auto* const marker = target.GetComponent<Collideable>();
+    if (marker && marker->toy && marker->toy->EquipToy(&animal)) return true;
     if (marker && marker->bed && marker->bed->TrySeat(animal, false)) return true;
 
-    auto* const bed = dynamic_cast<BedBehaviour*>(target.GetComponentInParent<ITouchable>());
+    auto* const whole = target.GetComponentInParent<ITouchable>();
+    if (auto* const toy = dynamic_cast<ToyBase*>(whole)) return toy->EquipToy(&animal);
+    auto* const bed = dynamic_cast<BedBehaviour*>(whole);
     return bed && bed->TrySeat(animal, false);
 }
 

@@ -4,6 +4,7 @@
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/display/ItemsDisplay.h"
 
 namespace game::inline frame {
 
@@ -29,6 +30,14 @@ void World::LoadGifts() {
     for (GiftData& gift : listGifts.list) {
         if (EnumName(gift.type).empty()) continue;
         Vec3 position = OnFloorAtDepth(gift.x, gift.z);
+        if (const Object* const place = itemsDisplay->GetDisplayItemByLevel(gift.giftIndex)) {
+            if (gift.type == GiftboxType::ItemLevel) {
+                position = ItemsDisplayBase::GiftPosition(*place);
+                gift.giftIndex = static_cast<uint8_t>(itemsDisplay->GetToyGiftIndexByItem(*place));
+            } else if (gift.x == 0) {
+                position = place->Position() + ItemsDisplayBase::GIFT_OFFSET;
+            }
+        }
         if (position.y > maxGiftY) position = OnFloorAtHeight(position.x, maxGiftY);
 
         if (gift.type == GiftboxType::DanceFloor && PlayerDataManager::IsDanceFloorSpawned()) {
@@ -40,10 +49,16 @@ void World::LoadGifts() {
 }
 
 void World::CreateGift(GiftboxType type, Vec3 customPos, int coinAmount) {
-    const int giftIndex = GiftList::ToyGiftIndex() - 1;
+    int giftIndex = GiftList::ToyGiftIndex() - 1;
     Vec3 position{0};
     switch (type) {
-        case GiftboxType::ItemLevel: return;
+        case GiftboxType::ItemLevel: {
+            const Object* const place = itemsDisplay->GetDisplayItemByLevel(giftIndex);
+            if (!place) return;
+            position = ItemsDisplayBase::GiftPosition(*place);
+            giftIndex = itemsDisplay->GetToyGiftIndexByItem(*place);
+            break;
+        }
         case GiftboxType::DanceFloor: position = OnFloorAtHeight(customPos.x, customPos.y); break;
         case GiftboxType::MatchingMachine: position = matchingMachinePosition; break;
         case GiftboxType::ClothesRack:

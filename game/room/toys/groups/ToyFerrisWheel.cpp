@@ -1,0 +1,76 @@
+#include "game/room/toys/groups/ToyFerrisWheel.h"
+
+#include "game/frame/audio/MainGameMusic.h"
+#include "game/frame/audio/MusicController.h"
+#include "game/frame/audio/SoundController.h"
+
+namespace game::inline room {
+
+namespace {
+
+Handle<MainGameMusic> RoomMusic() {
+    return MusicController::Instance() ? MusicController::Instance()->mainMusic : nullptr;
+}
+
+}  // namespace
+
+void FerrisWheelSeatBase::Describe(Fields& fields) {
+    ToyBase::Describe(fields);
+    fields.Required("ferrisWheel", ferrisWheel);
+}
+
+void FerrisWheelSeatBase::EndEquip() {
+    ToyBase::EndEquip();
+    ferrisWheel->SeatTaken();
+}
+
+void FerrisWheelSeatBase::BeginRemove() {
+    if (!equippedObject) return;
+    forceRemoveAllowed = true;
+    ToyBase::BeginRemove();
+    ferrisWheel->SeatFreed();
+}
+
+void ToyFerrisWheel::Describe(Fields& fields) {
+    fields.Required("animList", animList);
+    fields.Required("seats", seats);
+}
+
+void ToyFerrisWheel::OnCreated() {
+    animList->Init();
+    animList->SetUpdateMethod(true);
+    Stop();
+}
+
+void ToyFerrisWheel::OnDestroyed() {
+    // The music outlives the room.
+    if (RoomMusic()) RoomMusic()->ResetBeachMusicVolume();
+}
+
+void ToyFerrisWheel::SeatTaken() {
+    if (!std::ranges::all_of(seats, [](const auto& seat) { return seat->HasAnimal(); })) return;
+    audioSource = SoundController::PlayLoopSound(Sounds::ToyCarousel, true, Owner().Position().x);
+    if (RoomMusic()) RoomMusic()->DecreaseBeachMusicVolume();
+    animList->PlayAnimation(ToyAnimation::Active, Playback::Once);
+    for (const auto& seat : seats) {
+        seat->equipedTimer = 0;
+        seat->forceRemoveAllowed = false;
+    }
+}
+
+void ToyFerrisWheel::SeatFreed() {
+    SoundController::StopLoopSound(std::exchange(audioSource, nullptr));
+    if (RoomMusic()) RoomMusic()->ResetBeachMusicVolume();
+    Stop();
+}
+
+void ToyFerrisWheel::Stop() {
+    SoundController::PlaySound(Sounds::StopFerrisWheel, 1, true, Owner().Position().x);
+    animList->PlayAnimation(ToyAnimation::Idle, Playback::Loop);
+}
+
+void ToyFerrisWheel::OnTouch(const SharedTouch&) {
+    if (!std::exchange(isQueued, true)) animList->Queue(ToyAnimation::Active);
+}
+
+}  // namespace game::inline room
