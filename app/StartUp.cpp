@@ -17,11 +17,11 @@
 #include "game/minigames/jumper/JumperModule.h"
 #include "game/room/care/CareModule.h"
 #include "game/room/dancing/DancingModule.h"
+#include "game/room/toys/ToysModule.h"
 #include "game/ui/GameUIModule.h"
 #include "game/ui/analytics/AnalyticsModule.h"
 #include "sdk/ads/AdsModule.h"
 #include "sdk/core/SdkCoreModule.h"
-#include "game/room/toys/ToysModule.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
-#include "game/ui/timers/CoolDownTimer.h"
 #include "game/room/toys/ToyBase.h"
+#include "game/ui/timers/CoolDownTimer.h"
 
 namespace game::inline creatures {
 

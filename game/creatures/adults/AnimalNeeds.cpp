@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
-#include "game/room/care/TrashController.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/care/TrashController.h"
 #include "game/room/toys/loose/ToyBall.h"
 
 namespace game::inline creatures {

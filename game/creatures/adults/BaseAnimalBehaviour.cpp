@@ -9,12 +9,12 @@
 #include "game/creatures/animation/tint/UnicornEnvironmentListener.h"
 #include "game/creatures/meetings/AnimalDialog.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/Saveable.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/looks/skins/UnicornSkinController.h"
 #include "game/ui/timers/CoolDownTimer.h"
 #include "sdk/core/SavedData.h"
-#include "game/frame/camera/CameraMovement.h"
 
 namespace game::inline creatures {
 

@@ -7,11 +7,11 @@
 #include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/display/ItemsDisplay.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/effects/ParticlesPlayer.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
-#include "game/room/display/ItemsDisplay.h"
 
 namespace game::inline economy {
 
@@ -95,7 +95,8 @@ bool Giftbox::TryPay(const GiftData& gift, World& world) const {
         }
         case GiftboxType::ItemLevel:
             world.ItemsDisplay()->UnlockItem(gift.giftIndex);
-            AnalyticsTracker::TrackToy(std::to_string(gift.giftIndex + 1)); return true;
+            AnalyticsTracker::TrackToy(std::to_string(gift.giftIndex + 1));
+            return true;
         case GiftboxType::MatchingMachine: SavedData::SetInt("MatchingMachine", 1); return true;
         case GiftboxType::ClothesRack: SavedData::SetInt("ClothesRackOwned", 1); return true;
         case GiftboxType::DanceFloor: PlayerDataManager::SetDanceFloorSpawned(true); return true;

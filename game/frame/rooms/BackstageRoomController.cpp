@@ -8,9 +8,9 @@
 #include "game/frame/rooms/BackstageTutorial.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/RoomUIManager.h"
+#include "game/room/toys/ToyBase.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
-#include "game/room/toys/ToyBase.h"
 
 namespace game::inline frame {
 

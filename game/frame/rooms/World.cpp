@@ -24,9 +24,9 @@
 #include "game/frame/scenery/WorldCoin.h"
 #include "game/frame/startup/CrossPromoLoader.h"
 #include "game/frame/startup/TitleButtons.h"
+#include "game/room/display/ItemsDisplay.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
-#include "game/room/display/ItemsDisplay.h"
 
 namespace game::inline frame {
 

@@ -7,8 +7,8 @@
 #include "game/frame/colliders/Collideable.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/World.h"
-#include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/room/toys/ToyBase.h"
+#include "game/ui/analytics/AnalyticsTracker.h"
 
 namespace game::inline frame {
 

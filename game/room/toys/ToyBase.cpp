@@ -33,7 +33,8 @@ bool ToyBase::EquipToy(Handle<IEquipableToToy> occupant) {
         OnTryEquipLockedToy.Raise();
         return false;
     }
-    if (state != ToyState::Empty || !occupant || !occupant->CanEquip() || !occupant->CanUseObject(Owner())) return false;
+    if (state != ToyState::Empty || !occupant || !occupant->CanEquip() || !occupant->CanUseObject(Owner()))
+        return false;
 
     equippedObject = occupant;
     animal = dynamic_cast<BaseAnimalBehaviour*>(occupant.Get());

@@ -3,14 +3,15 @@
 #include "engine/content/ContentTypes.h"
 #include "game/room/display/ToyCheats.h"
 #include "game/room/toys/effects/Ground2D.h"
+#include "game/room/toys/effects/JumpEffect.h"
 #include "game/room/toys/effects/ObjectBounce.h"
 #include "game/room/toys/effects/RandomItemShake.h"
-#include "game/room/toys/loose/LavaLampToy.h"
-#include "game/room/toys/loose/ToyBall.h"
-#include "game/room/toys/loose/ToyBox.h"
 #include "game/room/toys/groups/ToyFerrisWheel.h"
 #include "game/room/toys/groups/ToySeesaw.h"
 #include "game/room/toys/groups/ToyVolleyBall.h"
+#include "game/room/toys/loose/LavaLampToy.h"
+#include "game/room/toys/loose/ToyBall.h"
+#include "game/room/toys/loose/ToyBox.h"
 #include "game/room/toys/pits/ToyBallPit.h"
 #include "game/room/toys/rides/Instruments.h"
 #include "game/room/toys/rides/ToyBathtub.h"
@@ -23,7 +24,6 @@
 #include "game/room/toys/rides/ToyTrampoline.h"
 #include "game/room/toys/rides/ToyTreadmill.h"
 #include "game/room/toys/rides/TreeToy.h"
-#include "game/room/toys/effects/JumpEffect.h"
 
 namespace game::inline room {
 

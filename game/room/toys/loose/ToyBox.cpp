@@ -75,7 +75,8 @@ Task ToyBox::Ride() {
 
 void ToyBox::Fly(Vec3 from, Vec3 to, float phase, float angle) {
     Owner().SetPosition(MathHelper::Parabola(from, to, jumpHeight, Clamp01(phase)));
-    Owner().SetAngles({0, 0, phase >= 1 ? angle : SmoothDampAngle(Owner().Angles().z, angle, smoothAngleVelocity, smoothTime)});
+    Owner().SetAngles(
+        {0, 0, phase >= 1 ? angle : SmoothDampAngle(Owner().Angles().z, angle, smoothAngleVelocity, smoothTime)});
 }
 
 Vec3 ToyBox::PlaceOnHead() const {

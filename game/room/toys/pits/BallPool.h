@@ -6,8 +6,8 @@
 
 namespace game::inline room {
 
-/// A toy full of balls, in which a creature wades to and fro and hops now and then. A tap makes it jump high, and starts
-/// its stay again.
+/// A toy full of balls, in which a creature wades to and fro and hops now and then. A tap makes it jump high, and
+/// starts its stay again.
 class BallPool : public ToyBase {
 public:
     void Describe(Fields& fields) override;

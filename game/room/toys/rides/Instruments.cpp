@@ -102,7 +102,8 @@ void ToyPiano::OnTouch(const SharedTouch& touch) {
     ToyBase::OnTouch(touch);
     if (!IsEquipped() || std::ssize(sequence) >= maxCountOfInputs) return;
     equipedTimer = 0;
-    const auto key = std::ranges::find_if(notes, [&](const auto& note) { return note->myCollider->OverlapPoint(touch->pos); });
+    const auto key =
+        std::ranges::find_if(notes, [&](const auto& note) { return note->myCollider->OverlapPoint(touch->pos); });
     if (key != notes.end() && !touch->HasEnded()) sequence.push_back(static_cast<int>(key - notes.begin()));
 }
 

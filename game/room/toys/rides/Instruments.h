@@ -8,7 +8,8 @@
 
 namespace game::inline room {
 
-/// A toy on which the creature jumps from pad to pad, sounding each. It leaves once its time is up and no pad is waiting.
+/// A toy on which the creature jumps from pad to pad, sounding each. It leaves once its time is up and no pad is
+/// waiting.
 class InstrumentToy : public ToyBase {
 protected:
     void BeginEquip(Object& occupant) override;

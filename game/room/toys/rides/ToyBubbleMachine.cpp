@@ -5,7 +5,7 @@
 #include "engine/core/Tween.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/frame/audio/SoundController.h"
-#include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/World.h"
 
 namespace game::inline room {
 
@@ -62,7 +62,7 @@ void ToyBubbleMachine::OnClipEvent(std::string_view name) {
     if (name != "bubbleUp" || !IsEquipped()) return;
     StopToyAnimation();
     const Vec3 start = toySnapPosition->Position();
-    const auto room = BaseRoomController::Instance();
+    const auto room = World::Instance();
     const bool hasRoomRight = !room || room->GetRightWallPos().x >= start.x + length;
     const bool hasRoomLeft = !room || room->GetLeftWallPos().x <= start.x - length;
     const bool goesRight = hasRoomRight && (!hasRoomLeft || Random::Chance(0.5f));
