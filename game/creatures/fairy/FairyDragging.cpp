@@ -6,6 +6,7 @@
 #include "game/creatures/meetings/CharacterInteractionManager.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline creatures {
 
@@ -21,6 +22,7 @@ constexpr float DRAG_DIR_THRESH_PIXELS = 6;
 
 void FairyGirlBehaviour::BeginDragging(Vec3 touchPosition) {
     if (IsBusy()) return;
+    if (activeToy) activeToy->TakeOut();
     DraggableObject::BeginDragging(touchPosition);
     BaseRoomController::SetDraggingObject(Owner());
     ChangeState(FairyGirlState::Dragging);
@@ -66,6 +68,10 @@ bool FairyGirlBehaviour::HandleObjectsOnRelease() {
 
     auto* const animal = target->GetComponentInParent<BaseAnimalBehaviour>();
     if (animal && CharacterInteractionManager::TryInteract(*this, *animal)) return true;
+    if (CanUseObject(*target)) {
+        ChangeState(FairyGirlState::EquippingToy);
+        return target->RequireComponent<ToyBase>().EquipToy(this);
+    }
     return TryEquipHome(target->GetComponent<FairyGirlHome>(), false);
 }
 

@@ -186,6 +186,7 @@ private:
     FairyGirlState nextStateOnDestinationReach = FairyGirlState::IdleInAir;
     Direction lookDirection = Direction::Neutral;
     Handle<FairyGirlHome> currentHome;
+    Handle<ToyBase> activeToy;
     Vec3 initScale{1};
     float previousDragX = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/creatures/MachinePod.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline creatures {
 
@@ -53,13 +54,15 @@ void FairyGirlBehaviour::StartDancing() {
     ChangeState(Dancing);
 }
 
-bool FairyGirlBehaviour::CanUseObject(const Object&) {
-    return false;
+bool FairyGirlBehaviour::CanUseObject(const Object& thing) {
+    const auto* const toy = thing.GetComponent<ToyBase>();
+    return toy && std::ranges::count(acceptableTypes, toy->toy_type) > 0;
 }
 
-void FairyGirlBehaviour::UseToy(Handle<ToyBase>) {
+void FairyGirlBehaviour::UseToy(Handle<ToyBase> toy) {
     Owner().SetAngles(Vec3(0));
     ChangeState(InToy);
+    activeToy = toy;
 }
 
 void FairyGirlBehaviour::BeginEquipToy() {

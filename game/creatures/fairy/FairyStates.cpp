@@ -127,6 +127,7 @@ void FairyGirlBehaviour::OnStateEnd(State state) {
             rb->SetVelocity(ClampLength(rb->Velocity(), MAX_THROW_SPEED));
             break;
         case State::InPod: RemoveFromPod(); break;
+        case State::InToy: activeToy = nullptr; break;
         case State::Flying:
         case State::Walking: rb->SetVelocity(Vec3(0)); break;
         case State::Dancing:
