@@ -53,8 +53,8 @@ void BallPitBall::OnOverlapEnd(Collider& other) {
 
 void BallPitBall::Return() {
     returnTimer = returnDelay;
-    const Vec3 above = pit->Position() + Vec3(Random::Range(RETURN_SPREAD), RETURN_HEIGHT, 0);
-    rb->SetPosition(above);
+    const Vec2 above = Vec2(pit->Position()) + Vec2(Random::Range(RETURN_SPREAD), RETURN_HEIGHT);
+    rb->SetPosition({above, rb->Position().z});
     rb->SetVelocity(Vec3(0));
 }
 

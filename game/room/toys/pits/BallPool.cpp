@@ -21,6 +21,7 @@ constexpr float REST_AFTER_JUMP = 0.5f;
 void BallPool::Describe(Fields& fields) {
     ToyBase::Describe(fields);
     fields.Required("templateBall", templateBall);
+    fields.Required("poolCenter", poolCenter);
     fields.Required("ballCount", ballCount);
     fields.Required("ballForce", ballForce);
     fields.Optional("jumpVelocity", jumpVelocity);
@@ -44,7 +45,7 @@ void BallPool::KickBalls() {
     const float strength = stay.isLowJump ? ballForce / 2 : ballForce;
     for (size_t index = 0; index < balls.size(); index += Random::Range(1, 3)) {
         Body& ball = *balls[index]->rb;
-        if (glm::distance(ball.Position(), Owner().Position()) > KICK_REACH) continue;
+        if (glm::distance(ball.Position(), poolCenter->Position()) > KICK_REACH) continue;
         const Vec3 way{Random::Range(-1.f, 1.f), Random::Range(0.5f, 1.f), 0};
         ball.AddForce(Normalized(way) * strength, ForceMode::Impulse);
     }

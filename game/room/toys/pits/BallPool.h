@@ -18,11 +18,13 @@ protected:
 
     /// Makes the balls in rows, the first at `corner`.
     void SpawnBalls(Object& parent, Vec3 corner, Object& pit);
-    /// Throws up most of the balls near the toy's middle.
+    /// Throws up most of the balls near the middle.
     void KickBalls();
     /// One frame of the stay. The creature walks between `limits`, in steps of `normalWalkDistance` from `origin`.
     void Wade(Vec3 origin, Vec2 limits);
 
+    /// The middle of the heap of balls.
+    Handle<Object> poolCenter;
     std::vector<Handle<BallPitBall>> balls;
 
 private:

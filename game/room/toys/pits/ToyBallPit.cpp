@@ -25,7 +25,7 @@ void ToyBallPit::Describe(Fields& fields) {
 }
 
 void ToyBallPit::OnStarted() {
-    SpawnBalls(Owner(), Owner().Position() + PIT_FIRST_BALL, Owner());
+    SpawnBalls(Owner(), poolCenter->Position() + PIT_FIRST_BALL, *poolCenter);
     for (const auto& ball : balls) ball->area = tubulence->Owner();
     if (ballCover) After(coverTime, [this] { ballCover->SetActive(false); });
 }

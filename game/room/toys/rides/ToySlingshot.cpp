@@ -6,6 +6,11 @@
 
 namespace game::inline room {
 
+void ToySlingshot::Rope::Describe(Fields& fields) {
+    fields.Required("line", line);
+    fields.Required("knot", knot);
+}
+
 void ToySlingshot::Describe(Fields& fields) {
     ToyBase::Describe(fields);
     fields.Required("shootForceMultiplier", shootForceMultiplier);
@@ -15,6 +20,7 @@ void ToySlingshot::Describe(Fields& fields) {
     fields.Required("restingPos", restingPos);
     fields.Required("ropeCenter", ropeCenter);
     fields.Required("cup", cup);
+    fields.Optional("ropes", ropes);
     fields.Required("load", load);
     fields.Required("pull", pull);
     fields.Required("shoot", shoot);
@@ -51,6 +57,7 @@ void ToySlingshot::PlaceCup(Vec2 position) const {
     const Vec2 pulled = position - Vec2(ropeCenter->Position());
     cup->SetPosition({position, cup->Position().z});
     cup->SetAngles({0, 0, std::atan2(pulled.y, pulled.x) * RAD_TO_DEG + 90});
+    for (const Rope& rope : ropes) rope.line->points.back() = rope.line->Owner().ToLocal(rope.knot->Position());
 }
 
 void ToySlingshot::EndRemove() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Template.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "game/room/toys/ToyBase.h"
 
 namespace game::inline room {
@@ -16,6 +17,14 @@ public:
     void EndRemove() override;
 
 private:
+    /// A line of two points, whose second follows a knot on the cup.
+    struct Rope {
+        void Describe(Fields& fields);
+
+        Handle<LineRenderer> line;
+        Handle<Object> knot;
+    };
+
     void EndEquip() override;
     void EquippedUpdate() override;
     /// Also turns the cup to face the middle of the rope.
@@ -26,6 +35,7 @@ private:
     float moveBackSpeed = 0;
     Template shootFx;
     Handle<Object> restingPos, ropeCenter, cup;
+    std::vector<Rope> ropes;
     Asset<AudioClip> load, pull, shoot;
 
     /// The finger that pulls, if any.
