@@ -57,9 +57,6 @@ void AnimalController::Initialize() {
         DailyBonusController::SetDailyBonusRewardClaimed(true);
     }
     BaseRoomController::ExtendRoomWidth();
-    if (!DailyBonusController::IsDailyBonusRewardAvailable()) return;
-    SpawnAnimal(UnicornTypes::DedozevBee, false, NEXT_FREE_SLOT, true);
-    DailyBonusController::SetDailyBonusRewardClaimed(true);
 }
 
 void AnimalController::LoadVivlets() {

@@ -9,6 +9,7 @@
 #include "game/economy/shop/UIHintBubble.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/ui/lerps/LerpScale.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline economy {
 
@@ -25,6 +26,7 @@ constexpr float PRICE_PULSE_GROWTH = 0.2f;
 
 /// Whether something has hold of it that must not be interrupted.
 bool IsBusy(const BaseAnimalBehaviour& animal) {
+    if (animal.IsInToy() && animal.activeToy && animal.activeToy->toy_type == ToyType::ChristmasMachine) return true;
     return animal.IsIn({AnimalState::TeleportingToRoom, AnimalState::InteractingWithFairy});
 }
 

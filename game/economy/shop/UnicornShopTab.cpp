@@ -14,6 +14,7 @@
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline economy {
 
@@ -128,6 +129,7 @@ bool UnicornShopTab::TryTeleporting(UnicornTypes kind) const {
     const Vec3 centre = Camera::Main()->ViewportToWorld({0.5f, 0.5f});
     const Vec3 arrival(centre.x, ARRIVAL);
     if (animal) {
+        if (animal->IsInToy() && animal->activeToy) animal->activeToy->TakeOut();
         animal->CancelJump();
         animal->SetPosition(arrival);
         animal->SetState(AnimalState::Walking);

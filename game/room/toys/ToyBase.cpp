@@ -6,6 +6,7 @@
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/dancing/ForceDance.h"
 
 namespace game::inline room {
 
@@ -153,6 +154,7 @@ void ToyBase::OnOverlapBegin(Collider& other) {
     if (visitor->IsIn({InToy, Eating, InPod, InBed, WaitingForFood, None, Dragging})) return;
     // Whoever has sent it somewhere is waiting for it to arrive.
     if (visitor->IsUnderOrders()) return;
+    if (ForceDance::IsForceDanceWorking()) return;
     if (state == ToyState::Empty && canSelfEquip) EquipToy(visitor);
 }
 

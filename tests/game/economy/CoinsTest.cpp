@@ -1,0 +1,87 @@
+#include "game/economy/coins/CoinsBar.h"
+#include "game/economy/coins/PopupCoinsController.h"
+#include "game/frame/rooms/World.h"
+#include "game/frame/scenery/WorldCoin.h"
+#include "game/ui/popups/PopupsManager.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+class CoinsTest : public GameTest {
+protected:
+    /// What the next bar would start with if the game were killed now.
+    static int SavedTotal() { return SavedData::GetInt("Coins") + SavedData::GetInt("CoinsNotAdded"); }
+
+    static void ShowBonus(int coins) {
+        PopupsManager::TryShowPopup<PopupCoinsController>(Popups::BonusCoins)->Init(coins, Vec3(0));
+    }
+};
+
+TEST_F(CoinsTest, TheSavedNumbersAddUpToAllThatWasEarnedInEveryFrame) {
+    Enter(Scenes::Room, {{"Coins", "5"}, {"CoinsNotAdded", "7"}});
+    EXPECT_EQ(CoinsBar::GetCoinsCount(), 12);
+    EXPECT_EQ(SavedTotal(), 12);
+
+    for (int coin = 0; coin < 5; ++coin) CoinsBar::AddCoins(2, Vec3(0));
+    for (int frame = 1; frame <= 32; ++frame) {
+        RunFrames();
+        ASSERT_EQ(SavedTotal(), 22) << "in frame " << frame;
+        if (frame == 28) EXPECT_EQ(CoinsBar::GetCoinsCount(), 12) << "they count only when they land";
+    }
+    EXPECT_EQ(CoinsBar::GetCoinsCount(), 22);
+}
+
+TEST_F(CoinsTest, CoinsOnTheFloorAndInFlightSurviveAChangeOfScene) {
+    for (const Scenes next : {Scenes::ArcadeRoom, Scenes::Intro}) {
+        Enter(Scenes::Room);
+        const int before = CoinsBar::GetCoinsCount();
+        World::Instance()->SpawnCoins(4, Vec3(0));
+        CoinsBar::AddCoins(3, Vec3(0));
+        Enter(next, {{"BackstageVisited", "1"}});
+        EXPECT_EQ(SavedTotal(), before + 7) << EnumName(next);
+    }
+}
+
+TEST_F(CoinsTest, SpendingStopsAtZeroAndOnlyABarComplains) {
+    int complaints = 0;
+    const Subscription listening = CoinsBar::OnCoinsNotEnough().Subscribe([&] { ++complaints; });
+    for (const bool withBar : {false, true}) {
+        if (withBar) Enter(Scenes::Room);
+        CoinsBar::AddCoins(10);
+        EXPECT_FALSE(CoinsBar::TrySpend(11, "Test"));
+        EXPECT_TRUE(CoinsBar::TrySpend(10, "Test"));
+        EXPECT_EQ(SavedTotal(), 0);
+        EXPECT_EQ(complaints, withBar ? 1 : 0);
+    }
+}
+
+TEST_F(CoinsTest, ASecondBarGoesWithoutTouchingTheBalance) {
+    Enter(Scenes::Room, {{"Coins", "5"}});
+    const Handle<Object> copy = Instantiate(Template::Load("economy/coins/bar"));
+    RunFrames();
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(CoinsBar::IsActive());
+    EXPECT_EQ(SavedTotal(), 5);
+}
+
+TEST_F(CoinsTest, ABonusIsPaidOnceHoweverItsPopupGoes) {
+    Enter(Scenes::Room);
+    ShowBonus(10);
+    EXPECT_EQ(SavedTotal(), 0);
+    PopupsManager::CloseActivePopup();
+    EXPECT_EQ(Object::FindComponents<WorldCoin>().size(), 10);
+    EXPECT_EQ(SavedTotal(), 10);
+
+    ShowBonus(20);
+    PopupsManager::TryShowPopup(Popups::Shop);
+    EXPECT_EQ(SavedTotal(), 30);
+
+    ShowBonus(40);
+    Restart();
+    Enter(Scenes::Room);
+    EXPECT_EQ(CoinsBar::GetCoinsCount(), 70);
+}
+
+}  // namespace
+}  // namespace tests

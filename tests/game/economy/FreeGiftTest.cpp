@@ -1,0 +1,61 @@
+#include "game/economy/gifts/FreeGift.h"
+
+#include "game/economy/coins/CoinsBar.h"
+#include "game/economy/gifts/GiftBannerController.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/looks/catalogue/DressUpDatabase.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using enum ShopFreeRewardTypes;
+
+class FreeGiftTest : public GameTest {
+protected:
+    static ShopFreeRewardTypes ClaimAfterDays(int days) {
+        WallClock::Set(WallClock::Now().AddDays(days));
+        FreeGift gift = FreeGift::Load();
+        EXPECT_TRUE(gift.IsAvailable());
+        gift.Claim();
+        EXPECT_FALSE(FreeGift::Load().IsAvailable());
+        return gift.Reward();
+    }
+};
+
+TEST_F(FreeGiftTest, FollowsTheNumberOfClaimsAndGivesCoinsForWhatCannotBeUsedYet) {
+    EXPECT_EQ(ClaimAfterDays(0), FreePegasi);
+    EXPECT_EQ(PlayerDataManager::GetAnimalLifeType(UnicornTypes::DedozevAngel), AnimalLifeTypes::Egg);
+    EXPECT_EQ(ClaimAfterDays(5), Coins);
+    EXPECT_EQ(CoinsBar::GetCoinsCount(), 10);
+    EXPECT_GE(ClaimAfterDays(1), BoomBox1);
+    EXPECT_EQ(PlayerDataManager::Boomboxes().size(), 1);
+
+    PlayerDataManager::SetDressUpSpawned(true);
+    EXPECT_EQ(ClaimAfterDays(1), Cloak);
+    EXPECT_EQ(DressUpDatabase::LoadUnlockedItems(DressUpCategoryType::Cloak), std::vector<std::string>{"Cloaks_04"});
+}
+
+TEST_F(FreeGiftTest, AWaitingGiftOutlastsAWrongClockOrDate) {
+    for (const char* date : {"03/04/2026 23:59:00", "03/09/2026 10:00:00", "soon"}) {
+        Save({{"free_reward_day", "6"},
+              {"free_reward_claimed", "0"},
+              {"free_reward_date", date},
+              {"LastUsedFreeReward", "6"}});
+        const int before = PlayerDataManager::GetHairColorSprayCount(HairColor::Yellow);
+        EXPECT_EQ(ClaimAfterDays(0), HairSpray_Yellow) << date;
+        EXPECT_EQ(PlayerDataManager::GetHairColorSprayCount(HairColor::Yellow), before + 1) << date;
+    }
+}
+
+TEST_F(FreeGiftTest, TheBannerComesAfterAMinuteForFiveSeconds) {
+    Enter(Scenes::Room);
+    const Object& banner = The<FreeSlotUnclaimedNotification>().Owner();
+    for (const auto& [seconds, scale] : {std::pair{59., 0.f}, {3., 1.f}, {4., 0.f}}) {
+        RunSeconds(seconds);
+        EXPECT_FLOAT_EQ(banner.LocalScale().x, scale);
+    }
+}
+
+}  // namespace
+}  // namespace tests

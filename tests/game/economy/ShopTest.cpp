@@ -1,0 +1,130 @@
+#include "engine/ui/RectTransform.h"
+#include "game/creatures/roster/AnimalSelection.h"
+#include "game/economy/picker/UIAnimalSelection.h"
+#include "game/economy/picker/UIAnimalSelectionBtn.h"
+#include "game/economy/shop/ShopPopup.h"
+#include "game/economy/shop/UnicornShopTab.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/minigames/dancing/Reward.h"
+#include "game/room/dancing/MoveShopItem.h"
+#include "game/ui/popups/PopupsManager.h"
+#include "tests/game/ui/WidgetTest.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "engine/render/Camera.h"
+
+namespace tests {
+namespace {
+
+using enum UnicornTypes;
+
+class ShopTest : public WidgetTest {
+protected:
+    static ShopPopup& OpenShop() {
+        Tap("ShopButton");
+        RunSeconds(0.6);
+        return *PopupsManager::Shop();
+    }
+
+    static bool IsInView(const Object& element) {
+        const Rect list = RectOf(*element.GetComponentInParent<ScrollView>()).ScreenRect();
+        return list.Contains(Vec2(element.Position()));
+    }
+
+    static std::vector<UnicornTypes> KindsOnThePicker() {
+        std::vector<UnicornTypes> kinds;
+        for (const auto* button : Object::FindComponents<UIAnimalSelectionBtn>()) {
+            if (button->IsSet()) kinds.push_back(button->Kind());
+        }
+        return kinds;
+    }
+};
+
+TEST_F(ShopTest, TheTutorialsCardIsInViewAndAloneAnswersEvenIfItSleeps) {
+    Enter(Scenes::Room, {{"Coins", "500"}, {"TallSubscription", "3"}});
+    RunSeconds(1);
+    PlayerDataManager::AddSleepingVivlet(TallSubscription);
+    int presses = 0;
+    ShopPopup& shop = *PopupsManager::Shop();
+    shop.SetTutorialMode(true);
+    shop.ListenToShopOpenAction([&] { shop.SetTutorialVivletCallback(TallSubscription, [&] { ++presses; }); });
+
+    OpenShop();
+    EXPECT_TRUE(IsInView(*shop.GetVivletTransform(TallSubscription)));
+    Tap("UnicornShopButton_DedozevDragon");
+    Tap("UnicornShopButton_TallSubscription");
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(SavedData::GetInt("Coins"), 500);
+}
+
+TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {
+    Enter(Scenes::Room);
+    RunSeconds(1);
+    ShopPopup& shop = OpenShop();
+    shop.ShowNecessaryEggs({DedozevCurly}, AnimalLifeTypes::Adult, false);
+    RunFrames();
+    ASSERT_FALSE(IsInView(*shop.GetVivletTransform(DedozevAngel)));
+
+    Tap("UnicornShopButton_DedozevCurly");
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsInView(*shop.GetVivletTransform(DedozevAngel)));
+    EXPECT_GT(shop.GetVivletTransform(TallFluffy)->LocalScale().x, 1);
+}
+
+TEST_F(ShopTest, AnAdultThatIsNotInTheRoomIsFetchedForNothing) {
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"Coins", "50"}});
+    RunSeconds(1);
+    PlayerDataManager::SetAnimalLifeType(TallEmo, AnimalLifeTypes::Adult);
+    OpenShop();
+    Tap("UnicornShopButton_TallEmo");
+
+    EXPECT_FALSE(PopupsManager::HasActivePopup());
+    const BaseAnimalBehaviour* fetched = AnimalController::FindAnimalByType(TallEmo);
+    ASSERT_TRUE(fetched);
+    EXPECT_NEAR(fetched->Position().x, Camera::Main()->Owner().Position().x, 0.2);
+    EXPECT_EQ(SavedData::GetInt("TallEmo_room"), static_cast<int>(RoomType::Arcade));
+    EXPECT_EQ(SavedData::GetInt("Coins"), 50);
+}
+
+TEST_F(ShopTest, AWonMoveIsScrolledToAndRevealedBeforeDancingIsUnlocked) {
+    Enter(Scenes::Room);
+    RunSeconds(1);
+    ShopPopup& shop = OpenShop();
+    const MoveItemData* won = shop.TryGetLockedMoveItem(8);
+    ASSERT_TRUE(won);
+    won->Unlock();
+
+    int calls = 0;
+    shop.PrepareReward({"Nothing", ""}, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    shop.PrepareReward({won->Name(), won->displayTitle}, [&] { ++calls; });
+    const Object& row = Named("MoveShopItem_" + won->displayTitle);
+    EXPECT_TRUE(row.FindDescendant("Number")->IsActive()) << "it starts out locked";
+    RunSeconds(2.5);
+    EXPECT_TRUE(IsInView(row));
+    EXPECT_FALSE(row.FindDescendant("Number")->IsActive());
+    EXPECT_EQ(calls, 1);
+    RunSeconds(2.5);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ShopTest, ThePickerListsAdultsByIdAndLetsEachKeepItsPlace) {
+    Enter(Scenes::Room, {{"TallEmo", "3"}, {"TallEmoNumber", "1"}, {"SmallBlue", "3"}, {"SmallBlueNumber", "2"}});
+    UIAnimalSelection::OpenOverlay([] { FAIL() << "it was replaced"; });
+    EXPECT_EQ(KindsOnThePicker(), (std::vector{TallEmo, SmallBlue}));
+
+    PlayerDataManager::SetAnimalLifeType(DedozevBee, AnimalLifeTypes::Adult);
+    std::optional<AnimalSelectionData> picked;
+    UIAnimalSelection::OpenOverlay([&] { picked = AnimalSelection::TryGetSelectedAnimal(); });
+    EXPECT_EQ(KindsOnThePicker(), (std::vector{TallEmo, SmallBlue, DedozevBee}));
+
+    RunSeconds(1);
+    Tap("EmptyPlace");
+    EXPECT_FALSE(picked);
+    Tap("Pick_DedozevBee");
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->selectedUnicornType, DedozevBee);
+}
+
+}  // namespace
+}  // namespace tests
