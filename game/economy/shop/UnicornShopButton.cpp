@@ -8,8 +8,8 @@
 #include "game/economy/coins/CoinsBar.h"
 #include "game/economy/shop/UIHintBubble.h"
 #include "game/frame/progress/PlayerDataManager.h"
-#include "game/ui/lerps/LerpScale.h"
 #include "game/room/toys/ToyBase.h"
+#include "game/ui/lerps/LerpScale.h"
 
 namespace game::inline economy {
 

@@ -11,10 +11,10 @@
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BackstageRoomController.h"
+#include "game/room/toys/ToyBase.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "sdk/core/SavedData.h"
-#include "game/room/toys/ToyBase.h"
 
 namespace game::inline economy {
 

@@ -67,7 +67,8 @@ TEST_F(ProgressionTest, ADailyVisitPaysForANewEggEveryDayUntilAllAreBoughtOrMatc
     for (int day = 1; day <= std::ranges::count_if(kinds, isForSale); ++day) {
         coins += income(day, static_cast<int>(adults.size()));
         const auto next = std::ranges::find_if(kinds, [&](const UnicornSpawnData& kind) {
-            return isForSale(kind) && !adults.contains(kind.unicornType) && kind.price <= coins && CanGet(kind, adults, false);
+            return isForSale(kind) && !adults.contains(kind.unicornType) && kind.price <= coins &&
+                   CanGet(kind, adults, false);
         });
         ASSERT_NE(next, kinds.end()) << "nothing new on day " << day << " with " << coins << " coins";
         coins -= next->price;

@@ -1,4 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/economy/picker/UIAnimalSelection.h"
 #include "game/economy/picker/UIAnimalSelectionBtn.h"
@@ -9,9 +12,6 @@
 #include "game/room/dancing/MoveShopItem.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/ui/WidgetTest.h"
-#include "game/creatures/adults/BaseAnimalBehaviour.h"
-#include "game/creatures/roster/AnimalController.h"
-#include "engine/render/Camera.h"
 
 namespace tests {
 namespace {

@@ -42,7 +42,8 @@ TEST_F(DancingTest, EveryFormationInTheShopHasItsPlacesInBothRooms) {
     for (const Scenes room : {Scenes::Room, Scenes::ArcadeRoom}) {
         Enter(room, {{"BackstageVisited", "1"}});
         for (const auto& [item, name] : ENUM_MEMBERS<MoveItemType>)
-            EXPECT_EQ(DancingManager::GetSpecificFormation(FormationNameOf(name)) != nullptr, IsFormation(name)) << name;
+            EXPECT_EQ(DancingManager::GetSpecificFormation(FormationNameOf(name)) != nullptr, IsFormation(name))
+                << name;
     }
 }
 
@@ -71,7 +72,8 @@ TEST_F(DancingTest, NothingHappensWithoutAFormationOrWhileAllAreInBed) {
     ComeBackWith("FormationUnknown");
     EXPECT_FALSE(ForceDance::IsForceDanceWorking());
 
-    for (BaseAnimalBehaviour* adult : AnimalController::Animals()) ASSERT_TRUE(The<BedBehaviour>().TrySeat(*adult, false));
+    for (BaseAnimalBehaviour* adult : AnimalController::Animals())
+        ASSERT_TRUE(The<BedBehaviour>().TrySeat(*adult, false));
     RunSeconds(2);
     ComeBackWith("Walk0");
     EXPECT_FALSE(ForceDance::IsForceDanceWorking());
