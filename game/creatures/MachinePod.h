@@ -6,6 +6,8 @@
 
 namespace game::inline creatures {
 
+class BaseAnimalBehaviour;
+
 /// A place on a machine or the dance floor that holds one character.
 class MachinePod : public Component {
 public:
@@ -18,6 +20,8 @@ public:
     Handle<Collider2D> boxCol;
     /// Where it stands.
     Handle<Object> podSnap;
+    /// The creature in it; its machine keeps this.
+    Handle<BaseAnimalBehaviour> animal;
 };
 
 }  // namespace game::inline creatures

@@ -14,6 +14,12 @@
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/picker/UIAnimalSelection.h"
 #include "game/economy/picker/UIAnimalSelectionBtn.h"
+#include "game/economy/matching/Machine.h"
+#include "game/economy/matching/MachineControls.h"
+#include "game/economy/matching/PopupMatchingHint.h"
+#include "game/economy/portal/PortalBox.h"
+#include "game/economy/portal/PortalController.h"
+#include "game/economy/portal/PortalData.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/economy/shop/RewardPopup.h"
 #include "game/economy/shop/ShopPopup.h"
@@ -36,6 +42,10 @@ void StartEconomyModule() {
     ContentTypes::AddComponents<Giftbox, DailyBonusController, DailyBonusAppearButton, DailyBonusDayButton,
                                 DailyBonusAnimations, DailyBonusEggAnimationsUI>();
     ContentTypes::AddCheck(KindCatalogue::CheckContent);
+    ContentTypes::AddComponents<Machine, MatchingMachineAnimations, MatchingMachinePod, ButtonMachineStart,
+                                PopupMatchingHint>();
+    ContentTypes::AddComponents<LockedBox, PortalBox, PortalController, PortalAnimations>();
+    ContentTypes::AddCheck([] { PortalData::Get(); });
     ContentTypes::AddCheck(UnlockConditionsManager::CheckContent);
 }
 

@@ -122,8 +122,9 @@ void BaseBabyBehaviour::GrowUp() {
     }
     World::UnlockGames();
 
-    AnimalController::SpawnAdult(Position(), Kind(), false, true);
+    BaseAnimalBehaviour* const adult = AnimalController::SpawnAdult(Position(), Kind(), false, true);
     UnlockConditionsManager::UpdateAllConditionStates();
+    if (world && adult) world->TryUnlockPortal(*adult);
     AnimalController::OnNewAnimalAdded().Raise();
 
     SoundController::PlaySound(Sounds::AnimalBirthday);

@@ -4,11 +4,13 @@
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/economy/matching/Machine.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/Saveable.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/World.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 
 namespace game::inline creatures {
@@ -40,6 +42,7 @@ bool AnimalController::Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex,
     CreateBaby(Register(kind, AnimalLifeTypes::Egg, isFree), position);
     BaseRoomController::ExtendRoomWidth();
     CameraMovement::SetPosition(position.x, true);
+    if (World::Instance() && World::Instance()->machine) World::Instance()->machine->RefreshHint();
     return true;
 }
 

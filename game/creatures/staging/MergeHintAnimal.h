@@ -15,12 +15,13 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
 
+    /// What a press does.
+    void Fetch();
+
     UnicornTypes displayingType = UnicornTypes::None;
     Event<BaseAnimalBehaviour&, MachinePod&> OnHintClick;
 
 private:
-    void Fetch();
-
     Handle<MachinePod> targetPod;
 };
 

@@ -97,7 +97,9 @@ bool Giftbox::TryPay(const GiftData& gift, World& world) const {
             world.ItemsDisplay()->UnlockItem(gift.giftIndex);
             AnalyticsTracker::TrackToy(std::to_string(gift.giftIndex + 1));
             return true;
-        case GiftboxType::MatchingMachine: SavedData::SetInt("MatchingMachine", 1); return true;
+        case GiftboxType::MatchingMachine:
+            world.PlaceMatchingMachine({gift.x, RoomRestrictions::GetYFromZ(gift.z), gift.z});
+            return true;
         case GiftboxType::ClothesRack: SavedData::SetInt("ClothesRackOwned", 1); return true;
         case GiftboxType::DanceFloor: PlayerDataManager::SetDanceFloorSpawned(true); return true;
         case GiftboxType::DressUp: break;

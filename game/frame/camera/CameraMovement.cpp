@@ -159,6 +159,12 @@ float CameraMovement::FingerOffset() const {
     return cameraToMove->ScreenToWorld(touch->screenPos).x - Owner().Position().x;
 }
 
+Wait CameraMovement::GlideTo(float x, float time) {
+    const auto arrived = std::make_shared<bool>(false);
+    MoveCameraTo(x, time, [arrived] { *arrived = true; });
+    return Until([arrived] { return *arrived; });
+}
+
 void CameraMovement::EndGlide() {
     isMovingTransition = false;
     if (const auto callback = std::exchange(onGlideEnd, nullptr)) callback();

@@ -41,6 +41,8 @@ public:
     /// Glides to `x`; `time` is what a glide from wall to wall would take. `onComplete` is always called: at once if
     /// a glide is already running, and early if a zoom or a follow cuts this one short.
     void MoveCameraTo(float x, float time, std::function<void()> onComplete = {}, bool clamp = true);
+    /// The same, to be awaited.
+    Wait GlideTo(float x, float time);
 
     /// A zoom multiplier is relative to the size at creation. With `moveWithZoom` the camera travels to the target as
     /// it zooms; otherwise it eases there in about `reachTime`.

@@ -13,6 +13,8 @@
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/economy/gifts/DailyBonusController.h"
+#include "game/economy/portal/PortalBox.h"
+#include "game/economy/portal/PortalController.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -89,6 +91,7 @@ void World::Describe(Fields& fields) {
     fields.Required("gameCamera", gameCamera);
     fields.Optional("itemsDisplay", itemsDisplay);
     fields.Optional("templateGiftCoins", templateGiftCoins);
+    fields.Optional("templateMatchingMachine", templateMatchingMachine);
     fields.Optional("uiGames", uiGames);
     fields.Optional("coin", coin);
     fields.Optional("poofFX", poofFX);
@@ -116,6 +119,7 @@ void World::Tick() {
     TitleButtons::ApplyMusicSetting();
     if (introScene()) return;
     if (InGame()) SaveTimeEverySecond();
+    TryOfferMatchingMachine();
     uiManager->ActivateFoodBox();
 }
 
@@ -158,6 +162,7 @@ void World::LoadData() {
     AnimalController::Instance()->Initialize();
     ActivateMilkBottleUI();
     itemsDisplay->Init();
+    LoadMachines();
     LoadGifts();
     uiGames->SetActive(SavedData::GetInt(GAMES_KEY) == 1);
     ExtendRoom();
@@ -183,6 +188,7 @@ void World::PlaceCamera() {
 }
 
 void World::SetCameraX(float x, bool clamp) {
+    if (PortalBox::IsPortalBoxUnlockSequenceActive()) return;
     CameraMovement::SetPosition(x, clamp);
 }
 
@@ -231,6 +237,7 @@ Vec2 World::GetRoomWidth() {
         if (gift.box) include(Vec2(gift.box->Position().x));
     }
     include(FairySceneController::HomesMinMax());
+    if (const auto portal = PortalController::Instance()) include(portal->GetMinMaxPosition());
     return glm::abs(span);
 }
 

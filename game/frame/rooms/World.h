@@ -8,6 +8,10 @@ class ItemsDisplayMainRoom;
 class ToyBall;
 }  // namespace game::inline room
 
+namespace game::inline economy {
+class Machine;
+}
+
 namespace game::inline frame {
 
 /// The controller of the main room, and of the title screen.
@@ -61,6 +65,16 @@ public:
     /// A burst of stars in front of the point, with its sound.
     void SpawnStarParticles(Vec3 position);
 
+    // Machines
+
+    /// From now on the room has it.
+    void PlaceMatchingMachine(Vec3 position);
+    /// For every creature that has just grown up.
+    void TryUnlockPortal(BaseAnimalBehaviour& adult);
+
+    /// Empty until its gift has been opened.
+    Handle<Machine> machine;
+
     // Space
 
     /// Fits the room to what now stands in it.
@@ -91,17 +105,22 @@ private:
     void PlaceCamera();
     void SaveTimeEverySecond();
 
+    void LoadMachines();
+    void TryOfferMatchingMachine();
+
     void LoadGifts();
     void CreateBox(GiftData& gift, Vec3 position);
     void TryCreateCoinRewardGift();
 
     Handle<ItemsDisplayMainRoom> itemsDisplay;
     Template templateGiftCoins;
+    Template templateMatchingMachine;
     Template coin;
     Vec3 matchingMachinePosition{-7, 1.49f, 4.12f};
     /// The highest floor on which a loaded box may stand.
     float maxGiftY = 1.5f;
 
+    bool matchingMachineUnlocked = false;
     float saveTimeTimer = 1;
 };
 

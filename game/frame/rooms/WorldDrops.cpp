@@ -4,6 +4,8 @@
 #include "game/creatures/beds/BedBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/creatures/meetings/CharacterInteractionManager.h"
+#include "game/economy/matching/Machine.h"
+#include "game/economy/portal/PortalController.h"
 #include "game/frame/colliders/Collideable.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/World.h"
@@ -13,6 +15,17 @@
 namespace game::inline frame {
 
 namespace {
+
+bool TryMatchingMachine(const Object& target, BaseAnimalBehaviour& animal) {
+    const Handle<Machine> machine = World::Instance()->machine;
+    auto* const pod = target.GetComponent<MachinePod>();
+    return machine && pod && machine->TryPutAnimalInPod(animal, *pod);
+}
+
+bool TryPortal(const Object& target, BaseAnimalBehaviour& animal) {
+    const auto leave = [] { BaseRoomController::ChangeScene(Scenes::Portal, false); };
+    return PortalController::Instance() && PortalController::Instance()->TryEnterPortal(animal, target, leave);
+}
 
 bool TryDoor(const Object& target, BaseAnimalBehaviour& animal) {
     auto* const door = target.GetComponent<RoomEntrance>();
@@ -40,7 +53,8 @@ bool TrySeat(const Object& target, BaseAnimalBehaviour& animal) {
 }
 
 /// In order of precedence. Each says whether it took the creature.
-constexpr bool (*TAKERS[])(const Object&, BaseAnimalBehaviour&) = {TryDoor, TryFairy, TrySeat};
+constexpr bool (*TAKERS[])(const Object&, BaseAnimalBehaviour&) = {TryMatchingMachine, TryPortal, TryDoor, TryFairy,
+                                                                   TrySeat};
 
 }  // namespace
 
