@@ -6,8 +6,10 @@
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/coins/CoinsBar.h"
+#include "game/economy/matching/Machine.h"
 #include "game/economy/shop/UIHintBubble.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/rooms/World.h"
 #include "game/room/toys/ToyBase.h"
 #include "game/ui/lerps/LerpScale.h"
 
@@ -27,6 +29,8 @@ constexpr float PRICE_PULSE_GROWTH = 0.2f;
 /// Whether something has hold of it that must not be interrupted.
 bool IsBusy(const BaseAnimalBehaviour& animal) {
     if (animal.IsInToy() && animal.activeToy && animal.activeToy->toy_type == ToyType::ChristmasMachine) return true;
+    const Handle<World> world = World::Instance();
+    if (world && world->machine && world->machine->IsInAWorkingMachine(animal.Kind())) return true;
     return animal.IsIn({AnimalState::TeleportingToRoom, AnimalState::InteractingWithFairy});
 }
 
