@@ -7,7 +7,12 @@ bool Exists(const Path& path) {
 }
 
 std::optional<std::string> Read(const Path& path) {
-    return FileSystem::Current().Read(path);
+    try {
+        return FileSystem::Current().Read(path);
+    } catch (const FileError&) {
+        // A file that cannot be read is taken for lost and written afresh, which one hiccup must not bring about.
+        return FileSystem::Current().Read(path);
+    }
 }
 
 void Write(const Path& path, std::string_view contents, FileAccess access) {

@@ -6,7 +6,7 @@
 namespace engine::inline platform::Files {
 
 bool Exists(const Path& path);
-/// Nothing when there is no such file.
+/// Nothing when there is no such file. Tries twice.
 std::optional<std::string> Read(const Path& path);
 /// Writes in place and syncs. A power cut in the middle leaves a torn file; `Replace` does not.
 void Write(const Path& path, std::string_view contents, FileAccess access = FileAccess::Everyone);

@@ -106,7 +106,7 @@ void WatchShowingAd(float delta) {
 
     if (const AdService* adapter = std::exchange(layer.activeService, nullptr))
         layer.adCompleted = adapter->ad_completed;
-    layer.pacing.forced_ads_timeout = std::max<double>(layer.pacing.forced_ads_timeout, layer.pacing.next_ad_delay);
+    layer.pacing.ResetForcedAdTimeout();
     InvokeAdFinishedCallback();
     AdServices::SetState(AdServices::STATE_ENABLED);
 }
@@ -119,10 +119,7 @@ void BeginShowing(AdService& adapter, AdLocationKeyword location, AdServices::On
     layer.activeService = &adapter;
     layer.onAdFinished = std::move(onAdFinished);
     layer.timeShowing = 0;
-    if (location == AdLocation::KEYWORD_BRANCH_END) {
-        double& timeout = layer.pacing.forced_location_branch_end_timeout;
-        timeout = std::max<double>(timeout, layer.pacing.forced_location_delay);
-    }
+    if (location == AdLocation::KEYWORD_BRANCH_END) layer.pacing.ResetForcedLocationBranchEndTimeout();
     // The ad may pause the app before another frame runs, so the game must fall silent now.
     if (IsAdOnScreen()) AudioListener::SetVolume(0);
     AdServices::SetState(AdServices::STATE_SHOWING_AD);
@@ -135,6 +132,14 @@ bool IsTypeSwitchedOn(std::string_view type) {
 }
 
 }  // namespace
+
+void AdServices::Pacing::ResetForcedAdTimeout() {
+    forced_ads_timeout = std::max<double>(forced_ads_timeout, next_ad_delay);
+}
+
+void AdServices::Pacing::ResetForcedLocationBranchEndTimeout() {
+    forced_location_branch_end_timeout = std::max<double>(forced_location_branch_end_timeout, forced_location_delay);
+}
 
 void AdServices::RegisterAdService(std::unique_ptr<AdService> adapter) {
     Layer().registered.push_back(std::move(adapter));

@@ -50,6 +50,10 @@ public:
         /// The least gap after any ad, and between two branch-end ads.
         int next_ad_delay = 90;
         int forced_location_delay = 600;
+
+        /// Each restarts its gap, and never shortens a wait.
+        void ResetForcedAdTimeout();
+        void ResetForcedLocationBranchEndTimeout();
     };
 
     // For start-up hooks

@@ -82,6 +82,8 @@ private:
         if (fault.status != 0) {
             response.status = fault.status;
             response.set_content(fmt::format(R"({{"error":"status {}"}})", fault.status), JSON_TYPE);
+        } else if (!fault.redirect.empty()) {
+            response.set_redirect(fault.redirect);
         } else if (fault.rubbish) {
             response.set_content(RUBBISH, JSON_TYPE);
         } else if (request.path == EVENT_PATH || request.path == AD_TRACKER_PATH) {

@@ -25,6 +25,8 @@ struct Fault {
     int status = 0;
     /// The answer is a text that starts like JSON and is none.
     bool rubbish = false;
+    /// When not empty, the answer sends the client to this address.
+    std::string redirect;
 };
 
 /// A stand-in for the maker's web services, on loopback. The event and ad-tracker endpoints accept whatever they are

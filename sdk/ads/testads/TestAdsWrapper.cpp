@@ -18,7 +18,7 @@ void TestAdsWrapper::SetupTestAds() {
     AdInventory& inventory = AdServices::inventory();
     inventory.unique_ads.clear();
     AdServices::AddInitializedAdService(std::make_unique<TestAdsWrapper>());
-    inventory.AddPlacements(*AppConfig::ads());
+    if (AppConfig::ads()) inventory.AddPlacements(*AppConfig::ads());
     std::set<std::string> types;
     std::erase_if(inventory.unique_ads, [&](const AdData* unit) { return !types.insert(unit->type).second; });
     // Each ends up with the last adapter, which is the test service.

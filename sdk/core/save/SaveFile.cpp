@@ -68,9 +68,12 @@ std::string SaveFile::AddPadding(std::string text) {
 
 void SaveFile::BackUpMain() const {
     try {
+        const std::optional<std::string> text = Files::Read(folder / MAIN);
+        // After a damaged main file the backup may be the only good copy, until this save is safely on the disk.
+        if (!text || Json::ReadOrThrow<SavedDataParserPairs>(*text).pairs.empty()) return;
         // Copied, not moved: that leaves no moment without a main file.
-        if (const std::optional<std::string> text = Files::Read(folder / MAIN)) Files::Write(folder / BACKUP, *text);
-    } catch (const FileError& error) {
+        Files::Write(folder / BACKUP, *text);
+    } catch (const std::runtime_error& error) {
         // A main file that cannot be read is all the more in need of replacing.
         Log::Warning("SavedData: no backup was made: {}", error.what());
     }

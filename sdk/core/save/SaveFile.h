@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view MAIN = "saved_data.json";
     /// Every save is written here first.
     static constexpr std::string_view TEMP = "saved_data_temp.json";
-    /// The main file before the last save.
+    /// The main file before the last save, unless that was damaged.
     static constexpr std::string_view BACKUP = "saved_data_backup.json";
     /// In the order in which they are trusted.
     static constexpr std::array NAMES = {MAIN, TEMP, BACKUP};

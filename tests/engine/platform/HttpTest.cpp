@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 
 class HttpTest : public tests::AppTest {
 protected:
@@ -46,6 +46,20 @@ TEST_F(HttpTest, BoundsSizeTimeAndScheme) {
 
     services.SetFaults({{.delay = 1h}});
     EXPECT_FALSE(Fetch({.url = services.Url() + "file", .timeout = 50ms}).Succeeded());
+}
+
+TEST_F(HttpTest, ARedirectIsHeldToTheSameBounds) {
+    Files::Write(temporaryFolder / "file", "12345");
+    const auto sentTo = [&](const std::string& address, std::size_t limit = 5) {
+        services.SetFaults({{.prefix = "/moved", .redirect = address}});
+        return Fetch({.url = services.Url() + "moved", .maxResponseSize = limit});
+    };
+    EXPECT_EQ(sentTo("/file").body, "12345");
+    EXPECT_EQ(sentTo("/file", 4).error, "The response is too large");
+    EXPECT_THAT(sentTo("/moved").error, testing::HasSubstr("redirects"));
+    for (const std::string& address : {"file://" + (temporaryFolder / "file").string(), "ftp://127.0.0.1:1/file"s}) {
+        EXPECT_THAT(sentTo(address), testing::FieldsAre(0, "", "Unsupported protocol"));
+    }
 }
 
 }  // namespace

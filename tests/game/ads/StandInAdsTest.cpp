@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/frame/ads/AdViewer.h"
 #include "sdk/ads/AdServices.h"
+#include "sdk/ads/orvaads/OrvaAds.h"
 #include "sdk/ads/surfaces/InGameAdUnit.h"
 #include "sdk/ads/surfaces/PanelAdController.h"
 #include "sdk/ads/testads/TestAdsWrapper.h"
@@ -82,6 +83,26 @@ TEST_F(StandInAdsTest, ANetworkThatRefusesOrFailsEarnsNothingAndHoldsNothingUp) 
             EXPECT_EQ(AdServices::state(), AdServices::STATE_ENABLED);
         }
     }
+}
+
+TEST_F(StandInAdsTest, OwnAdsErrorsEndOnlyAShowAndATimeOutNotEvenThat) {
+    StartWithOnly("own_ads", "show");
+    int ended = 0;
+    const Subscription console = AdServices::OnAdEnded().Subscribe([&](auto&, auto&) { ++ended; });
+    const auto report = [](const char* error) {
+        OrvaAds::SendMessage("Orvanta", "OnInterstitialErrorCallback", error);
+        RunFrames(2);
+    };
+    report("before any show");
+    EXPECT_EQ(ended, 0);
+
+    AskForReward();
+    report("a TIMEOUT_ERROR");
+    EXPECT_EQ(ended, 0);
+    report("another");
+    EXPECT_EQ(ended, 1);
+    Press("AdCloseButton");
+    EXPECT_THAT(results, ElementsAre(false));
 }
 
 TEST_F(StandInAdsTest, AnInterstitialHoldsTheSceneChangeUntilItCloses) {

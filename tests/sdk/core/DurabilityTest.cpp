@@ -31,8 +31,8 @@ protected:
         return version;
     }
 
-    /// `oldVersion` is safely on the disk before it starts to fail.
-    void FailEveryOperation(int oldVersion) {
+    /// `oldVersion` is safely on the disk before it starts to fail, though not in the files that are `damaged`.
+    void FailEveryOperation(int oldVersion, const std::vector<std::string_view>& damaged = {}) {
         std::set<int> versionsFound;
         for (int operation = 0, struck = true; struck; ++operation) {
             SCOPED_TRACE(fmt::format("operation {}", operation));
@@ -42,9 +42,11 @@ protected:
             if (oldVersion > 0) {
                 SavedData::Init();
                 SaveVersion(oldVersion);
+                SavedData::Save();
                 playerId = SavedData::player_id();
                 Restart();
             }
+            for (const std::string_view name : damaged) WriteFile(name, "{");
 
             disk.FailAfter(operation, GetParam());
             SavedData::Init();
@@ -71,6 +73,14 @@ TEST_P(DurabilityTest, AReturningPlayerFindsAWholeState) {
 
 TEST_P(DurabilityTest, ANewPlayerFindsAWholeState) {
     FailEveryOperation(0);
+}
+
+TEST_P(DurabilityTest, ARecoveryFromTheMirrorCanFailToo) {
+    FailEveryOperation(1, {"saved_data.json", "saved_data_backup.json"});
+}
+
+TEST_P(DurabilityTest, ARecoveryFromTheBackupCanFailToo) {
+    FailEveryOperation(1, {"saved_data.json", "preferences.json"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, DurabilityTest,

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Strings.h"
+#include "sdk/core/utils/AssetBundlesWrapper.h"
 #include "tests/support/SdkTest.h"
 
 namespace sdk {
@@ -49,6 +50,24 @@ TEST_F(ZipUtilsTest, RefusesEntriesOutsideTheDestination) {
     EXPECT_FALSE(ExtractEntryNamed(DataFolder::File("escaped")));
     EXPECT_FALSE(HasFile("escaped") || HasFile("out-escaped"));
     EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("outside the destination")));
+}
+
+TEST_F(ZipUtilsTest, ContentPackagesLoadFromANamedFolderButADesktopHasNoneOfItsOwn) {
+    WriteContent("AssetBundles/Extra/broken", "no archive");
+    WriteContent("tunes/one.txt", "la");
+    const Path content = temporaryFolder / "content";
+    ZipUtils::Zip(content / "tunes", content / "AssetBundles/Extra/tunes", CompressionLevel::Optimal, false);
+
+    AssetBundle bundle;
+    AssetBundlesWrapper::GetAssetBundle("Extra", "tunes", [&](AssetBundle loaded) { bundle = std::move(loaded); });
+    RunFrames(2);
+    ASSERT_TRUE(bundle && AssetBundlesWrapper::GetAssetBundleSync("Extra", "tunes"));
+    EXPECT_EQ(bundle->Read(bundle->Entries().at(0)), "la");
+
+    for (const char* name : {"broken", "missing"}) EXPECT_FALSE(AssetBundlesWrapper::GetAssetBundleSync("Extra", name));
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_FALSE(AssetBundlesWrapper::LoadAssetBundleSync("tunes"));
+    EXPECT_EQ(logged.back(), "Platform not supported: LinuxPlayer");
 }
 
 }  // namespace
