@@ -97,6 +97,7 @@ TEST_F(StandInAdsTest, OwnAdsErrorsEndOnlyAShowAndATimeOutNotEvenThat) {
     EXPECT_EQ(ended, 0);
 
     AskForReward();
+    App::SetPaused(false, PauseReason::Overlay);  // Messages wait while the app is paused.
     report("a TIMEOUT_ERROR");
     EXPECT_EQ(ended, 0);
     report("another");
