@@ -21,6 +21,9 @@
 #include "game/economy/portal/PortalController.h"
 #include "game/economy/portal/PortalData.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
+#include "game/economy/seasons/SeasonalSprites.h"
+#include "game/economy/seasons/SnowGlobe.h"
+#include "game/economy/seasons/SnowGlobeEffect.h"
 #include "game/economy/shop/RewardPopup.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/economy/shop/ShopPopupCoinBar.h"
@@ -28,6 +31,11 @@
 #include "game/economy/shop/UnicornShopButton.h"
 #include "game/economy/shop/UnicornShopTab.h"
 #include "game/economy/skip/TimerSkipPopups.h"
+#include "game/economy/tunes/CollectableTune.h"
+#include "game/economy/tunes/CollectableTunesController.h"
+#include "game/economy/tunes/LockedEggController.h"
+#include "game/economy/tunes/TuneHintsPopupController.h"
+#include "game/economy/tunes/TunesBar.h"
 
 namespace game::inline economy {
 
@@ -45,6 +53,10 @@ void StartEconomyModule() {
     ContentTypes::AddComponents<Machine, MatchingMachineAnimations, MatchingMachinePod, ButtonMachineStart,
                                 PopupMatchingHint>();
     ContentTypes::AddComponents<LockedBox, PortalBox, PortalController, PortalAnimations>();
+    ContentTypes::AddComponents<TunesBar, TunesLock, LockedEggController, CollectableTune, CollectableTuneButton,
+                                CollectableTunesController, TuneHintsPopupController>();
+    ContentTypes::AddComponents<SnowGlobeEffect, SnowGlobe, Lantern, ChristmasTree, ChristmasGlow, EffectSprite,
+                                SpriteEnvironmentListener, ThemeBasedSprite>();
     ContentTypes::AddCheck([] { PortalData::Get(); });
     ContentTypes::AddCheck(UnlockConditionsManager::CheckContent);
 }

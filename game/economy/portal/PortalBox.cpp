@@ -8,11 +8,13 @@
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/boxes/EggSlots.h"
 #include "game/economy/portal/PortalData.h"
+#include "game/economy/shop/ShopPopup.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/World.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "sdk/ads/AdServices.h"
 
 namespace game::inline economy {
@@ -32,6 +34,14 @@ constexpr float LIFT = 10;
 
 bool IsAdult(UnicornTypes kind) {
     return PlayerDataManager::GetAnimalLifeType(kind) == AnimalLifeTypes::Adult;
+}
+
+void ShowKeysInShop() {
+    auto* const shop = PopupsManager::TryShowPopup<ShopPopup>(Popups::Shop);
+    if (!shop) return;
+    shop->RefreshShop();
+    shop->ShowNecessaryEggs({PortalData::UnlockAfterAnimal1(), PortalData::UnlockAfterAnimal2()},
+                            AnimalLifeTypes::Adult, false);
 }
 
 /// A frozen creature decides nothing and touches nothing, and its body goes wherever its object is put.
@@ -102,6 +112,7 @@ void PortalBox::Init() {
 void PortalBox::OnPointerClick(const PointerEvent& event) {
     if (!canClick) return;
     if (!AllLocksUnlocked()) {
+        ShowKeysInShop();
         if (CanRattle()) Bounce();
     }
     LockedBox::OnPointerClick(event);

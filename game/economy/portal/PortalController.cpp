@@ -4,9 +4,11 @@
 #include "engine/core/Tween.h"
 #include "engine/core/WallClock.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
 #include "game/economy/portal/PortalBox.h"
 #include "game/economy/portal/PortalData.h"
 #include "game/economy/skip/TimerSkipPopups.h"
+#include "game/economy/tunes/CollectableTunesController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/ScaleByZ.h"
@@ -50,7 +52,15 @@ bool PortalController::IsPortalAvailable() {
     return PlayerDataManager::PortalState() != PortalStates::Unavailable;
 }
 
+void PortalController::UnlockPortalEgg() {
+    PlayerDataManager::SetSpawnedPortalLockedEgg(false);
+    AnalyticsTracker::Track("Portal", "Unlocked Egg", "Average session", SavedData::session_num());
+    AnimalController::SpawnAnimal(PortalData::SpawnEgg(), true, SPECIAL_EGG_POSITION, true);
+    CameraMovement::Instance()->MoveCameraTo(CollectableTunesController::LockedEggPos().x, CAMERA_PACE);
+}
+
 void PortalController::Describe(Fields& fields) {
+    fields.Optional("tunesController", tunesController);
     fields.Required("portalBox", portalBox);
     fields.Required("portal", portal);
     fields.Required("scaler", scaler);
@@ -86,6 +96,20 @@ void PortalController::InitPortal() {
         Enable(false);
     } else if (IsBoxDue()) {
         portalBox->Init();
+    }
+    if (!std::exchange(isInitialized, true)) InitTunes();
+}
+
+void PortalController::InitTunes() {
+    if (CollectableTunesController::IsPortalEggUnlocked()) return;
+    const PortalStates state = PlayerDataManager::PortalState();
+    if (state == PortalStates::SpawnTune && !PlayerDataManager::SpawnedPortalLockedEgg()) {
+        AnalyticsTracker::Track("Portal", "Collected Egg");
+        PlayerDataManager::SetPortalMinigameLevel(PortalData::Get().initialPortalJumperStarDifficultyLevel);
+        PlayerDataManager::SetSpawnedPortalLockedEgg(true);
+        tunesController->SpawnTunes();
+    } else if (state == PortalStates::SpawnTune || state == PortalStates::SpawnCoins) {
+        tunesController->Init();
     }
 }
 
@@ -188,8 +212,15 @@ bool PortalController::TryEnterPortal(BaseAnimalBehaviour& animal, const Object&
 }
 
 Vec2 PortalController::GetMinMaxPosition() const {
-    if (IsPortalAvailable()) return {0, portal->Position().x};
+    if (IsPortalAvailable()) {
+        const Vec2 tunes = tunesController->GetMinMaxTunes();
+        return {std::min(tunes.x, 0.f), std::max(tunes.y, portal->Position().x)};
+    }
     return {0, portalBox->Owner().IsActive() ? portalBox->Owner().Position().x : 0};
+}
+
+Vec3 PortalController::EggPosition() const {
+    return tunesController->Owner().IsActive() ? CollectableTunesController::LockedEggPos() : portal->Position();
 }
 
 Wait PortalController::Play(PortalAnimation clip, int track) {

@@ -26,6 +26,7 @@ class Timer;
 
 namespace game::inline economy {
 
+class CollectableTunesController;
 class PortalBox;
 
 BOOST_DEFINE_ENUM_CLASS(PortalAnimation, Idle, DoorOpen, DoorOpening, DoorClosed, DoorClosing, LedOn, LedTurningOn,
@@ -42,6 +43,8 @@ public:
     static constexpr int SPECIAL_EGG_POSITION = 29;
 
     static bool IsPortalAvailable();
+    /// Lays the real egg in place of the locked one, which has been paid for.
+    static void UnlockPortalEgg();
 
     void Describe(Fields& fields) override;
     void OnActivated() override;
@@ -57,9 +60,12 @@ public:
     bool TryEnterPortal(BaseAnimalBehaviour& animal, const Object& target, std::function<void()> onEntered);
     /// The least and the greatest x that the room must reach.
     Vec2 GetMinMaxPosition() const;
+    /// Where the locked egg stands, or else the portal.
+    Vec3 EggPosition() const;
 
 private:
     void ChooseSkipButton();
+    void InitTunes();
     void Enable(bool firstTime);
     void BeginCooldown();
     Task TurnBoxIntoPortal();
@@ -75,6 +81,7 @@ private:
     void HideCountdown();
     void OfferSkip();
 
+    Handle<CollectableTunesController> tunesController;
     Handle<PortalBox> portalBox;
     /// Carries the collider that creatures are dropped on.
     Handle<Object> portal;
@@ -90,6 +97,7 @@ private:
     /// Whichever of the two buttons is in use.
     Handle<Object> skipTimeVisual;
     TaskHandle doorSequence;
+    bool isInitialized = false;
     bool isWaitingForPortal = false;
     /// Seconds to the next note; 0 until the first.
     float noteTimer = 0;

@@ -1,5 +1,8 @@
 #include "game/economy/seasons/EnvironmentEffectController.h"
 
+#include "engine/content/Template.h"
+#include "game/frame/MainConfig.h"
+
 namespace game::inline economy {
 namespace {
 
@@ -8,6 +11,25 @@ struct State {
 };
 
 }  // namespace
+
+void EnvironmentEffectController::Describe(Fields& fields) {
+    fields.Optional("pathToSnowGlobeEffect", pathToSnowGlobeEffect);
+}
+
+void EnvironmentEffectController::Validate() {
+    if (!pathToSnowGlobeEffect.empty()) Template::Load(pathToSnowGlobeEffect);
+}
+
+void EnvironmentEffectController::Init() {
+    const Handle<EnvironmentEffectController> self = Instance();
+    if (!self || !MainConfig::IsChristmas() || self->pathToSnowGlobeEffect.empty()) return;
+    self->SetSnowGlobeEffect(
+        Instantiate<EnvironmentEffect>(Template::Load(self->pathToSnowGlobeEffect), &self->Owner()));
+}
+
+void EnvironmentEffectController::UnloadAssets() {
+    if (Instance() && Instance()->snowGlobeEffect) Instance()->snowGlobeEffect->Owner().Destroy();
+}
 
 Event<EnvironmentEffectType, float>& EnvironmentEffectController::OnUpdateEnvironment() {
     return Global<State>().onUpdateEnvironment;

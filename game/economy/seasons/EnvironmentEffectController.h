@@ -16,10 +16,17 @@ public:
     };
 
     static bool IsPresent() { return Instance() != nullptr; }
+    /// For the room to call as it starts: makes the present theme's effect, if it has one.
+    static void Init();
+    /// For the room to call as it is left.
+    static void UnloadAssets();
     static Event<EnvironmentEffectType, float>& OnUpdateEnvironment();
     /// The light that an object should take when it starts; nothing without a controller.
     static std::optional<Light> TryUpdateVisuals();
     static Color GetItemColor(EnvironmentEffectType effect, float fraction);
+
+    void Describe(Fields& fields) override;
+    void Validate() override;
 
     /// Makes this the effect behind `ChristmasSunset`, and follows it.
     void SetSnowGlobeEffect(EnvironmentEffect& effect);
@@ -29,6 +36,9 @@ public:
     void ResetEnvironment();
 
 private:
+    /// A template that is loaded only at Christmas.
+    std::string pathToSnowGlobeEffect;
+
     Handle<EnvironmentEffect> currentEffect;
     Handle<EnvironmentEffect> snowGlobeEffect;
 };

@@ -6,9 +6,11 @@
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/KindCatalogue.h"
 #include "game/economy/coins/CoinsBar.h"
+#include "game/economy/portal/PortalController.h"
 #include "game/economy/shop/UnicornShopButton.h"
 #include "game/frame/MainConfig.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BackstageRoomController.h"
 #include "game/room/toys/ToyBase.h"
@@ -150,6 +152,9 @@ void UnicornShopTab::ShowPurchaseHint(const UnicornSpawnData& data) {
     const auto keys = KindCatalogue::PortalKeys();
     if (!std::ranges::all_of(keys, IsAdult))
         return ShowNecessaryEggs(keys, AnimalLifeTypes::Adult, false, Scroll::Glide);
+    if (!PortalController::Instance()) return;
+    PopupsManager::CloseActivePopup();
+    CameraMovement::SetPosition(PortalController::Instance()->EggPosition().x, true);
 }
 
 void UnicornShopTab::ShowNecessaryEggs(std::span<const UnicornTypes> kinds, AnimalLifeTypes lifeType, bool alwaysNotify,

@@ -4,6 +4,7 @@
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/creatures/meetings/CharacterInteractionManager.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/rooms/BackstageTutorial.h"
 #include "game/frame/rooms/RoomEntrance.h"
@@ -41,6 +42,7 @@ void BackstageRoomController::OnStarted() {
 
     const bool tutorialIsDue = IsFirstTimeVisit() || backstageTutorial->testModeOn;
     if (!tutorialIsDue || !TryBeginFirstVisit()) BeginRegularVisit();
+    EnvironmentEffectController::Init();
 }
 
 Vec2 BackstageRoomController::GetRoomWidth() {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/MusicController.h"
@@ -256,6 +257,7 @@ void BaseRoomController::BeginLoadingScene(Scenes scene, bool showInterstitial) 
 }
 
 Task BaseRoomController::LoadScene(Scenes scene, bool showInterstitial) {
+    EnvironmentEffectController::UnloadAssets();
     co_await Optimizer::UnloadAssets();
     if (showInterstitial) {
         AdViewer::PlayAdInterstitial([scene] { frame::LoadScene(scene); }, EnumName(ActiveScene()), EnumName(scene));

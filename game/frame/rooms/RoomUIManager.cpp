@@ -4,6 +4,7 @@
 #include "engine/core/Tween.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/coins/CoinsBar.h"
+#include "game/economy/tunes/TunesBar.h"
 #include "game/room/care/ItemFoodBox.h"
 #include "game/room/care/ItemMilkBottle.h"
 
@@ -12,6 +13,7 @@ namespace game::inline frame {
 void RoomUIManager::Describe(Fields& fields) {
     fields.Required("uiCanvasGroup", uiCanvasGroup);
     fields.Optional("coinsBar", coinsBar);
+    fields.Optional("tunesBar", tunesBar);
     fields.Required("shopBtn", shopBtn);
     fields.Required("gamesBtn", gamesBtn);
     fields.Required("backBtn", backBtn);
@@ -49,6 +51,7 @@ void RoomUIManager::ActivateFoodBox() {
 
 void RoomUIManager::SetTutorialMode(bool on) {
     if (coinsBar) coinsBar->ChangeInteractivity(!on);
+    if (tunesBar) tunesBar->ChangeInteractivity(!on);
     gamesBtn->interactable = !on;
     backBtn->interactable = !on;
     for (Object* object : objsToDisable) {

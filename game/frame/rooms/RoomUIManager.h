@@ -7,7 +7,8 @@
 
 namespace game::inline economy {
 class CoinsBar;
-}
+class TunesBar;
+}  // namespace game::inline economy
 
 namespace game::inline room {
 class ItemFoodBox;
@@ -46,6 +47,7 @@ public:
 
     /// The care items listen to this, and go back to their places.
     Event<> OnResetDraggableItems;
+    Handle<TunesBar> tunesBar;
 
 private:
     void SetTutorialMode(bool on);

@@ -15,6 +15,7 @@
 #include "game/economy/gifts/DailyBonusController.h"
 #include "game/economy/portal/PortalBox.h"
 #include "game/economy/portal/PortalController.h"
+#include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -156,6 +157,7 @@ void World::GameStarted() {
     AnimalController::CheckForEggsTimerDecrease();
     AnalyticsTracker::TrackSceneVisit("Room");
     RoomNotificationsManager::TryShowNotifications();
+    EnvironmentEffectController::Init();
 }
 
 void World::LoadData() {

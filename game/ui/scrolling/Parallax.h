@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 #include "game/Game.h"
 
 namespace game::inline ui {
@@ -10,15 +11,19 @@ namespace game::inline ui {
 class HorizontalParallax final : public Component {
 public:
     void Describe(Fields& fields) override {
-        fields.Required("target", target);
+        fields.Optional("target", target);
         fields.Required("rate", rate);
         fields.Optional("resetTargetLastX", resetTargetLastX);
     }
 
     void OnCreated() override { restX = resetTargetLastX ? Owner().LocalPosition().x : 0; }
+    void OnStarted() override {
+        if (!target) target = Camera::Main()->Owner();
+    }
     void LateTick() override { Owner().SetLocalX(target->LocalPosition().x * rate + restX); }
 
 private:
+    /// The main camera, unless content names another.
     Handle<Object> target;
     float rate = 0;
     /// Whether it counts from where it was authored rather than from 0.
