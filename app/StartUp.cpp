@@ -9,7 +9,6 @@
 #include "game/creatures/CreaturesModule.h"
 #include "game/creatures/animation/PuppetModule.h"
 #include "game/economy/EconomyModule.h"
-#include "game/frame/FrameModule.h"
 #include "game/frame/RoomsModule.h"
 #include "game/frame/audio/GameAudioModule.h"
 #include "game/frame/input/TouchModule.h"
@@ -37,7 +36,6 @@ void RunStartUpHooks() {
     sdk::StartAdsModule();
 
     game::StartGameAudioModule();
-    game::StartFrameModule();
     game::StartGameUIModule();
     game::StartPuppetModule();
     game::StartLooksModule();

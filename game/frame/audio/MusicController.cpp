@@ -45,7 +45,9 @@ void MusicController::PlaySoundtrack(Track target, bool instantSound) {
     self->targetTrack = target;
     if (target == Track::None) {
         self->track = Track::None;
-        self->CurrentRoomMusic().FadeOut();
+        // Not only the present room's: some activities keep the music of the room that they were entered from.
+        self->mainMusic->FadeOut();
+        self->arcadeMusic->FadeOut();
         return;
     }
     const bool waitsForSilence = target == Track::MainRoom || (target == Track::ArcadeRoom && !instantSound);

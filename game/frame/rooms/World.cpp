@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "game/creatures/IRoomCharacter.h"
 #include "game/creatures/fairy/FairySceneController.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
@@ -28,6 +29,7 @@
 #include "game/frame/startup/CrossPromoLoader.h"
 #include "game/frame/startup/TitleButtons.h"
 #include "game/room/display/ItemsDisplay.h"
+#include "game/room/toys/loose/ToyBall.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
 
@@ -63,8 +65,8 @@ bool World::FirstTimeIntroScreen() {
 }
 
 bool World::ObjectIsInCameraView(const Object& object) {
-    if (!Instance()) return false;
-    const Rect view = Instance()->gameCamera->ViewBounds();
+    if (!Camera::Main()) return false;
+    const Rect view = Camera::Main()->ViewBounds();
     return object.Position().x >= view.min.x && object.Position().x <= view.max.x;
 }
 
@@ -227,6 +229,13 @@ void World::SpawnStarParticles(Vec3 position) {
 void World::ExtendRoomWidth(float x) {
     ExtendRoom();
     SetRoomWidth(std::max(RoomWidthLeft(), RoomPadding() - x), std::max(RoomWidthRight(), x + RoomPadding()));
+}
+
+Vec2 World::GetDestinationForCharacter(IRoomCharacter& character) {
+    const bool isAdult = character.GetRoomCharacterType() == RoomCharacterType::Animal;
+    if (!isAdult || !ball || !ball->Attracts(character.Position()))
+        return BaseRoomController::GetDestinationForCharacter(character);
+    return {ball->Owner().Position().x, ball->Owner().Position().z};
 }
 
 Vec2 World::GetRoomWidth() {

@@ -30,7 +30,7 @@ public:
     static bool introScene();
     /// True until Play is first pressed.
     static bool FirstTimeIntroScreen();
-    /// Whether the object's x is in view.
+    /// Whether the object's x is in the main camera's view, in any scene.
     static bool ObjectIsInCameraView(const Object& object);
     /// The object of the room that lies under a UI element.
     static Object* GetOverlapBoxObj(const Object& element);
@@ -95,6 +95,8 @@ public:
 private:
     Vec2 GetRoomWidth() override;
     void OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch) override;
+    /// An adult near a ball that was just played with goes after it.
+    Vec2 GetDestinationForCharacter(IRoomCharacter& character) override;
     bool CountsAsPlay() const override { return !introScene(); }
 
     void ContinueGameTransition();

@@ -1,6 +1,5 @@
 #include "game/frame/startup/ABVersionObject.h"
 
-#include "engine/content/Template.h"
 #include "engine/platform/Preferences.h"
 #include "sdk/core/ABTesting.h"
 #include "sdk/core/SavedData.h"
@@ -23,13 +22,7 @@ void ABVersionObject::ActWhenAssigned() {
     isInitializing = false;
     if (conditionalVersion != MainConfig::CurrentTestingVersion()) return;
 
-    Object& target = targetObject ? *targetObject : Owner();
-    switch (actionToPerform) {
-        case ObjectAction::Enable: target.SetActive(true); break;
-        case ObjectAction::Disable: target.SetActive(false); break;
-        case ObjectAction::Destroy: target.Destroy(); break;
-        case ObjectAction::Create: Clone(target); break;
-    }
+    Perform(actionToPerform, targetObject ? *targetObject : Owner());
 }
 
 void ABSessionTracker::OnCreated() {

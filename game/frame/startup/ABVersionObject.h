@@ -2,10 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "game/frame/MainConfig.h"
+#include "game/frame/utils/ObjectAction.h"
 
 namespace game::inline frame {
-
-BOOST_DEFINE_ENUM_CLASS(ObjectAction, Enable, Disable, Destroy, Create)
 
 /// Acts on an object, once, if the player turns out to be in one version of an A/B test.
 class ABVersionObject final : public Component {

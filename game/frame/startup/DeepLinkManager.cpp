@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "game/frame/Scenes.h"
+#include "game/frame/audio/MusicController.h"
 
 namespace game::inline frame {
 
@@ -30,8 +31,14 @@ void DeepLinkManager::ProcessDeepLinkActivation(const std::string& url) {
     deeplinkURL = url;
     const std::string_view parameter = ParameterOf(url);
     if (parameter != GAME_OPEN_URL_PARAMETER) return Log::Info("DeepLink did not open successfully: {}", parameter);
-    LoadScene(Scenes::Intro);
+    ProcessOpenGame();
     Log::Info("DeepLink opened successfully: {}", parameter);
+}
+
+void DeepLinkManager::ProcessOpenGame() {
+    // A room's music outlives its scene, and would play on under the title's.
+    MusicController::PlaySoundtrack(Track::None);
+    LoadScene(Scenes::Intro);
 }
 
 }  // namespace game::inline frame

@@ -13,6 +13,7 @@ public:
     void OnCreated() override;
 
     void ProcessDeepLinkActivation(const std::string& url);
+    static void ProcessOpenGame();
 
     /// The last address received.
     std::string deeplinkURL = "[none]";

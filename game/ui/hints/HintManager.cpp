@@ -1,19 +1,9 @@
 #include "game/ui/hints/HintManager.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
+#include "game/frame/rooms/World.h"
 
 namespace game::inline ui {
-
-namespace {
-
-bool IsInView(const Object& object) {
-    if (!Camera::Main()) return false;
-    const Rect view = Camera::Main()->ViewBounds();
-    return view.Contains({object.Position().x, view.Center().y});
-}
-
-}  // namespace
 
 void HintManager::ManageHint(Hint& hint) {
     RemoveHint(hint);
@@ -27,7 +17,8 @@ void HintManager::RemoveHint(const Hint& hint) {
 bool HintManager::CanShowHint(const Hint& hint) {
     const Handle<HintManager> manager = Instance();
     const Object* subject = hint.Owner().Parent();
-    if (!manager || Time::Now() < manager->busyUntil || !IsInView(subject ? *subject : hint.Owner())) return false;
+    if (!manager || Time::Now() < manager->busyUntil || !World::ObjectIsInCameraView(subject ? *subject : hint.Owner()))
+        return false;
     manager->busyUntil = Time::Now() + manager->showTime;
     return true;
 }

@@ -1,6 +1,5 @@
 #include "game/ui/layout/DimensionChangeBehaviour.h"
 
-#include "engine/content/Template.h"
 #include "engine/core/Screen.h"
 #include "game/ui/layout/DimensionsChangeListener.h"
 
@@ -32,13 +31,7 @@ void DimensionChangeBehaviour::OnActivated() {
 void DimensionChangeBehaviour::ExecuteAction() {
     for (const AspectRatioProperties& entry : properties) {
         if (!entry.AppliesTo(Screen::Aspect())) continue;
-        Object& target = entry.target ? *entry.target : Owner();
-        switch (entry.actionToPerform) {
-            case ObjectAction::Enable: target.SetActive(true); break;
-            case ObjectAction::Disable: target.SetActive(false); break;
-            case ObjectAction::Destroy: target.Destroy(); break;
-            case ObjectAction::Create: Clone(target); break;
-        }
+        Perform(entry.actionToPerform, entry.target ? *entry.target : Owner());
     }
 }
 

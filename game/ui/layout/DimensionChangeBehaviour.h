@@ -4,12 +4,11 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Component.h"
-#include "game/Game.h"
+#include "game/frame/utils/ObjectAction.h"
 
 namespace game::inline ui {
 
 BOOST_DEFINE_ENUM_CLASS(MoreLessEqual, MoreOrEqual, Less, Equal)
-BOOST_DEFINE_ENUM_CLASS(ObjectAction, Enable, Disable, Destroy, Create)
 
 struct AspectRatioProperties {
     void Describe(Fields& fields);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/creatures/animation/ui/UISkeletonController.h"
 #include "game/economy/coins/CoinsBar.h"
 #include "game/frame/MainConfig.h"
@@ -72,7 +73,12 @@ void PopupController::ButtonPress() {
 }
 
 void PopupController::RewardCoins() {
-    CoinsBar::AddCoins(watchAdCoinReward);
+    if (BaseRoomController::IsPresent()) {
+        CoinsBar::AddCoins(watchAdCoinReward, Camera::Main()->ScreenToWorld(Owner().Position()));
+    } else {
+        SoundController::PlaySound(Sounds::EarnCoin);
+        CoinsBar::AddCoins(watchAdCoinReward);
+    }
     AnalyticsTracker::TrackCoinsEarned("Ad", watchAdCoinReward);
     AnalyticsTracker::TrackEventFirstTime("WatchedAdToGetCoins", "Watched Ad To Get Coins");
     Close();
@@ -84,7 +90,7 @@ void PopupController::Buy() {
     } else if (CoinsBar::TrySpend(buyData->price, "Dressup Item")) {
         ReportPurchase(true);
     } else {
-        Log::Info("Not enough coins");
+        Log::Error("Not enough coins");
     }
     Close();
 }

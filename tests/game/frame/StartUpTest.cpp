@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/content/Actions.h"
 #include "engine/platform/Preferences.h"
@@ -47,6 +48,14 @@ TEST_F(StartUpTest, OnlyALinkWhoseParameterIsIntroOpensTheTitle) {
         RunFrames(2);
         EXPECT_EQ(ActiveScene(), opens ? Scenes::Intro : Scenes::Room) << link;
     }
+}
+
+TEST_F(StartUpTest, ALinkLeavesNoRoomMusicUnderTheTitles) {
+    Enter(Scenes::Room);
+    RunSeconds(2);
+    App::OpenLink("vivlets://open?Intro");
+    RunSeconds(2);
+    EXPECT_THAT(Audio::Looping(), testing::ElementsAre(testing::HasSubstr("intro")));
 }
 
 TEST_F(StartUpTest, ABObjectsActOnceTheirVersionIsKnown) {

@@ -1,10 +1,14 @@
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Preferences.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/ColliderEvents.h"
+#include "game/frame/colliders/CollisionBase.h"
 #include "game/frame/input/DraggableObject.h"
+#include "game/frame/input/Dragging.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/input/Touchable.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/analytics/GameplayTimeTracker.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -117,7 +121,58 @@ TEST_F(TouchTest, ARelayHearsOnlyOfItsFilterAndNotWhilePaused) {
     EXPECT_EQ(entries, 1);
 }
 
+TEST_F(TouchTest, ADetectorRemembersOnlyTheCollidersThatItLists) {
+    const Object& root = Make(R"(
+        children:
+          - components: {CircleCollider2D: {trigger: true}, CollisionBase: {checkOnlySelected: true, colliders: [Listed]}}
+          - {each: [{name: Listed}, {name: Stranger}], position: [9, 0], components: [CircleCollider2D]})");
+    for (const char* name : {"Listed", "Stranger"}) {
+        root.FindDescendant(name)->SetX(0);
+        RunFrames(3);
+    }
+    EXPECT_EQ(The<CollisionBase>().activeCollider->Owner().Name(), "Listed");
+}
+
+TEST_F(TouchTest, ASprungBodyIsPulledAlongUntilItIsLetGo) {
+    Make("{name: Hand, components: {Body: {kinematic: true}, SpringJoint: {}, Dragging: {joint: ., z: 2}}}");
+    Body& load = *Make("components: {SphereCollider: {}, Body: {}}").GetComponent<Body>();
+    const auto finger = std::make_shared<OrvaTouch>(Pixel({1, 0}), Camera::Main());
+    The<Dragging>().dragObject(load, finger);
+    RunFrames(2);
+    finger->screenPos = Pixel({5, 0});
+    RunSeconds(0.5);
+    EXPECT_TRUE(Approximately(Object::Find("Hand")->Position(), Vec3(5, 0, 2)));
+    EXPECT_GT(load.Owner().Position().x, 0.5f);
+
+    The<Dragging>().stopDragging();
+    finger->screenPos = Pixel({0, 0});
+    RunFrames();
+    EXPECT_NEAR(Object::Find("Hand")->Position().x, 5, 1e-3f);
+}
+
 using AnalyticsTest = GameTest;
+
+TEST_F(AnalyticsTest, PlayTimeIsMarkedEveryFiveMinutesAcrossLaunches) {
+    Preferences::SetInt("PlayTime", 298);
+    Preferences::SetInt("TimeTrackIndex", 1);
+    std::vector<std::string> marks;
+    const Subscription listening =
+        AnalyticsGate::OnEvent().Subscribe([&](const AnalyticsEvent& event) { marks.push_back(event.action); });
+    Make("components: [GameplayTimeTracker]");
+    RunSeconds(3.5);
+    EXPECT_THAT(marks, ElementsAre("5 minutes"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("PlayTime"), 301);
+    EXPECT_EQ(Preferences::GetInt("TimeTrackIndex"), 2);
+}
+
+TEST_F(AnalyticsTest, ASceneCountsTheSecondsThatItLasted) {
+    Enter(Scenes::Intro);
+    Make("components: [SceneTimeTracker]");
+    RunSeconds(2.5);
+    The<SceneTimeTracker>().Owner().DestroyNow();
+    EXPECT_EQ(SavedData::GetInt("SecondsPlayed_Intro"), 2);
+}
 
 TEST_F(AnalyticsTest, OnceOnlyEventsAndSceneCountersSurviveARestart) {
     AnalyticsTracker::TrackGameUnlockOnce("Jumper");

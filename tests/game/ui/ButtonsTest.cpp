@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "game/frame/input/InputManager.h"
 #include "game/ui/buttons/AnimatableButtonToggle.h"
 #include "game/ui/buttons/HoldButton.h"
@@ -95,6 +96,15 @@ TEST_F(TapButtons, TriggersWorkAndBounceThePlainControlsAboveThem) {
     echo.interactable = true;
     Tap("Echo");
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TapButtons, APanelSaysNoOnlyWhileItIsDisabled) {
+    MakeUI("[{name: Panel, components: [RectTransform, UIImage, CanvasGroup, UIClickDisabled]}]");
+    for (const bool interactable : {true, false}) {
+        On<CanvasGroup>("Panel").interactable = interactable;
+        Tap("Panel");
+        EXPECT_EQ(SoundsStarted(), interactable ? 0u : 1u);
+    }
 }
 
 TEST_F(TapButtons, HoldRepeatsUntilTheFingerLifts) {

@@ -118,6 +118,22 @@ children: [{name: Finale, components: {ParticleSystem: {pictures: "effects/effec
     EXPECT_THAT(TakeErrors(), ElementsAre("Particles not found Show"));
 }
 
+TEST_F(SharedEffects, AJetPlaysWithItsSoundAndUndoesItsParentsTurn) {
+    Make(R"(
+rotation: 30
+children:
+  - components:
+      ParticleSystem: {pictures: "effects/effects#puff", loop: true, rate: 5, playOnActivation: false}
+      SimpleParticlesWithSfx: {particles: ., sfxInfo: {sfx: "audio/ui#poof"}}
+      AutoRotateParticles: {target: .}
+)");
+    The<SimpleParticlesWithSfx>().Play();
+    RunFrames();
+    EXPECT_TRUE(The<ParticleSystem>().IsEmitting());
+    EXPECT_EQ(SoundsStarted(), 1u);
+    EXPECT_NEAR(The<ParticleSystem>().startRotation.min, -30, 1e-3);
+}
+
 TEST_F(SharedEffects, AShineSweepsOnceInEachInterval) {
     Make("components: {Sprite: {}, ShinySprite: {sr: ., duration: 1, timeInterval: 4}}");
     RunSeconds(4);

@@ -1,9 +1,13 @@
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/ui/Fade.h"
 #include "game/ui/layout/Backgrounds.h"
+#include "game/ui/layout/LayoutFixes.h"
 #include "game/ui/layout/UIScrollRectContentScaler.h"
+#include "game/ui/lerps/LerpBase.h"
 #include "game/ui/motion/GoToTarget.h"
+#include "game/ui/motion/Lifetime.h"
 #include "game/ui/motion/ObjectShake.h"
 #include "game/ui/motion/TweenLoops.h"
 #include "game/ui/motion/ZoomTarget.h"
@@ -97,6 +101,37 @@ children:
     EXPECT_FALSE(Object::Find("Spark"));
 }
 
+TEST_F(Movers, SwellsFollowTheirClocks) {
+    Make(R"(
+children:
+  - {name: Stretch, components: {ScaleAnimation: {targetScale: [3, 1, 1], time: 1}}}
+  - {name: Throb, components: {UIPulsate: {frequency: 2, amplitude: 0.5}}}
+  - {name: Pair, components: {LerpScaleMultiple: {scaleLerps: [A, B]}}}
+  - {each: [{name: A}, {name: B}], components: {LerpScale: {scaleIncrease: 1, pulsateSpeed: 1}}}
+)");
+    The<LerpBase>().StartLerp();
+    RunSeconds(1);
+    EXPECT_NEAR(ScaleOf("Stretch"), 3, 0.05);
+    EXPECT_NEAR(ScaleOf("Throb"), 1 + 0.5 * std::sin(2), 0.02);
+    EXPECT_NEAR(ScaleOf("A") + ScaleOf("B"), 4, 0.1);
+    RunSeconds(1);
+    EXPECT_NEAR(ScaleOf("Stretch"), 1, 0.05);
+}
+
+TEST_F(Movers, ThingsGoWhenTheirTimeIsUpOrTheyLeaveTheView) {
+    Make("{position: [0, 0, -10], components: [Camera]}");
+    const Handle<Object> stray = Make("components: {Sprite: {mode: Fill, size: 1}, DestroyIfInvisible: {}}");
+    const Handle<Object> timed = Make("components: [DestroyTimer]");
+    RunSeconds(2);
+    ASSERT_TRUE(stray && timed);
+    stray->SetX(100);
+    The<DestroyTimer>().DestroyIn(0.5f);
+    RunSeconds(0.4);
+    EXPECT_TRUE(!stray && timed);
+    RunSeconds(0.2);
+    EXPECT_FALSE(timed);
+}
+
 class ScreenShapes : public WidgetTest {
 protected:
     ScreenShapes() { Make("components: [RectTransform, Canvas, DimensionsChangeListener]"); }
@@ -162,6 +197,20 @@ TEST_F(ScreenShapes, AHeldArrowScrollsTheViewAndItsBackground) {
     EXPECT_NEAR(The<ScrollView>().NormalizedPosition().y, 0.5, 0.02);
     EXPECT_NEAR(On<RectTransform>("Paper").OffsetMin().y, -500, 20);
     EXPECT_EQ(ScaleOf("Arrow"), 0.75);
+}
+
+TEST_F(ScreenShapes, AForeignScrollbarDrivesAViewWhoseFitterSkipsAFrame) {
+    MakeUI(R"([
+      {name: View, components: {RectTransform: {size: 400}, ScrollView: {content: Items}, UIScrollbarFix: {scrollRect: ., scrollbar: Bar}},
+       children: [{name: Items, components: {RectTransform: {anchor: top, size: [400, 1000]}}}]},
+      {name: Bar, components: {RectTransform: {}, Scrollbar: {handle: Grip}}, children: [{name: Grip, components: [RectTransform]}]},
+      {name: Box, components: {RectTransform: {}, ContentSizeFitter: {}, RefreshContentSizeFitter: {contentSizeFitter: .}}}])");
+    EXPECT_FALSE(On<ContentSizeFitter>("Box").IsEnabled());
+    The<Scrollbar>().SetSize(0.2f);
+    The<Scrollbar>().SetValue(0.6f);
+    RunFrames(2);
+    EXPECT_NEAR(The<ScrollView>().NormalizedPosition().y, 0.5, 1e-3);
+    EXPECT_TRUE(On<ContentSizeFitter>("Box").IsEnabled());
 }
 
 TEST_F(ScreenShapes, DimsCatchTouchesOnlyWhileOn) {

@@ -21,9 +21,7 @@ template: ui/popups
 children:
   - {name: Shop, template: ui/popup, components: {PopupController: {popupType: Shop}}}
   - {name: Bonus, template: ui/popup, components: {PopupController: {popupType: BonusCoins, clickAnywhere: true}}}
-  - name: Buy
-    template: ui/popup
-    components: {PopupController: {popupType: Buy, buyIcon: Icon, buyPriceText: Title}}
+  - template: ui/buy
 )");
         PopupsManager::OnPopupShow().Subscribe([this](Popups kind) { heard.emplace_back(EnumName(kind)); }).Detach();
         PopupsManager::OnPopupHide().Subscribe([this] { heard.emplace_back("hide"); }).Detach();
@@ -72,11 +70,27 @@ TEST_F(PopupFrame, APurchaseThatIsClosedIsReportedOnce) {
     PopupController& buy = *PopupsManager::GetPopup(Popups::Buy);
     buy.buyData = BuyData{.price = 25, .onCompleted = [&](bool bought) { results.push_back(bought); }};
     PopupsManager::ShowPopup(Popups::Buy);
-    EXPECT_EQ(buy.Owner().GetComponentInChildren<UILabel>()->Text(), "25");
+    EXPECT_EQ(Named("BuyButton").GetComponentInChildren<UILabel>()->Text(), "25");
     PopupsManager::CloseActivePopup();
     buy.Buy();
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_THAT(TakeErrors(), ElementsAre("Buy data not found"));
+}
+
+TEST_F(PopupFrame, APurchaseGoesThroughWhileTheCoinsLast) {
+    Save({{"Coins", "30"}});
+    std::vector<bool> results;
+    PopupController& buy = *PopupsManager::GetPopup(Popups::Buy);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        buy.buyData = BuyData{.price = 25, .onCompleted = [&](bool bought) { results.push_back(bought); }};
+        PopupsManager::ShowPopup(Popups::Buy);
+        RunSeconds(0.6);
+        Tap("BuyButton");
+        EXPECT_FALSE(PopupsManager::HasActivePopup());
+    }
+    EXPECT_THAT(results, ElementsAre(true, false));
+    EXPECT_EQ(SavedData::GetInt("Coins"), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Not enough coins"));
 }
 
 class RecordingMinigame final : public BaseMinigameController {
@@ -179,14 +193,22 @@ TEST_F(Messages, AOneTimeMarkStaysAwayOnceRemoved) {
     }
 }
 
-TEST_F(Messages, ABubbleThatWasNeverActiveCanBeShown) {
-    struct Bubble final : PopupBase {
-        void Tick() override { ScaleTowards(state == PopupState::BeginShow ? 1 : 0); }
-    };
+struct Bubble final : PopupBase {
+    void Tick() override { ScaleTowards(state == PopupState::BeginShow ? 1 : 0); }
+};
+
+TEST_F(Messages, ABubbleThatWasNeverActiveCanBeShownAndClosed) {
+    ContentTypes::AddComponents<Bubble>();
     auto& bubble = Make("{name: Bubble, active: false}").AddComponent<Bubble>();
     bubble.Show();
     RunSeconds(1);
     EXPECT_NEAR(ScaleOf("Bubble"), 1, 0.01);
+
+    const Object& button =
+        Make("components: {UIButtonClosePopupOnClick: {popup: .}, Bubble: {defaultState: BeginShow}}");
+    button.GetComponent<UIButtonClosePopupOnClick>()->Close();
+    EXPECT_EQ(button.GetComponent<Bubble>()->State(), PopupState::BeginHide);
+    EXPECT_EQ(SoundsStarted(), 1u);
     bubble.Hide(true);
     EXPECT_EQ(ScaleOf("Bubble"), 0);
 }

@@ -1,7 +1,0 @@
-#include "game/frame/FrameModule.h"
-
-namespace game::inline frame {
-
-void StartFrameModule() {}
-
-}  // namespace game::inline frame

@@ -1,0 +1,52 @@
+#include "game/economy/coins/CoinsBar.h"
+#include "game/frame/colliders/HoverFeedback.h"
+#include "game/frame/progress/Saveable.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/room/NewItemNotification.h"
+#include "game/ui/popups/PopupsManager.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using RoomWidgets = GameTest;
+
+TEST_F(RoomWidgets, TheShopsBadgeTellsOfAnAffordableEggButNotOverAPopup) {
+    Enter(Scenes::Room, {{"SmallBlue", "3"}, {"AnimalId", "1"}});
+    RunSeconds(1);
+    const auto& badge = Object::Find("ShopBadge")->RequireComponent<NewItemNotification>();
+    EXPECT_FALSE(badge.IsShowing());
+    CoinsBar::AddCoins(500);
+    EXPECT_TRUE(badge.IsShowing());
+
+    PopupsManager::ShowPopup(Popups::Shop);
+    CoinsBar::AddCoins(1);
+    EXPECT_FALSE(badge.IsShowing());
+    PopupsManager::CloseActivePopup();
+    EXPECT_TRUE(badge.IsShowing());
+}
+
+TEST_F(RoomWidgets, ADropPlaceSwellsUnderWhatItWelcomes) {
+    Enter(Scenes::Room);
+    const Object& seat =
+        Make("{position: [0, 40], components: {CircleCollider2D: {}, ScaleByZ: {}, HoverFeedback: {scaleByZ: .}}}");
+    for (const auto& [tag, scale] : {std::pair{"Unicorn", 1.1f}, {"Fairy", 1.f}}) {
+        BaseRoomController::SetDraggingObject(Make(fmt::format("{{position: [0, 40], tags: [{}]}}", tag)));
+        RunSeconds(0.5);
+        EXPECT_NEAR(seat.LocalScale().x, scale, 0.005) << tag;
+    }
+}
+
+TEST_F(RoomWidgets, AThingIsStoodOnTheFloorAndItsPlaceIsSavedEachSecond) {
+    Enter(Scenes::Room);
+    Object& crate = Make("{position: [1.234, 9, -4], components: [PutObjectOnGround]}");
+    crate.AddComponent<Saveable>().key = "Crate";
+    RunSeconds(0.9);
+    EXPECT_NEAR(crate.Position().y, -1.455869, 1e-5);
+    EXPECT_FALSE(SavedData::HasKey("Cratex"));
+    RunSeconds(0.2);
+    EXPECT_EQ(SavedData::GetString("Cratex") + " " + SavedData::GetString("Cratez"), "1.23 -4.00");
+}
+
+}  // namespace
+}  // namespace tests
