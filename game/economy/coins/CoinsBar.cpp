@@ -132,6 +132,10 @@ void CoinsBar::OnActivated() {
 
 void CoinsBar::OnStarted() {
     SetCoinbarNoAds(!AdServices::RewardedAdsEnabled() || !SceneOffersAds());
+    // A slow configuration may switch ads off after the scene has started.
+    Listen(AdServices::OnStateChange(), [this](int) {
+        if (!AdServices::RewardedAdsEnabled()) SetCoinbarNoAds(true);
+    });
 }
 
 void CoinsBar::OnDestroyed() {
