@@ -68,9 +68,9 @@ bool FairyGirlBehaviour::HandleObjectsOnRelease() {
 
     auto* const animal = target->GetComponentInParent<BaseAnimalBehaviour>();
     if (animal && CharacterInteractionManager::TryInteract(*this, *animal)) return true;
-    if (CanUseObject(*target)) {
+    if (auto* const toy = target->GetComponentInParent<ToyBase>(); toy && CanUseObject(toy->Owner())) {
         ChangeState(FairyGirlState::EquippingToy);
-        return target->RequireComponent<ToyBase>().EquipToy(this);
+        return toy->EquipToy(this);
     }
     return TryEquipHome(target->GetComponent<FairyGirlHome>(), false);
 }

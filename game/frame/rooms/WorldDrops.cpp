@@ -11,6 +11,7 @@
 #include "game/frame/rooms/World.h"
 #include "game/room/toys/ToyBase.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "engine/physics/Physics2D.h"
 
 namespace game::inline frame {
 
@@ -63,6 +64,10 @@ void World::OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch)
     if (!target) return;
     for (const auto take : TAKERS) {
         if (take(*target, animal)) return;
+    }
+    // A passer-by or a piece of trash in front of a seat does not spoil the drop.
+    for (const Collider2D* const behind : Physics2D::OverlapPointAll(touch.pos)) {
+        if (&behind->Owner() != target && behind->GetComponent<Collideable>() && TrySeat(behind->Owner(), animal)) return;
     }
 }
 

@@ -176,9 +176,11 @@ void ToyBase::Unlock(bool) {
 }
 
 void ToyBase::SetPivotRaised(bool raised) {
-    if (std::exchange(isPivotRaised, raised) == raised) return;
-    animal->Owner().Translate({0, raised ? PIVOT_HEIGHT : -PIVOT_HEIGHT, 0});
-    animal->animController->Owner().SetLocalY(raised ? -PIVOT_HEIGHT / animal->Owner().WorldScale().y : 0);
+    // The finger's circle lies about the middle of each body.
+    const float middle = raised ? animal->touchableCollider->Offset().y : 0;
+    const float height = middle * animal->Owner().WorldScale().y;
+    animal->Owner().Translate({0, height - std::exchange(pivotHeight, height), 0});
+    animal->animController->Owner().SetLocalY(-middle);
 }
 
 void ToyBase::DisableAnimalCollider() const {

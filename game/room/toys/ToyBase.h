@@ -31,9 +31,6 @@ class ToyBase : public Component,
                 public IContactListener,
                 public ICoolDownSource {
 public:
-    /// How far above its hooves a creature turns while its pivot is raised.
-    static constexpr float PIVOT_HEIGHT = 0.6f;
-
     void Describe(Fields& fields) override;
     void Tick() override;
     void LateTick() override;
@@ -61,6 +58,8 @@ public:
     bool IsEquipped() const { return state == ToyState::Equipped; }
     /// The occupant, if it is a creature.
     Handle<BaseAnimalBehaviour> Animal() const { return animal; }
+    /// How far above its hooves the creature's object is, while its pivot is raised.
+    float PivotHeight() const { return pivotHeight; }
 
     ToyType toy_type = ToyType::Plane;
     /// Whether a swipe on the seated creature takes it out.
@@ -123,7 +122,7 @@ private:
     void SetDropTargetEnabled(bool enabled) const;
 
     bool isHeld = false;
-    bool isPivotRaised = false;
+    float pivotHeight = 0;
 };
 
 }  // namespace game::inline room

@@ -80,7 +80,7 @@ void ToySeesaw::Tick() {
     for (const auto& seat : seats) {
         if (!seat->IsEquipped()) continue;
         const float flown = seat == &active ? jumpTimer : 0;
-        const float lift = ToyBase::PIVOT_HEIGHT + MathHelper::ParabolaHelper(flown, jumpHeight);
+        const float lift = seat->PivotHeight() + MathHelper::ParabolaHelper(flown, jumpHeight);
         seat->Animal()->SetPosition(seat->toySnapPosition->Position() + Vec3(0, lift, 0));
         seat->Animal()->Owner().SetAngles({0, 0, trickRotation * flown});
     }

@@ -24,6 +24,8 @@ public:
     void OnTouch(const SharedTouch& finger) override;
     void Tick() override;
     void OnContactBegin(const Contact& contact) override;
+    /// One that was dropped against it only starts to walk afterwards.
+    void OnContactStay(const Contact& contact) override { OnContactBegin(contact); }
     std::string_view CoolDownKind() const override { return "ToyBox"; }
 
 private:

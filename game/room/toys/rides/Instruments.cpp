@@ -11,6 +11,8 @@ namespace game::inline room {
 namespace {
 
 constexpr Vec3 POOF_OFFSET{0, 0, -0.5f};
+/// At full size it would hide the player.
+constexpr float POOF_SCALE = 0.5f;
 
 }  // namespace
 
@@ -72,7 +74,9 @@ void InstrumentNote::Describe(Fields& fields) {
 
 void InstrumentNote::Play() {
     if (const Handle<World> world = World::Instance(); world && world->poofFX) {
-        Instantiate(world->poofFX, &Owner()).SetLocalPosition(POOF_OFFSET);
+        Object& poof = Instantiate(world->poofFX, &Owner());
+poof.SetLocalPosition(POOF_OFFSET);
+poof.SetLocalScale(POOF_SCALE);
     }
     SoundController::PlaySound(clipNote, true, Owner().Position().x);
     keySprite->SetActive(true);

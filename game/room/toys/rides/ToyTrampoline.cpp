@@ -63,7 +63,7 @@ void ToyTrampoline::StartBounce() {
 void ToyTrampoline::EquippedUpdate() {
     jumpAnimPhase = std::min(jumpAnimPhase + Time::Delta() * trampolineJumpSpeed, 1.f);
     const float height = trampolineJumpHeight + (turn != 0 ? bonusJumpHeight : 0);
-    const float lift = PIVOT_HEIGHT + MathHelper::ParabolaHelper(jumpAnimPhase, height);
+    const float lift = PivotHeight() + MathHelper::ParabolaHelper(jumpAnimPhase, height);
     animal->SetPosition(toySnapPosition->Position() + Vec3(0, lift, 0));
     if (turn != 0) {
         const Quat target = FromEuler({0, 0, startAngle + turn * jumpAnimPhase});

@@ -1,0 +1,298 @@
+#include <fmt/format.h>
+
+#include "engine/physics/Physics2D.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/frame/audio/SoundSource.h"
+#include "game/frame/rooms/World.h"
+#include "game/room/display/ItemsDisplay.h"
+#include "game/room/toys/ToyBase.h"
+#include "game/room/toys/loose/ToyBall.h"
+#include "game/room/toys/loose/ToyBox.h"
+#include "tests/support/GameTest.h"
+#include "game/frame/audio/MainGameMusic.h"
+
+namespace tests {
+namespace {
+
+constexpr UnicornTypes BODIES[] = {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel};
+
+/// The main room with one adult of each body, who stand aside until a test needs them.
+class Toys : public GameTest {
+protected:
+    void EnterRoom(SaveKeys keys = {}) {
+        keys.insert({{"FirstTimeIntro", "1"}, {"tutorialMode", "1"}, {"AnimalId", "3"}, {"MatchingMachineUnlocked", "1"}});
+        for (int id = 0; const UnicornTypes kind : BODIES) {
+            keys.insert({{std::string(EnumName(kind)), "3"}, {fmt::format("{}Number", EnumName(kind)), std::to_string(id++)}});
+        }
+        Enter(Scenes::Room, keys);
+        RunSeconds(0.1);
+        for (int body = 0; body < 3; ++body) Park(Adult(body));
+    }
+
+    void EnterRoomWithEveryToy() {
+        EnterRoom();
+        Display().UnlockAllToys();
+        World::Instance()->ExtendRoom();
+        RunSeconds(1);
+    }
+
+    static ItemsDisplayBase& Display() { return *World::Instance()->ItemsDisplay(); }
+    static BaseAnimalBehaviour& Adult(int body) { return *AnimalController::FindAnimalByType(BODIES[body % 3]); }
+    static std::vector<ToyBase*> Seats(std::string_view toy) {
+        const auto root = std::ranges::find(Object::Roots(), toy, &Object::Name);
+        return root == Object::Roots().end() ? std::vector<ToyBase*>() : (*root)->GetComponentsInChildren<ToyBase>();
+    }
+
+    static void Park(BaseAnimalBehaviour& animal) {
+        animal.TakeManualControl();
+        animal.SetPosition({28 + animal.Data().id * 2, 0, 0});
+    }
+
+    /// Lets go of the creature over the seat's drop area, with the seat in view.
+    static void Drop(BaseAnimalBehaviour& animal, const ToyBase& seat) {
+        const Vec3 point = seat.hoverFeedback->Owner().Position();
+        World::Instance()->SetCameraX(point.x, true);
+        animal.EndManualControl();
+        animal.coolDownTimer->Reset();
+        animal.SetPosition({point.x, point.y, 0});
+        RunFrames(2);
+        animal.SetState(AnimalState::GetBackUp);
+        BaseRoomController::TryInteractWithReleasedAnimal(animal, *TouchAt(point));
+    }
+
+    static std::shared_ptr<OrvaTouch> TouchAt(Vec3 point) {
+        const Handle<Camera> camera = World::Instance()->gameCamera;
+        return std::make_shared<OrvaTouch>(camera->WorldToScreen(point), camera);
+    }
+
+    static void Tap(BaseAnimalBehaviour& animal) { animal.OnTouch(TouchAt(animal.Position())); }
+
+    template <class Condition>
+    [[nodiscard]] static bool RunUntil(Condition holds, double limit) {
+        for (double time = 0; time < limit && !holds(); time += FRAME) RunFrames();
+        return holds();
+    }
+
+    static int LoopsSounding() {
+        const auto isLoop = [](const SoundSource* sound) { return sound->source->loop && sound->source->IsPlaying(); };
+        return static_cast<int>(std::ranges::count_if(Object::FindComponents<SoundSource>(), isLoop));
+    }
+
+    static void ExpectBackOnTheFloor(BaseAnimalBehaviour& animal) {
+        const auto walks = [&] {
+            const float height = animal.Position().y - RoomRestrictions::GetYFromZ(animal.Position().z);
+            return animal.State() == AnimalState::Walking && animal.IsGrounded() && std::abs(height) < 0.1f;
+        };
+        ASSERT_TRUE(RunUntil(walks, 4)) << EnumName(animal.State());
+        EXPECT_NEAR(DeltaAngle(animal.Owner().Angles().z, 0), 0, 0.01f);
+        EXPECT_NEAR(animal.Owner().WorldScale().y, 1, 0.001f);
+        EXPECT_EQ(animal.animController->Owner().LocalPosition().y, 0);
+        EXPECT_TRUE(animal.sphereCollider->IsEnabled() && !animal.sphereCollider->IsTrigger());
+        EXPECT_FALSE(animal.jumpSetup) << "it could never be picked up again";
+    }
+};
+
+struct Ride {
+    std::string_view toy;
+    /// How long the first rider stays, and how far it is carried from where it landed.
+    Vec2 seconds;
+    float leastTravel;
+};
+
+constexpr Ride RIDES[] = {
+    {"Trampoline", {3.2f, 3.6f}, 1.4f}, {"Piano", {5.9f, 6.1f}, 0},    {"BubbleMachine", {7.5f, 7.9f}, 6},
+    {"Bathtub", {4.5f, 4.7f}, 0},       {"Drums", {4.9f, 8}, 1.9f},    {"Treadmill", {4.9f, 6.1f}, 0},
+    {"Skateboard", {4.9f, 5.1f}, 4},    {"Slide", {0.9f, 1.1f}, 5},    {"BallPit", {7.9f, 9}, 1.5f},
+    {"Swing", {8.9f, 13.1f}, 2},        {"Seesaw", {10, 15}, 2},       {"PitSlide", {7.9f, 9}, 6},
+    {"JumpRope", {4, 8.5f}, 1.9f},      {"Tree", {4.9f, 5.1f}, 0},     {"Volleyball", {5.3f, 5.8f}, 1},
+    {"FerrisWheel", {9.5f, 9.7f}, 3},
+};
+
+TEST_F(Toys, EveryRidePlaysAndLetsItsRidersWalkAway) {
+    EnterRoomWithEveryToy();
+    for (int first = 0; const Ride& ride : RIDES) {
+        SCOPED_TRACE(ride.toy);
+        const std::vector<ToyBase*> seats = Seats(ride.toy);
+        ASSERT_FALSE(seats.empty());
+        std::vector<BaseAnimalBehaviour*> riders;
+        for (const ToyBase* seat : seats) {
+            Drop(*riders.emplace_back(&Adult(first++)), *seat);
+            ASSERT_EQ(seat->State(), ToyState::Equipping);
+        }
+        ASSERT_TRUE(RunUntil([&] { return seats.back()->IsEquipped(); }, 2));
+
+        const Vec3 start = riders[0]->Position();
+        float seconds = 0, travel = 0;
+        for (; seats[0]->IsEquipped() && seconds < 20; seconds += FRAME) {
+            travel = std::max(travel, glm::distance(riders[0]->Position(), start));
+            RunFrames();
+        }
+        EXPECT_GE(seconds, ride.seconds.x);
+        EXPECT_LE(seconds, ride.seconds.y);
+        EXPECT_GE(travel, ride.leastTravel);
+
+        for (BaseAnimalBehaviour* rider : riders) {
+            ExpectBackOnTheFloor(*rider);
+            Park(*rider);
+        }
+        for (const ToyBase* seat : seats) EXPECT_EQ(seat->State(), ToyState::Empty);
+        EXPECT_EQ(LoopsSounding(), 0);
+    }
+}
+
+TEST_F(Toys, ACreatureCanBeFetchedFromAnySeatAtAnyMoment) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& animal = Adult(1);
+    for (ToyBase* seat : Object::FindComponents<ToyBase>()) {
+        for (const double moment : {0.3, 1.3}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", seat->Owner().Path(), moment));
+            Drop(animal, *seat);
+            RunSeconds(moment);
+            ASSERT_EQ(animal.activeToy, seat);
+            seat->TakeOut();
+            seat->TakeOut();
+            EXPECT_EQ(seat->State(), ToyState::Empty);
+            EXPECT_EQ(LoopsSounding(), 0);
+            ExpectBackOnTheFloor(animal);
+        }
+    }
+}
+
+TEST_F(Toys, ACreatureTiresOfOneKindOfToyAndALockedToyRefusesAll) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& animal = Adult(0);
+    ToyBase &pit = *Seats("BallPit")[0], &pitSlide = *Seats("PitSlide")[0], &swing = *Seats("Swing")[0];
+    Drop(animal, pit);
+    pit.TakeOut();
+    EXPECT_FALSE(pit.EquipToy(&animal));
+    EXPECT_FALSE(pitSlide.EquipToy(&animal));
+
+    int attempts = 0;
+    const Subscription listening = swing.OnTryEquipLockedToy.Subscribe([&] { ++attempts; });
+    swing.SetLocked();
+    EXPECT_FALSE(swing.EquipToy(&animal));
+    swing.Unlock(false);
+    EXPECT_TRUE(swing.EquipToy(&animal));
+    EXPECT_EQ(attempts, 1);
+}
+
+TEST_F(Toys, TheTreadmillThrowsOffItsRunnerAndNotTheNextOne) {
+    EnterRoomWithEveryToy();
+    ToyBase& treadmill = *Seats("Treadmill")[0];
+    Drop(Adult(0), treadmill);
+    ASSERT_TRUE(RunUntil([&] { return treadmill.IsEquipped(); }, 2));
+    for (int tap = 0; tap < 5; ++tap) Tap(Adult(0));
+    EXPECT_TRUE(treadmill.Owner().FindChild("Smoke"));
+    Tap(Adult(0));
+    EXPECT_EQ(LoopsSounding(), 0);
+
+    Drop(Adult(1), treadmill);
+    RunSeconds(1.1);
+    EXPECT_EQ(Adult(0).State(), AnimalState::Dizzy);
+    EXPECT_LT(Adult(0).Position().x, treadmill.Owner().Position().x - 5);
+    EXPECT_EQ(Adult(1).activeToy, &treadmill);
+    EXPECT_FALSE(treadmill.Owner().FindChild("Smoke"));
+}
+
+TEST_F(Toys, TheSlingshotWaitsAndThenShootsAgainstThePull) {
+    EnterRoomWithEveryToy();
+    ToyBase& slingshot = *Seats("Slingshot")[0];
+    BaseAnimalBehaviour& animal = Adult(2);
+    Drop(animal, slingshot);
+    RunSeconds(7);
+    ASSERT_TRUE(slingshot.IsEquipped());
+
+    const Vec3 rest = slingshot.toySnapPosition->Position();
+    const auto finger = TouchAt(rest - Vec3(2, 1.5f, 0));
+    animal.OnTouch(finger);
+    RunSeconds(0.2);
+    EXPECT_EQ(LoopsSounding(), 1);
+    finger->touch.phase = TouchPhase::Ended;
+    RunSeconds(0.7);
+    EXPECT_GT(animal.Position().x, rest.x + 1);
+    EXPECT_GT(animal.Position().y, rest.y + 1);
+    EXPECT_LT(glm::distance(slingshot.toySnapPosition->Position(), rest), 0.01f);
+    EXPECT_EQ(LoopsSounding(), 0);
+    ExpectBackOnTheFloor(animal);
+}
+
+TEST_F(Toys, SharedToysStandStillUntilTheLastSeatIsTaken) {
+    EnterRoomWithEveryToy();
+    for (const std::string_view toy : {"Seesaw", "Volleyball", "FerrisWheel"}) {
+        SCOPED_TRACE(toy);
+        ToyBase& seat = *Seats(toy).back();
+        Drop(Adult(0), seat);
+        ASSERT_TRUE(RunUntil([&] { return seat.IsEquipped(); }, 2));
+        RunSeconds(0.5);
+        const Vec3 start = Adult(0).Position();
+        EXPECT_FALSE(RunUntil([&] { return glm::distance(Adult(0).Position(), start) > 0.3f; }, 3));
+        EXPECT_EQ(LoopsSounding(), 0);
+        seat.TakeOut();
+    }
+}
+
+TEST_F(Toys, TheWheelTurnsTheMusicDownForTheLengthOfARide) {
+    EnterRoomWithEveryToy();
+    RunSeconds(1);
+    const auto loudness = [] {
+        float sum = 0;
+        for (const AudioSource* source : The<MainGameMusic>().Owner().GetComponentsInChildren<AudioSource>()) {
+            sum += source->volume;
+        }
+        return sum;
+    };
+    const float usual = loudness();
+    const std::vector<ToyBase*> seats = Seats("FerrisWheel");
+    for (int body = 0; const ToyBase* seat : seats) Drop(Adult(body++), *seat);
+    RunSeconds(2);
+    EXPECT_LT(loudness(), usual);
+    EXPECT_EQ(LoopsSounding(), 1);
+    seats[1]->TakeOut();
+    EXPECT_FLOAT_EQ(loudness(), usual);
+}
+
+TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& animal = Adult(1);
+    const Object& box = The<ToyBox>().Owner();
+    const auto height = [](const Object& of) { return of.Position().y - RoomRestrictions::GetYFromZ(of.Position().z); };
+    const float restHeight = height(box);
+    World::Instance()->SetCameraX(box.Position().x, true);
+    animal.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(-2), -2});
+    animal.ForceMoveToTarget({box.Position().x - 4, 0, -2}, {});
+    ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3));
+    RunSeconds(6);
+    EXPECT_NEAR(height(box), restHeight, 0.1f);
+    EXPECT_FALSE(animal.CanUseObject(box));
+
+    ToyBall& ball = The<ToyBall>();
+    animal.EndManualControl();
+    animal.SetPosition(ball.Owner().Position() + Vec3(-3, 0, 1));
+    const auto finger = TouchAt(ball.Owner().Position());
+    ball.OnTouch(finger);
+    finger->touch.phase = TouchPhase::Ended;
+    const float ballX = ball.Owner().Position().x;
+    EXPECT_TRUE(RunUntil([&] { return ball.Owner().Position().x > ballX + 2; }, 4));
+    RunSeconds(5);
+    EXPECT_FALSE(animal.interestedInBall);
+}
+
+TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
+    EnterRoom({{"SortedItemUnlocked0", "1"}, {"SortedItemUnlocked1", "1"}, {"SortedItemUnlocked17", "1"}});
+    const auto carried = [](int level) {
+        const Object* const place = Display().GetDisplayItemByLevel(level);
+        return place ? Display().GetToyGiftIndexByItem(*place) : -1;
+    };
+    for (const auto [level, toy] : {std::pair{0, 2}, {2, 2}, {16, 16}, {17, -1}, {18, -1}, {255, -1}, {-1, -1}}) {
+        EXPECT_EQ(carried(level), toy) << level;
+    }
+    EXPECT_EQ(Display().GetMinMax(), Vec2(-57, 8));
+
+    Display().UnlockItem(0);
+    EXPECT_EQ(std::ranges::count(Object::Roots(), "Trampoline", &Object::Name), 1);
+}
+
+}  // namespace
+}  // namespace tests
