@@ -1,5 +1,6 @@
 // What the main room does with a creature that is dropped on something.
 
+#include "engine/physics/Physics2D.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/beds/BedBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
@@ -11,7 +12,6 @@
 #include "game/frame/rooms/World.h"
 #include "game/room/toys/ToyBase.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
-#include "engine/physics/Physics2D.h"
 
 namespace game::inline frame {
 
@@ -67,7 +67,8 @@ void World::OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch)
     }
     // A passer-by or a piece of trash in front of a seat does not spoil the drop.
     for (const Collider2D* const behind : Physics2D::OverlapPointAll(touch.pos)) {
-        if (&behind->Owner() != target && behind->GetComponent<Collideable>() && TrySeat(behind->Owner(), animal)) return;
+        if (&behind->Owner() != target && behind->GetComponent<Collideable>() && TrySeat(behind->Owner(), animal))
+            return;
     }
 }
 

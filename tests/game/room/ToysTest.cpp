@@ -4,6 +4,7 @@
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/frame/audio/MainGameMusic.h"
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/rooms/World.h"
 #include "game/room/display/ItemsDisplay.h"
@@ -11,7 +12,6 @@
 #include "game/room/toys/loose/ToyBall.h"
 #include "game/room/toys/loose/ToyBox.h"
 #include "tests/support/GameTest.h"
-#include "game/frame/audio/MainGameMusic.h"
 
 namespace tests {
 namespace {
@@ -22,9 +22,11 @@ constexpr UnicornTypes BODIES[] = {UnicornTypes::SmallBlue, UnicornTypes::TallRa
 class Toys : public GameTest {
 protected:
     void EnterRoom(SaveKeys keys = {}) {
-        keys.insert({{"FirstTimeIntro", "1"}, {"tutorialMode", "1"}, {"AnimalId", "3"}, {"MatchingMachineUnlocked", "1"}});
+        keys.insert(
+            {{"FirstTimeIntro", "1"}, {"tutorialMode", "1"}, {"AnimalId", "3"}, {"MatchingMachineUnlocked", "1"}});
         for (int id = 0; const UnicornTypes kind : BODIES) {
-            keys.insert({{std::string(EnumName(kind)), "3"}, {fmt::format("{}Number", EnumName(kind)), std::to_string(id++)}});
+            keys.insert(
+                {{std::string(EnumName(kind)), "3"}, {fmt::format("{}Number", EnumName(kind)), std::to_string(id++)}});
         }
         Enter(Scenes::Room, keys);
         RunSeconds(0.1);
@@ -102,11 +104,11 @@ struct Ride {
 };
 
 constexpr Ride RIDES[] = {
-    {"Trampoline", {3.2f, 3.6f}, 1.4f}, {"Piano", {5.9f, 6.1f}, 0},    {"BubbleMachine", {7.5f, 7.9f}, 6},
-    {"Bathtub", {4.5f, 4.7f}, 0},       {"Drums", {4.9f, 8}, 1.9f},    {"Treadmill", {4.9f, 6.1f}, 0},
-    {"Skateboard", {4.9f, 5.1f}, 4},    {"Slide", {0.9f, 1.1f}, 5},    {"BallPit", {7.9f, 9}, 1.5f},
-    {"Swing", {8.9f, 13.1f}, 2},        {"Seesaw", {10, 15}, 2},       {"PitSlide", {7.9f, 9}, 6},
-    {"JumpRope", {4, 8.5f}, 1.9f},      {"Tree", {4.9f, 5.1f}, 0},     {"Volleyball", {5.3f, 5.8f}, 1},
+    {"Trampoline", {3.2f, 3.6f}, 1.4f}, {"Piano", {5.9f, 6.1f}, 0}, {"BubbleMachine", {7.5f, 7.9f}, 6},
+    {"Bathtub", {4.5f, 4.7f}, 0},       {"Drums", {4.9f, 8}, 1.9f}, {"Treadmill", {4.9f, 6.1f}, 0},
+    {"Skateboard", {4.9f, 5.1f}, 4},    {"Slide", {0.9f, 1.1f}, 5}, {"BallPit", {7.9f, 9}, 1.5f},
+    {"Swing", {8.9f, 13.1f}, 2},        {"Seesaw", {10, 15}, 2},    {"PitSlide", {7.9f, 9}, 6},
+    {"JumpRope", {4, 8.5f}, 1.9f},      {"Tree", {4.9f, 5.1f}, 0},  {"Volleyball", {5.3f, 5.8f}, 1},
     {"FerrisWheel", {9.5f, 9.7f}, 3},
 };
 

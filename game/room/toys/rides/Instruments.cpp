@@ -75,8 +75,8 @@ void InstrumentNote::Describe(Fields& fields) {
 void InstrumentNote::Play() {
     if (const Handle<World> world = World::Instance(); world && world->poofFX) {
         Object& poof = Instantiate(world->poofFX, &Owner());
-poof.SetLocalPosition(POOF_OFFSET);
-poof.SetLocalScale(POOF_SCALE);
+        poof.SetLocalPosition(POOF_OFFSET);
+        poof.SetLocalScale(POOF_SCALE);
     }
     SoundController::PlaySound(clipNote, true, Owner().Position().x);
     keySprite->SetActive(true);
