@@ -1,0 +1,179 @@
+#include "engine/content/Yaml.h"
+#include "game/economy/matching/Machine.h"
+#include "game/economy/matching/PopupMatchingHint.h"
+#include "game/economy/portal/PortalBox.h"
+#include "game/economy/portal/PortalController.h"
+#include "game/economy/tunes/CollectableTune.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/input/InputManager.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/progress/TempDataManager.h"
+#include "game/ui/popups/PopupsManager.h"
+#include "tests/game/creatures/AdultsTest.h"
+
+namespace tests {
+namespace {
+
+using enum UnicornTypes;
+
+class MachinesTest : public AdultsTest {
+protected:
+    /// Adults with ids in this order, in a room that has the matching machine.
+    static void EnterWith(std::vector<UnicornTypes> adults, SaveKeys keys = {}) {
+        keys.merge(SaveKeys{{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"AnimalId", "9"}});
+        for (size_t id = 0; id < adults.size(); ++id) {
+            keys[KindKey(adults[id])] = "3";
+            keys[KindKey(adults[id], "Number")] = std::to_string(id);
+        }
+        Enter(Scenes::Room, keys);
+        RunFrames();
+    }
+
+    static BaseAnimalBehaviour& Creature(UnicornTypes kind) { return *AnimalController::FindAnimalByType(kind); }
+
+    static void Seat(UnicornTypes kind, std::string_view pod) {
+        The<Machine>().PutAnimalInPodIfPossible(Creature(kind), Object::Find(pod)->RequireComponent<MachinePod>());
+    }
+};
+
+TEST_F(MachinesTest, TheHintIsTheOpenRecipeThatIsClosestAndThenTheFirst) {
+    const MatchingHintData recipes(
+        {{SmallMint, SmallPear, TallPinky}, {SmallBlue, SmallRosy, TallWavy}, {SmallBlue, SmallFiery, TallFiery}});
+    const struct {
+        UnicornTypes kind;
+        AnimalLifeTypes stage;
+        UnicornTypes hinted;
+    } steps[] = {
+        {TallEmo, AnimalLifeTypes::Adult, TallPinky},  {SmallBlue, AnimalLifeTypes::Adult, TallWavy},
+        {SmallFiery, AnimalLifeTypes::Egg, TallFiery}, {SmallRosy, AnimalLifeTypes::Newborn, TallWavy},
+        {TallWavy, AnimalLifeTypes::Egg, TallFiery},   {TallFiery, AnimalLifeTypes::Egg, TallPinky},
+        {TallPinky, AnimalLifeTypes::Egg, None},
+    };
+    for (const auto& step : steps) {
+        PlayerDataManager::SetAnimalLifeType(step.kind, step.stage);
+        EXPECT_EQ(recipes.BestHint().value_or(AnimalCombination{}).resultType, step.hinted) << EnumName(step.kind);
+    }
+}
+
+TEST_F(MachinesTest, OnlyAnOptionalHintGoesByItself) {
+    EnterWith({SmallBlue});
+    RunSeconds(11.5);
+    EXPECT_EQ(The<PopupMatchingHint>().State(), PopupState::Inactive);
+
+    AnimalController::SpawnAnimal(TallEmo, true, AnimalController::NEXT_FREE_SLOT, false);
+    RunSeconds(11.5);
+    EXPECT_EQ(The<PopupMatchingHint>().State(), PopupState::Active);
+    EXPECT_EQ(The<PopupMatchingHint>().ShownHint()->resultType, TallPurple);
+}
+
+TEST_F(MachinesTest, APairWithoutARecipeLaysNothingAndMayBeTakenOut) {
+    EnterWith({SmallBlue, DedozevAngel});
+    CameraMovement::SetPosition(The<Machine>().Owner().Position().x, true);
+    Seat(SmallBlue, "pod2_snap");
+    Seat(SmallBlue, "pod1_snap");
+    Seat(DedozevAngel, "pod2_snap");
+    EXPECT_EQ(The<Machine>().Result(), MachineResults::Wrong);
+    The<Machine>().TryBeginMatching();
+    RunSeconds(3);
+    EXPECT_EQ(AnimalController::TotalBabyCount(), 0);
+
+    PickUp(Creature(DedozevAngel));
+    EXPECT_EQ(Creature(DedozevAngel).State(), AnimalState::Dragging);
+    EXPECT_EQ(The<Machine>().Result(), MachineResults::Waiting);
+    EXPECT_TRUE(Creature(SmallBlue).IsInPod());
+}
+
+TEST_F(MachinesTest, ASavedRunThatLacksACreatureIsAbandoned) {
+    EnterWith({SmallBlue, TallEmo},
+              {{"MatchingMachineActive", "1"}, {"MatchingAnimal1", "0"}, {"MatchingAnimal2", "7"}});
+    EXPECT_EQ(SavedData::GetInt("MatchingMachineActive"), 0);
+    Seat(TallEmo, "pod2_snap");
+    RunSeconds(3);
+    EXPECT_EQ(AnimalController::TotalBabyCount(), 0);
+
+    The<Machine>().TryBeginMatching();
+    RunSeconds(6);
+    EXPECT_TRUE(PlayerDataManager::AnimalExists(TallPurple));
+    for (const BaseAnimalBehaviour* parent : AnimalController::Animals()) {
+        EXPECT_NEAR(HeightAboveFloor(*parent), 0, 0.3f);
+        EXPECT_TRUE(parent->touchableCollider->IsEnabled());
+    }
+}
+
+TEST_F(MachinesTest, ATapOnTheLockedBoxOpensTheShopInstead) {
+    EnterWith({SmallChonky});
+    The<PortalBox>().OnPointerClick({});
+    RunSeconds(3);
+    EXPECT_TRUE(PopupsManager::GetPopup(Popups::Shop)->Owner().IsActive());
+    EXPECT_FALSE(PortalController::IsPortalAvailable());
+}
+
+TEST_F(MachinesTest, KeysThatGrowUpTogetherTakeTurnsAndGiveTheInputBack) {
+    EnterWith({SmallBlue});
+    for (const UnicornTypes key : KindCatalogue::PortalKeys()) {
+        AnimalController::CreateAnimalData(key, AnimalLifeTypes::Adult, true);
+        PortalController::Instance()->TryUnlockPortal(*AnimalController::SpawnAdult(Floor(0, -2), key, false, true));
+    }
+    EXPECT_FALSE(InputManager::Instance()->IsInputEnabled());
+    RunUntil([] { return The<PortalBox>().AllLocksUnlocked() && !PortalBox::IsPortalBoxUnlockSequenceActive(); }, 15);
+    EXPECT_TRUE(InputManager::Instance()->IsInputEnabled());
+    for (const BaseAnimalBehaviour* animal : AnimalController::Animals()) {
+        EXPECT_TRUE(animal->IsEnabled());
+        EXPECT_NEAR(HeightAboveFloor(*animal), 0, 0.3f);
+    }
+}
+
+TEST_F(MachinesTest, AnAutoOpeningBoxWaitsForInputAndForTheCamera) {
+    struct OpenBox final : LockedBox {
+        bool AllLocksUnlocked() const override { return true; }
+    };
+    Make("{name: Camera, components: {Camera: {orthographicSize: 6}}, position: [0, 0, -10]}");
+    Object& crate = Make(R"(
+        template: economy/boxes/box-looks
+        active: false
+        position: [40, 0]
+        components: {DoubleLockedBoxAnimations: {}, Sprite: {picture: effects/effects#dot}})");
+    auto& box = crate.AddComponent<OpenBox>();
+    Description(box).Read(ParseYaml("{anim: ., animations: [{track: Main}], autoOpen: true}", "box"),
+                          {.scope = &crate});
+    crate.SetActive(true);
+    int openings = 0;
+    box.OnBoxOpen.Subscribe([&] { ++openings; }).Detach();
+
+    InputManager::DisableInput();
+    crate.SetX(0);
+    RunSeconds(8);
+    InputManager::EnableInput();
+    crate.SetX(40);
+    RunSeconds(8);
+    EXPECT_EQ(openings, 0);
+    crate.SetX(0);
+    RunFrames(3);
+    box.OnPointerClick({});
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(MachinesTest, ThePortalRestsBrieflyAtFirstAndThenForLong) {
+    EnterWith({SmallBlue}, {{"Portal", "1"}});
+    for (const int seconds : {60, 60, 600, 600}) {
+        TempDataManager::Get().closePortal = true;
+        Enter(Scenes::Room);
+        const TimeSpan rest = PlayerDataManager::PortalCooldownTime() - PlayerDataManager::PortalCooldownStartTime();
+        EXPECT_EQ(rest.TotalSeconds(), seconds);
+    }
+    EXPECT_EQ(PlayerDataManager::PortalClosedTimes(), 2);
+
+    const Object& portal = *Object::Find("Portal");
+    EXPECT_FALSE(PortalController::Instance()->CheckCollision(portal));
+    WallClock::Skip(TimeSpan::FromSeconds(600));
+    RunFrames();
+    EXPECT_TRUE(PortalController::Instance()->CheckCollision(portal));
+}
+
+TEST_F(MachinesTest, SavedTunesWithoutASpotArePassedOver) {
+    EnterWith({SmallBlue}, {{"Portal", "2"}, {"AvailableTunes", "[-1,3,3,99,5]"}});
+    EXPECT_EQ(Object::FindComponents<CollectableTune>().size(), 2u);
+}
+
+}  // namespace
+}  // namespace tests
