@@ -14,6 +14,7 @@
 #include "game/frame/input/TouchModule.h"
 #include "game/looks/LooksModule.h"
 #include "game/minigames/jumper/JumperModule.h"
+#include "game/room/arcade/ArcadeModule.h"
 #include "game/room/care/CareModule.h"
 #include "game/room/dancing/DancingModule.h"
 #include "game/room/toys/ToysModule.h"
@@ -46,6 +47,7 @@ void RunStartUpHooks() {
     game::StartCreaturesModule();
     game::StartToysModule();
     game::StartCareModule();
+    game::StartArcadeModule();
     game::StartAnalyticsModule();
     game::StartJumperModule();
 }

@@ -8,6 +8,7 @@
 #include "game/economy/UnlockConditionsManager.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/arcade/doors/ArcadeRoomEntrance.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/hints/Hint.h"
 #include "game/ui/timers/Timer.h"
@@ -126,6 +127,7 @@ void BaseBabyBehaviour::GrowUp() {
     UnlockConditionsManager::UpdateAllConditionStates();
     if (world && adult) world->TryUnlockPortal(*adult);
     AnimalController::OnNewAnimalAdded().Raise();
+    if (world) world->arcadeEntrance->TryUnlockEntrance(*adult);
 
     SoundController::PlaySound(Sounds::AnimalBirthday);
     PlayEffect(templateFXGrow);

@@ -10,6 +10,9 @@
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/room/toys/ToyBase.h"
+#include "game/frame/progress/TempDataManager.h"
+#include "game/room/arcade/ArcadeRoomToysController.h"
+#include "game/room/arcade/doors/ArcadeRoomExit.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
 
@@ -31,6 +34,8 @@ bool BackstageRoomController::IsRoomVisited() {
 
 void BackstageRoomController::Describe(Fields& fields) {
     BaseRoomController::Describe(fields);
+    fields.Required("toysController", toysController);
+    fields.Required("exit", exit);
     fields.Required("backstageTutorial", backstageTutorial);
     fields.Required("fairy", fairy);
 }
@@ -38,6 +43,7 @@ void BackstageRoomController::Describe(Fields& fields) {
 void BackstageRoomController::OnStarted() {
     BaseRoomController::OnStarted();
     AnalyticsTracker::TrackSceneVisit();
+    toysController->Initialize();
     AdjustRoomWidth();
 
     const bool tutorialIsDue = IsFirstTimeVisit() || backstageTutorial->testModeOn;
@@ -85,6 +91,11 @@ void BackstageRoomController::OnAnimalRelease(BaseAnimalBehaviour& animal, const
 
 void BackstageRoomController::BeginRegularVisit() {
     fairy->Initialize(false);
+    const auto selected = RoomEntrance::TryGetSelectedAnimal();
+    if (selected && TempDataManager::Get().lastRoom == Scenes::Room) {
+        auto& visitor = *AnimalController::SpawnAdult(Vec3(0), selected->selectedUnicornType, true, false);
+        exit->ShowVivletEntering(visitor, ArcadeRoomExit::Arrival::Regular);
+    }
     AnimalController::Instance()->Initialize();
     ActivateMilkBottleUI();
     AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(GetLeftWallPos(), GetRightWallPos());

@@ -7,6 +7,11 @@ namespace game::inline creatures {
 class FairyGirlBehaviour;
 }
 
+namespace game::inline room {
+class ArcadeRoomExit;
+class ArcadeRoomToysController;
+}
+
 namespace game::inline frame {
 
 class BackstageTutorial;
@@ -33,6 +38,8 @@ private:
     bool TryBeginFirstVisit();
     void BeginRegularVisit();
 
+    Handle<ArcadeRoomToysController> toysController;
+    Handle<ArcadeRoomExit> exit;
     Handle<BackstageTutorial> backstageTutorial;
     Handle<FairyGirlBehaviour> fairy;
     /// Where the content put the walls.

@@ -28,6 +28,7 @@
 #include "game/frame/scenery/WorldCoin.h"
 #include "game/frame/startup/CrossPromoLoader.h"
 #include "game/frame/startup/TitleButtons.h"
+#include "game/room/arcade/doors/ArcadeRoomEntrance.h"
 #include "game/room/display/ItemsDisplay.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
@@ -97,6 +98,7 @@ void World::Describe(Fields& fields) {
     fields.Optional("templateMatchingMachine", templateMatchingMachine);
     fields.Optional("uiGames", uiGames);
     fields.Optional("coin", coin);
+    fields.Optional("arcadeEntrance", arcadeEntrance);
     fields.Optional("poofFX", poofFX);
     fields.Optional("toyInteractFX", toyInteractFX);
     fields.Optional("matchingMachinePosition", matchingMachinePosition);
@@ -182,9 +184,10 @@ void World::TryStartTutorial() {
 }
 
 void World::PlaceCamera() {
-    // These scenes have something of their own to show.
     const Scenes from = TempDataManager::Get().lastRoom;
-    if (from == Scenes::Drawing || from == Scenes::Basketball || from == Scenes::ArcadeRoom) return;
+    if (from == Scenes::ArcadeRoom) return SetCameraX(arcadeEntrance->Owner().Position().x, true);
+    // These scenes have something of their own to show.
+    if (from == Scenes::Drawing || from == Scenes::Basketball) return;
 
     const auto& gifts = listGifts.list;
     const auto newest = std::find_if(gifts.rbegin(), gifts.rend(), [](const GiftData& gift) { return gift.box.Get(); });
@@ -193,6 +196,7 @@ void World::PlaceCamera() {
 
 void World::SetCameraX(float x, bool clamp) {
     if (PortalBox::IsPortalBoxUnlockSequenceActive()) return;
+    if (ArcadeRoomEntrance::IsArcadeEntranceUnlockSequenceActive()) return;
     CameraMovement::SetPosition(x, clamp);
 }
 
@@ -247,6 +251,7 @@ Vec2 World::GetRoomWidth() {
         include(Vec2(gift.x));
         if (gift.box) include(Vec2(gift.box->Position().x));
     }
+    if (arcadeEntrance) include(arcadeEntrance->Owner().Position().x + Vec2(-1, 1));
     include(FairySceneController::HomesMinMax());
     if (const auto portal = PortalController::Instance()) include(portal->GetMinMaxPosition());
     return glm::abs(span);

@@ -4,6 +4,7 @@
 #include "game/frame/rooms/GiftList.h"
 
 namespace game::inline room {
+class ArcadeRoomEntrance;
 class ItemsDisplayMainRoom;
 class ToyBall;
 }  // namespace game::inline room
@@ -89,6 +90,7 @@ public:
     /// The games button, which is hidden until the games are unlocked.
     Handle<Object> uiGames;
     Handle<ToyBall> ball;
+    Handle<ArcadeRoomEntrance> arcadeEntrance;
     Template poofFX;
     Template toyInteractFX;
 

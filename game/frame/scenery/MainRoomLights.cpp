@@ -72,11 +72,13 @@ void BigSpotlight::SetAlpha(float shown) {
 
 void MainRoomLights::TurnOn(float showTime, float showDelay) {
     if (!Instance()) return;
+    Instance()->isShowing = true;
     for (RoomSpotlight* light : Instance()->spotlights) light->Show(showTime, showDelay);
 }
 
 void MainRoomLights::TurnOff(float hideTime) {
     if (!Instance()) return;
+    Instance()->isShowing = false;
     for (RoomSpotlight* light : Instance()->spotlights) light->Hide(hideTime);
 }
 

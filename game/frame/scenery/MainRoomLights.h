@@ -60,12 +60,15 @@ private:
 };
 
 /// The room's party lights. In a scene without them the static calls do nothing.
-class MainRoomLights final : public PrivateSingleton<MainRoomLights> {
+class MainRoomLights : public PrivateSingleton<MainRoomLights> {
 public:
     static void TurnOn(float showTime, float showDelay);
     static void TurnOff(float hideTime);
 
     void Describe(Fields& fields) override;
+
+protected:
+    bool isShowing = false;
 
 private:
     std::vector<Handle<RoomSpotlight>> spotlights;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::inline room {
+
+/// Registers the arcade's doors, machines and lights.
+void StartArcadeModule();
+
+}  // namespace game::inline room

@@ -1,0 +1,162 @@
+#include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/economy/shop/ShopPopup.h"
+#include "game/frame/progress/PlayerDataManager.h"
+#include "game/room/arcade/ArcadeRoomToysController.h"
+#include "game/room/arcade/ArcadeUnlockableToy.h"
+#include "game/room/arcade/doors/ArcadeRoomEntrance.h"
+#include "game/room/arcade/doors/ArcadeRoomExit.h"
+#include "game/room/arcade/machines/CottonCandyMachine.h"
+#include "game/room/arcade/machines/HammerToy.h"
+#include "game/room/arcade/machines/ToyKaraoke.h"
+#include "engine/rig/Rig.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "tests/game/creatures/AdultsTest.h"
+
+namespace tests {
+namespace {
+
+using testing::AnyOf;
+using testing::HasSubstr;
+
+class ArcadeTest : public AdultsTest {
+protected:
+    static SaveKeys With(SaveKeys keys, const SaveKeys& more) {
+        for (const auto& [key, value] : more) keys[key] = value;
+        return keys;
+    }
+
+    static void EnterWithAllMachines() {
+        Enter(Scenes::ArcadeRoom,
+              With(Adults(2),
+                   {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}}));
+    }
+
+    static void Seat(ToyBase& toy, BaseAnimalBehaviour& animal) {
+        CameraMovement::SetPosition(toy.Owner().Position().x, true);
+        ASSERT_TRUE(toy.EquipToy(&animal));
+        RunUntil([&] { return toy.IsEquipped(); }, 3);
+    }
+
+    static void ExpectFreeOnTheFloor(const BaseAnimalBehaviour& animal) {
+        RunUntil([&] { return !animal.IsInToy() && animal.IsGrounded() && HeightAboveFloor(animal) < 0.4f; }, 4);
+        EXPECT_GT(HeightAboveFloor(animal), -0.4f);
+        EXPECT_EQ(animal.Owner().Parent(), AnimalController::Parent().Get());
+        EXPECT_NEAR(animal.Owner().WorldScale().x, 1, 1e-3);
+        EXPECT_EQ(animal.animController->SkeletonComponent()->maskInteraction, MaskInteraction::None);
+    }
+
+    static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
+    static std::string Score() { return Object::Find("Score")->RequireComponent<Text>().PlainText(); }
+};
+
+TEST_F(ArcadeTest, TheDoorIsLockedWhileItsKeyIsNotAdultWhateverTheSaveSays) {
+    Enter(Scenes::Room, With(Adults(1), {{"ArcadeEntranceUnlocked", "1"}}));
+    auto& door = The<ArcadeRoomEntrance>();
+    door.TryUnlockEntrance(Adult());
+    EXPECT_FALSE(door.IsUnlocked());
+    EXPECT_EQ(SavedData::GetInt("ArcadeEntranceUnlocked"), 1);
+
+    door.OnPointerClick({});
+    EXPECT_NE(Object::FindComponent<ShopPopup>(), nullptr);
+}
+
+TEST_F(ArcadeTest, OneCreatureAtATimeRidesThereAndBack) {
+    Enter(Scenes::Room, With(Adults(2), {{"ArcadeEntranceUnlocked", "1"}, {"TallRetro", "3"}}));
+    RunSeconds(3);
+    const UnicornTypes rider = Adult(0).Kind();
+    The<ArcadeRoomEntrance>().BeginTransition(Adult(0));
+    The<ArcadeRoomEntrance>().BeginTransition(Adult(1));
+    EXPECT_NE(Adult(1).State(), AnimalState::TeleportingToRoom);
+
+    RunUntil([] { return ActiveScene() == Scenes::ArcadeRoom; }, 6);
+    RunSeconds(1);
+    EXPECT_TRUE(AnimalController::FindAnimalByType(rider)->Owner().IsInside(The<ArcadeRoomExit>().Owner()));
+    ExpectFreeOnTheFloor(*AnimalController::FindAnimalByType(rider));
+
+    The<ArcadeRoomExit>().BeginTransition(*AnimalController::FindAnimalByType(rider));
+    RunUntil([] { return ActiveScene() == Scenes::Room; }, 6);
+    RunSeconds(1);
+    const BaseAnimalBehaviour& home = *AnimalController::FindAnimalByType(rider);
+    EXPECT_TRUE(home.Owner().IsInside(The<ArcadeRoomEntrance>().Owner()));
+    RunUntil(home, AnimalState::Walking, 3);
+    EXPECT_LT(home.Position().z, -2);
+    ExpectFreeOnTheFloor(home);
+    EXPECT_FALSE(RoomEntrance::TryGetSelectedAnimal());
+}
+
+TEST_F(ArcadeTest, ADropBuysALockedMachineWithoutSeatingAndTheCheatIsNotSaved) {
+    Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "7"}}));
+    EXPECT_FALSE(Side("RightSide").EquipToy(&Adult()));
+    EXPECT_EQ(SavedData::GetInt("TunesRemaining"), 0);
+    EXPECT_EQ(SavedData::GetInt("AirHockey_u"), 1);
+    EXPECT_EQ(Side("LeftSide").State(), ToyState::Empty);
+
+    The<ArcadeRoomToysController>().ForceUnlockAll();
+    EXPECT_EQ(The<HammerToy>().State(), ToyState::Empty);
+    RunSeconds(1);
+    EXPECT_EQ(Object::Find("TunesBar"), nullptr);
+
+    Enter(Scenes::ArcadeRoom);
+    EXPECT_EQ(The<HammerToy>().State(), ToyState::Locked);
+    EXPECT_EQ(Side("LeftSide").State(), ToyState::Empty);
+    EXPECT_NE(Object::Find("TunesBar"), nullptr);
+}
+
+TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
+    EnterWithAllMachines();
+    const std::pair<ToyBase*, double> shows[] = {
+        {&The<HammerToy>(), 3.2}, {&The<CottonCandyMachine>(), 5}, {&The<ToyKaraoke>(), 16}};
+    for (const auto& [toy, length] : shows) {
+        SCOPED_TRACE(toy->Owner().Name());
+        Seat(*toy, Adult(0));
+        EXPECT_NEAR(RunUntil([&] { return !toy->IsEquipped(); }), length, 0.1);
+        ExpectFreeOnTheFloor(Adult(0));
+
+        Seat(*toy, Adult(1));
+        RunSeconds(1);
+        toy->TakeOut();
+        ExpectFreeOnTheFloor(Adult(1));
+        RunSeconds(3);
+        EXPECT_EQ(toy->State(), ToyState::Empty);
+    }
+}
+
+TEST_F(ArcadeTest, TheFairyPlaysOnlyTheHammer) {
+    EnterWithAllMachines();
+    auto& fairy = The<FairyGirlBehaviour>();
+    EXPECT_FALSE(The<CottonCandyMachine>().EquipToy(&fairy));
+    EXPECT_FALSE(The<ToyKaraoke>().EquipToy(&fairy));
+    EXPECT_FALSE(Side("LeftSide").EquipToy(&fairy));
+    ASSERT_TRUE(The<HammerToy>().EquipToy(&fairy));
+    RunUntil([] { return The<HammerToy>().State() == ToyState::Empty; }, 8);
+    EXPECT_FALSE(fairy.IsInToy());
+}
+
+TEST_F(ArcadeTest, HockeyIsPlayedToTwoPoints) {
+    EnterWithAllMachines();
+    Seat(Side("LeftSide"), Adult(0));
+    EXPECT_EQ(Score(), "");
+    Seat(Side("RightSide"), Adult(1));
+    EXPECT_THAT(Score(), HasSubstr("0 : 0"));
+
+    RunUntil([] { return !Side("LeftSide").HasAnimal(); });
+    EXPECT_THAT(Score(), AnyOf(HasSubstr("2 : 0"), HasSubstr("2 : 1"), HasSubstr("1 : 2"), HasSubstr("0 : 2")));
+    ExpectFreeOnTheFloor(Adult(0));
+    ExpectFreeOnTheFloor(Adult(1));
+    EXPECT_EQ(Score(), "");
+}
+
+TEST_F(ArcadeTest, APlayerWhoLeavesEndsTheMatchAndTheOtherGivesUp) {
+    EnterWithAllMachines();
+    Seat(Side("LeftSide"), Adult(0));
+    Seat(Side("RightSide"), Adult(1));
+    RunSeconds(1);
+    Side("LeftSide").TakeOut();
+    EXPECT_EQ(Score(), "");
+    EXPECT_NEAR(RunUntil([] { return !Side("RightSide").HasAnimal(); }), Side("RightSide").timeInToy, 0.1);
+    EXPECT_EQ(Score(), "");
+}
+
+}  // namespace
+}  // namespace tests
