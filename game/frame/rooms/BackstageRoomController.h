@@ -10,7 +10,7 @@ class FairyGirlBehaviour;
 namespace game::inline room {
 class ArcadeRoomExit;
 class ArcadeRoomToysController;
-}
+}  // namespace game::inline room
 
 namespace game::inline frame {
 

@@ -1,19 +1,19 @@
 #include "game/frame/rooms/BackstageTutorial.h"
 
 #include "engine/core/Log.h"
-#include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
 #include "game/economy/KindCatalogue.h"
 #include "game/economy/shop/ShopPopup.h"
-#include "game/frame/camera/CameraMovement.h"
-#include "game/room/arcade/doors/ArcadeRoomExit.h"
-#include "game/ui/hints/HintHand.h"
-#include "game/ui/popups/PopupsManager.h"
 #include "game/frame/audio/MusicController.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomUIManager.h"
+#include "game/room/arcade/doors/ArcadeRoomExit.h"
+#include "game/ui/hints/HintHand.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -96,6 +96,7 @@ Task BackstageTutorial::Sequence(UnicornTypes visitor, Wishes wishes) {
     ShowWish(wishes[1]);
     co_await GrantWish(wishes[1], 1);
 
+    Visitor().PlayAnimation(Animations::Neutral, Playback::Loop);
     for (const auto& dancer : tutorialVivlets) dancer->PlayAnimation(Animations::Dance, Playback::Once);
     co_await Seconds(DANCE_TIME);
     for (const auto& dancer : tutorialVivlets) dancer->EndManualControl();
@@ -141,7 +142,8 @@ Task BackstageTutorial::GrantWish(UnicornTypes kind, float side) {
 
 Task BackstageTutorial::PointAtShop() {
     for (;;) {
-        co_await CalledBack([this](auto done) { hintHand->ShowHintSlide(*hintHandInitSpawn, *hintHandTargetShop, 1, done); });
+        co_await CalledBack(
+            [this](auto done) { hintHand->ShowHintSlide(*hintHandInitSpawn, *hintHandTargetShop, 1, done); });
         co_await CalledBack([this](auto done) { hintHand->ShowHintTapping(hintHand->Owner().Position(), 3, done); });
         hintHand->Disappear(0);
         co_await Seconds(1);
@@ -150,7 +152,8 @@ Task BackstageTutorial::PointAtShop() {
 
 Task BackstageTutorial::PointAtButton(UnicornTypes kind) {
     const Handle<Object> button = PopupsManager::Shop()->GetVivletTransform(kind);
-    for (;;) co_await CalledBack([&](auto done) { hintHand->ShowHintTapping(*button, 2, done, HAND_OFFSET, HAND_PIVOT); });
+    for (;;)
+        co_await CalledBack([&](auto done) { hintHand->ShowHintTapping(*button, 2, done, HAND_OFFSET, HAND_PIVOT); });
 }
 
 void BackstageTutorial::SummonFriend(UnicornTypes kind, Vec3 place) {

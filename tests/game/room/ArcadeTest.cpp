@@ -1,6 +1,8 @@
+#include "engine/rig/Rig.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/economy/shop/ShopPopup.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/room/arcade/ArcadeRoomToysController.h"
 #include "game/room/arcade/ArcadeUnlockableToy.h"
@@ -9,8 +11,6 @@
 #include "game/room/arcade/machines/CottonCandyMachine.h"
 #include "game/room/arcade/machines/HammerToy.h"
 #include "game/room/arcade/machines/ToyKaraoke.h"
-#include "engine/rig/Rig.h"
-#include "game/frame/camera/CameraMovement.h"
 #include "tests/game/creatures/AdultsTest.h"
 
 namespace tests {

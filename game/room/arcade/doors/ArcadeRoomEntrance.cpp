@@ -152,7 +152,7 @@ Task ArcadeRoomEntrance::Depart(Handle<BaseAnimalBehaviour> passenger) {
     SoundController::PlaySound(vivletExitSfx, true, passenger->Position().x, 1, 1, SoundController::MIN_SOURCE_DISTANCE,
                                SoundController::MAX_SOURCE_DISTANCE, vivletExitSfxDelay);
     PlaySound(exitSfx);
-    animations->PlayAnimation(Clip::MainExit00, Playback::Once);
+    animations->PlayAnimation(Clip::MainExit00, Playback::Once).SetMixDuration(0);
     co_await Seconds(STEP_IN_TIME);
 
     Tween::MoveLocalZ(*vivletBone, TARGET_POS_Z_TUBE, 0.1f);
@@ -164,7 +164,7 @@ Task ArcadeRoomEntrance::Depart(Handle<BaseAnimalBehaviour> passenger) {
 Task ArcadeRoomEntrance::ComeHome(Handle<BaseAnimalBehaviour> passenger) {
     isBusy = true;
     vivletBone->SetLocalZ(TARGET_POS_Z_TUBE);
-    animations->PlayAnimation(Clip::MainEnter00, Playback::Once);
+    animations->PlayAnimation(Clip::MainEnter00, Playback::Once).SetMixDuration(0);
     PlaySound(enterSfx);
     passenger->TakeManualControl();
     passenger->Owner().SetParent(vivletBone.Get());

@@ -105,7 +105,7 @@ Task ArcadeRoomExit::Depart(Handle<BaseAnimalBehaviour> passenger) {
     SetMasked(*passenger, true);
     maskObject->SetActive(true);
     PlaySound(exitSfx);
-    animations->PlayAnimation(Clip::ArcadeRoomExit00, Playback::Once);
+    animations->PlayAnimation(Clip::ArcadeRoomExit00, Playback::Once).SetMixDuration(0);
     co_await Seconds(DEPARTURE_TIME);
     FinishTransition();
 }
