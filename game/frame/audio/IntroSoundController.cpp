@@ -1,6 +1,7 @@
 #include "game/frame/audio/IntroSoundController.h"
 
 #include "engine/content/Fields.h"
+#include "game/frame/audio/SoundController.h"
 
 namespace game::inline frame {
 
@@ -12,6 +13,7 @@ void IntroSoundController::Describe(Fields& fields) {
 
 void IntroSoundController::PlayIntroSound() {
     audioPlayer->clip = intro;
+    audioPlayer->volume = SoundController::AllowedVolume(audioPlayer->volume);
     audioPlayer->Play();
 }
 

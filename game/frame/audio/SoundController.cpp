@@ -17,11 +17,11 @@ float ChoosePitch(float customPitch) {
     return customPitch == SoundController::RANDOM_PITCH ? Random::Cosmetic().Range(0.95f, 1.05f) : customPitch;
 }
 
-float AllowedVolume(float volume) {
+}  // namespace
+
+float SoundController::AllowedVolume(float volume) {
     return sdk::IndicatorManager::GetController(sdk::IndicatorType::Sounds).Value() ? volume : 0;
 }
-
-}  // namespace
 
 void SoundController::Describe(Fields& fields) {
     fields.Required("source", source);

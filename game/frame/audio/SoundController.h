@@ -54,6 +54,9 @@ public:
     /// Stops a one-shot and gives its source back to the pool.
     static void StopSound(Handle<AudioSource> playing);
 
+    /// That volume, or 0 while the Sounds setting is off.
+    static float AllowedVolume(float volume);
+
     void Describe(Fields& fields) override;
     void OnCreated() override;
 

@@ -2,7 +2,9 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/frame/camera/CameraMovement.h"
+#include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
 
@@ -24,8 +26,9 @@ void NavBtn::Describe(Fields& fields) {
 void NavBtn::Tick() {
     const auto camera = CameraMovement::Instance();
     if (!camera) return;
+    // While touches are blocked the record is not refreshed, and would go on saying that the finger is down.
+    if (touch && (!Input::FindTouch(touch->touch.fingerId) || PopupsManager::HasActivePopup())) touch = nullptr;
     if (touch) camera->MovePosition(speed * Time::Delta());
-    if (touch && touch->HasEnded()) touch = nullptr;
 
     const float ahead = camera->Owner().Position().x + Sign(speed) * LAST_STRETCH;
     const bool leadsOn = camera->ClampX(ahead, camera->CamHalfWidth()) == ahead;

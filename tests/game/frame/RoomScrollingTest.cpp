@@ -85,5 +85,15 @@ TEST_F(RoomScrollingTest, AnArrowScrollsWhileItIsHeld) {
     EXPECT_EQ(View().min.x, after);
 }
 
+TEST_F(RoomScrollingTest, AnArrowStopsWhenAnotherFingerOpensAPopup) {
+    InputFeed::FingerDown(1, PlaceOf("RightArrow"));
+    RunFrames(2);
+    Drag(PlaceOf("GamesButton"), 0);
+    ASSERT_TRUE(PopupsManager::HasActivePopup());
+    const Rect before = View();
+    RunSeconds(0.5);
+    EXPECT_EQ(View(), before);
+}
+
 }  // namespace
 }  // namespace tests

@@ -30,6 +30,9 @@ TEST_F(StartUpTest, SoundAndMusicStaySwitchedOff) {
     The<TitleButtons>().ToggleSFX();
 
     Restart();
+    LoadScene(Scenes::OrvantaIntro);
+    RunSeconds(0.5);
+    EXPECT_EQ(Object::Find("MakerLogo")->RequireComponent<AudioSource>().volume, 0) << "the logo's jingle";
     Enter(Scenes::Intro);
     EXPECT_EQ(gains(), std::pair(0.f, 0.f));
     The<TitleButtons>().ToggleMusic();
