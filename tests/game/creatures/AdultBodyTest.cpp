@@ -44,6 +44,9 @@ TEST_P(AdultBody, FollowsTheFingerFliesAtTheCappedSpeedAndLandsOnItsHooves) {
     Enter(GetParam(), Adults(1));
     RunSeconds(2.5);
     BaseAnimalBehaviour& animal = Adult();
+    // In the middle of the view, clear of the buttons at its edges, wherever the room's camera starts.
+    animal.SetPosition(Floor(Camera::Main()->ViewportToWorld({0.5f, 0.5f}).x, -1));
+    RunFrames(2);
     PickUp(animal);
     ASSERT_EQ(animal.State(), Dragging);
 
