@@ -20,6 +20,8 @@ constexpr int LARGEST_SHARED_AREA = 640 * 640;
 constexpr int LARGEST_SHARED_HEIGHT = 768;
 constexpr int SMALLEST_COVERED_AREA = 160 * 160;
 constexpr int STALE_FRAMES = 600;
+/// So many new pictures in one frame are a new scene, or much of one.
+constexpr std::size_t SCENE_OF_PICTURES = 100;
 
 /// Filtering copes with up to two texels a pixel. A copy that is there is kept over a wider range than it is made for,
 /// so that a picture that breathes across the limit does not flicker between two.
@@ -107,6 +109,13 @@ bool TextureCache::LoadDeferred() {
             picture.deferredLevels = 0;
             TakeIn(picture, wanted[first + i].level, std::move(prepared[i]));
         }
+    }
+    // A scene that has all but filled the atlas soon wants more of it. Growing costs the game thread tens of
+    // milliseconds in software, so it grows now, in a frame that is long anyway, and not in the middle of play.
+    const bool isNearlyFull = packer.UnshelvedHeight() < ATLAS_STEP;
+    if (wanted.size() >= SCENE_OF_PICTURES && isNearlyFull && packer.Size().y + ATLAS_STEP <= largestSide) {
+        packer.GrowTo(packer.Size().y + ATLAS_STEP);
+        atlas->GrowTo(packer.Size().y);
     }
     wanted.clear();
     return true;

@@ -212,5 +212,17 @@ TEST_F(Drawing, ManyPicturesShareOneCallAndGiveTheirMemoryBack) {
     EXPECT_EQ(Renderer::Stats().textureMb, idleMb);
 }
 
+TEST_F(Drawing, ASceneThatAllButFillsTheAtlasMakesRoomAtOnceForWhatComesLater) {
+    const auto addCrowd = [](int count) {
+        for (int i = 0; i < count; ++i) AddSprite(Picture::FromImage(Image(180, 180, {0, 0, 255, 255}), 50), {0, 0, i});
+    };
+    addCrowd(110);
+    Shot();
+    const float sceneMb = Renderer::Stats().textureMb;
+    addCrowd(20);
+    EXPECT_EQ(ColorAt({0, 0}), BLUE);
+    EXPECT_EQ(Renderer::Stats().textureMb, sceneMb) << "the atlas grew in the middle of play";
+}
+
 }  // namespace
 }  // namespace tests
