@@ -14,9 +14,9 @@ TEST_F(RigCheckTest, ABrokenRigOrADrawingThatNoLongerHasItsPartFailsTheBake) {
     const std::string doll =
         R"(<svg><g part="body"><rect width="9" height="9"/><g part="arm"><rect width="3" height="9"/></g></g>)";
     Write("doll.svg", doll + R"(<g part="eyes-closed"><rect width="4" height="2"/></g></svg>)");
-    Write(
-        "doll.rig.yaml",
-        "sheet: doll\nclips:\n  wave: {length: 1, arm.rotate: {wave: 20}}\nskins:\n  sleepy: {body: '#eyes-closed'}\n");
+    const std::string sound =
+        "sheet: doll\nclips:\n  wave: {length: 1, arm.rotate: {wave: 20}}\nskins:\n  sleepy: {body: '#eyes-closed'}\n";
+    Write("doll.rig.yaml", sound);
     ASSERT_THAT(Bake().errors, testing::IsEmpty());
     EXPECT_THAT(CheckRigs(settings.bakedFolder), testing::IsEmpty());
 
@@ -28,9 +28,7 @@ TEST_F(RigCheckTest, ABrokenRigOrADrawingThatNoLongerHasItsPartFailsTheBake) {
     ASSERT_THAT(Bake().errors, testing::IsEmpty());
     EXPECT_THAT(CheckRigs(settings.bakedFolder), ElementsAre(HasSubstr("doll.rig.yaml:4")));
 
-    Write(
-        "doll.rig.yaml",
-        "sheet: doll\nclips:\n  wave: {length: 1, arm.rotate: {wave: 20}}\nskins:\n  sleepy: {body: '#eyes-closed'}\n");
+    Write("doll.rig.yaml", sound);
     Write("doll.svg", doll + "</svg>");
     ASSERT_THAT(Bake().errors, testing::IsEmpty());
     EXPECT_THAT(CheckRigs(settings.bakedFolder),
