@@ -163,10 +163,20 @@ TEST_F(AdLayerTest, TheTrackerGetsEscapedValues) {
 }
 
 TEST_F(AdLayerTest, AnUnusableTrackerAddressDisturbsNothing) {
-    Start(R"("ad_tracker_enabled":true,"ad_tracker_link":"",)");
-    EXPECT_TRUE(ShowRewarded());
-    RunFrames(3);
-    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 1);
+    const std::array links = {"", "ad_tracker", "file:///ad_tracker"};
+    for (const char* link : links) {
+        SCOPED_TRACE(link);
+        if (link != links.front()) {
+            Restart();
+            Add(1);
+            Add(2);
+        }
+        Start(fmt::format(R"("ad_tracker_enabled":true,"ad_tracker_link":"{}",)", link));
+        const int counted = SavedData::GetInt("total_ads_finished");
+        EXPECT_TRUE(ShowRewarded());
+        RunFrames(3);
+        EXPECT_EQ(SavedData::GetInt("total_ads_finished"), counted + 1);
+    }
 }
 
 TEST_F(AdLayerTest, AdsWatchedAddUpAcrossRunsUnlessTheRecordIsDamaged) {
