@@ -44,6 +44,16 @@ State& Layer() {
     return Global<State>();
 }
 
+/// An SDK's failure may carry the one that caused it, and that one another.
+void LogInnerExceptions(const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        Log::Error("Inner Exception: {}", inner.what());
+        LogInnerExceptions(inner);
+    }
+}
+
 void StartAdapter(const AppConfigAdNetwork& network) {
     State& layer = Layer();
     const auto found = std::ranges::find(layer.registered, network.ad_network_id, &AdService::service_id);
@@ -58,6 +68,7 @@ void StartAdapter(const AppConfigAdNetwork& network) {
         layer.adapters.push_back(&adapter);
     } catch (const std::exception& error) {
         Log::Error("Failed to add ad service ID: {} with error: {}", network.title, error.what());
+        LogInnerExceptions(error);
     }
 }
 

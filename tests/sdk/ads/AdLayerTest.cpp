@@ -19,7 +19,16 @@ class Network final : public AdService {
 public:
     using AdService::AdService;
 
-    void Init() override { state = STATE_ENABLED; }
+    void Init() override {
+        if (!startsUp) {
+            try {
+                throw std::runtime_error("no device");
+            } catch (const std::exception&) {
+                std::throw_with_nested(std::runtime_error("no SDK"));
+            }
+        }
+        state = STATE_ENABLED;
+    }
     void Update() override {}
 
     bool LoadAd(AdData& ad, const std::optional<AdPreferences>&) override {
@@ -39,6 +48,7 @@ public:
         return true;
     }
 
+    bool startsUp = true;
     bool fills = true;
     bool refuses = false;
     std::vector<int> loadTimes;
@@ -102,6 +112,16 @@ TEST_F(AdLayerTest, TheWaterfallPassesARefusalMutesAndReportsOnce) {
         EXPECT_EQ(AudioListener::Volume(), 1);
     }
     EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+TEST_F(AdLayerTest, ANetworkThatFailsToStartIsLeftOutAndSaysWhy) {
+    first.startsUp = false;
+    Start();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Failed to add ad service ID: One&x=1 with error: no SDK", "Inner Exception: no device"));
+    EXPECT_THAT(AdServices::ad_services(), ElementsAre(&second, testing::_));
+    EXPECT_FALSE(AdServices::CanShowAd("between_scenes", true));
+    EXPECT_TRUE(ShowRewarded());
 }
 
 TEST_F(AdLayerTest, TheWatchdogEndsAStuckAdInTheNormalWay) {
