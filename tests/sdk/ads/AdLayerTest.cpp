@@ -62,14 +62,14 @@ protected:
             return fmt::format(R"({{"enabled":true,"ad_network_id":{0},"priority":{0},"key":"k&{0}","type":"{1}"}})",
                                network, type);
         };
-        WriteContent(
-            "sdk/app_config.android",
-            R"({"info":{},"ads":[{"keyword":"reward_coins","ad":[)" + ad(2, "video") + "," + ad(1, "video") + "," +
-                ad(99, "video") + R"(]},{"keyword":"between_scenes","ad":[)" + ad(1, "interstitial") + R"(]}],
+        WriteContent("sdk/app_config.android", R"({"info":{},"ads":[{"keyword":"reward_coins","ad":[)" +
+                                                   ad(2, "video") + "," + ad(1, "video") + "," + ad(99, "video") +
+                                                   R"(]},{"keyword":"between_scenes","ad":[)" + ad(1, "interstitial") +
+                                                   R"(]},{"keyword":"start_panel","ad":[)" + ad(1, "panel") + R"(]}],
             "ad_networks":[{"ad_network_id":1,"title":"One&x=1","settings":{"enabled":true}},
                            {"ad_network_id":2,"title":"Two","settings":{"enabled":true,"max_rewarded_video_attempts":3}}],
-            "settings":{)" +
-                moreSettings + R"("ads_enabled":true,"rewarded_ads_enabled":true,"interstitial_ads_enabled":true}})");
+            "settings":{)" + moreSettings + R"("ads_enabled":true,)" +
+                                                   switches + "}}");
         StartDriver();
         RunSeconds(0.2);
     }
@@ -85,6 +85,7 @@ protected:
         return AdServices::ShowAd("reward_coins", [this](bool earned) { results.push_back(earned); });
     }
 
+    std::string switches = R"("rewarded_ads_enabled":true,"interstitial_ads_enabled":true)";
     Network& first = Add(1);
     Network& second = Add(2);
     std::vector<bool> results;
@@ -144,6 +145,37 @@ TEST_F(AdLayerTest, OnlyForcedAdsWaitForTheTimers) {
     EXPECT_TRUE(AdServices::CanShowAd("reward_coins", true) && !AdServices::CanShowAd("between_scenes"));
     RunSeconds(1);
     EXPECT_TRUE(AdServices::CanShowAd("between_scenes"));
+}
+
+TEST_F(AdLayerTest, TheSwitchesAndAFullVersionKeepToTheirKindsOfAd) {
+    struct Case {
+        bool rewarded;
+        bool interstitial;
+        const char* bundle;
+        std::vector<std::string> allowed;
+    };
+    const std::vector<Case> cases = {
+        {false, true, "com.orvanta.app.vivlets", {"between_scenes", "start_panel"}},
+        {true, false, "com.orvanta.app.vivlets", {"reward_coins", "start_panel"}},
+        {true, true, "com.orvanta.app.vivlets.full", {"start_panel"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.bundle);
+        if (&test != &cases.front()) {
+            Restart();
+            Add(1);
+            Add(2);
+        }
+        Settings::Set("bundle_id", test.bundle);
+        switches =
+            fmt::format(R"("rewarded_ads_enabled":{},"interstitial_ads_enabled":{})", test.rewarded, test.interstitial);
+        Start();
+        std::vector<std::string> allowed;
+        for (const char* keyword : {"reward_coins", "between_scenes", "start_panel"}) {
+            if (AdServices::CanShowAd(keyword, true)) allowed.emplace_back(keyword);
+        }
+        EXPECT_EQ(allowed, test.allowed);
+    }
 }
 
 TEST_F(AdLayerTest, LoadsAreRetriedEverMoreSlowlyAndNoFillShowsNothing) {
