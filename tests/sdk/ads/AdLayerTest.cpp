@@ -66,7 +66,7 @@ protected:
                                                    ad(2, "video") + "," + ad(1, "video") + "," + ad(99, "video") +
                                                    R"(]},{"keyword":"between_scenes","ad":[)" + ad(1, "interstitial") +
                                                    R"(]},{"keyword":"start_panel","ad":[)" + ad(1, "panel") + R"(]}],
-            "ad_networks":[{"ad_network_id":1,"title":"One&x=1","settings":{"enabled":true}},
+            "ad_networks":[{"ad_network_id":1,"title":"One&x=1","settings":{"enabled":true,"allow_no_comp":true}},
                            {"ad_network_id":2,"title":"Two","settings":{"enabled":true,"max_rewarded_video_attempts":3}}],
             "settings":{)" + moreSettings + R"("ads_enabled":true,)" +
                                                    switches + "}}");
@@ -113,6 +113,39 @@ TEST_F(AdLayerTest, TheWaterfallPassesARefusalMutesAndReportsOnce) {
         EXPECT_EQ(AudioListener::Volume(), 1);
     }
     EXPECT_THAT(results, ElementsAre(false, true));
+}
+
+TEST_F(AdLayerTest, NoNetworkStartsBeforeTheConsentFlowAndTheBlockersLetIt) {
+    struct Blocker final : IAdServiceInitBlocker {
+        explicit Blocker(int& asked) : asked(asked) {}
+        bool ShouldBlock() override { return ++asked <= 3; }
+        int& asked;
+    };
+    int asked = 0;
+    AdServices::AddInitBlocker(std::make_unique<Blocker>(asked));
+    AdServices::WaitForPrivacySettings(true);
+    Start();
+    AdServices::PrivacySettingsCollected();
+    RunSeconds(1);
+    EXPECT_EQ(asked, 0) << "the settings are locked";
+    AdServices::UnlockPrivacyInit();
+    RunFrames(3);
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(AdServices::ad_services_initialized() || first.state || second.state);
+    EXPECT_EQ(AdServices::state(), AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
+    RunFrames(1);
+    EXPECT_EQ(AdServices::state(), AdServices::STATE_ENABLED);
+    EXPECT_TRUE(first.state && second.state);
+}
+
+TEST_F(AdLayerTest, AnOlderUserGetsOnlyTheNetworksThatAllowIt) {
+    AdServices::WaitForPrivacySettings(false);
+    AdServices::SetAgeOverKidsProtectionLimit(true);
+    AdServices::PrivacySettingsCollected();
+    Start();
+    EXPECT_TRUE(AdServices::age_over_kids_protection_limit());
+    EXPECT_THAT(AdServices::ad_services(), ElementsAre(&first, testing::_));
+    EXPECT_TRUE(ShowRewarded());
 }
 
 TEST_F(AdLayerTest, ANetworkThatFailsToStartIsLeftOutAndSaysWhy) {
