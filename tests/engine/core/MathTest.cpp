@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Curve.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
 namespace tests {
@@ -44,6 +45,22 @@ TEST(MathTest, HalvesRoundToEvenAndIntegerRangesExcludeTheTop) {
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(generator.Range(-1, 2));
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
+}
+
+TEST(MathTest, NoiseStaysWithinZeroToOneAndWandersSmoothlyOverAllOfIt) {
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float x = i * 0.013f - 20, y = i * 0.007f + 3;
+        const float here = PerlinNoise(x, y);
+        ASSERT_TRUE(here >= 0 && here <= 1) << x << ", " << y;
+        ASSERT_NEAR(here, PerlinNoise(x + 0.01f, y), 0.05f) << x << ", " << y;
+        ASSERT_NEAR(here, PerlinNoise(x, y + 0.01f), 0.05f) << x << ", " << y;
+        lowest = std::min(lowest, here);
+        highest = std::max(highest, here);
+    }
+    EXPECT_LT(lowest, 0.25f);
+    EXPECT_GT(highest, 0.75f);
+    EXPECT_NE(PerlinNoise(0.5f, 0.5f), PerlinNoise(0.5f, 1.5f)) << "both coordinates count";
 }
 
 }  // namespace
