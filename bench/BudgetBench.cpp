@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
+#include <numeric>
 #include <random>
 
 #include "bench/Allocations.h"
@@ -107,33 +109,57 @@ private:
     std::mt19937 random{1};
 };
 
-/// Times the game thread from the start of a frame until its triangles are ready (`cpuMs`, its mean, and `worstMs`),
-/// and until it is submitted (`submittedMs`, which adds the driver's share). `allocations` are those of the engine
-/// per frame, up to the moment that the triangles are ready.
+/// The CPU time that this thread has had, which a busy machine does not inflate as it does the time on the clock.
+std::chrono::duration<double, std::milli> ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The mean, the 99th percentile and the worst of `frames`, which it sorts.
+void Report(benchmark::State& state, const std::string& name, std::vector<double>& frames) {
+    std::ranges::sort(frames);
+    state.counters[name + "Ms"] =
+        std::accumulate(frames.begin(), frames.end(), 0.) / static_cast<double>(frames.size());
+    state.counters[name + "P99Ms"] = frames[frames.size() * 99 / 100];
+    state.counters[name + "WorstMs"] = frames.back();
+}
+
+/// Times the game thread from the start of a frame until its triangles are ready, on the clock (`clock`, also the
+/// benchmark's own time) and in the CPU time that it had (`cpu`), and until it is submitted (`submittedMs`, which adds
+/// the driver's share). `allocations` are those of the engine per frame, up to the moment that the triangles are ready.
 void BudgetFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     BusyRoom room;
     Clock::time_point ready;
+    std::chrono::duration<double, std::milli> readyCpu{};
     size_t allocationsWhenReady = 0, allocations = 0;
     Renderer::AddOverlay([&](DrawList&) {
         ready = Clock::now();
+        readyCpu = ThreadCpuTime();
         allocationsWhenReady = bench::Allocations();
     });
     Renderer::Screenshot();
 
-    std::chrono::duration<double, std::milli> submitting{}, worst{};
+    std::chrono::duration<double, std::milli> submitting{};
+    std::vector<double> clockMs, cpuMs;
+    clockMs.reserve(state.max_iterations);
+    cpuMs.reserve(state.max_iterations);
     for ([[maybe_unused]] auto _ : state) {
         const auto start = Clock::now();
+        const auto startCpu = ThreadCpuTime();
         const size_t allocationsAtStart = bench::Allocations();
         App::RunFrame(1 / 60.);
         Renderer::Draw();
         submitting += Clock::now() - start;
-        worst = std::max<std::chrono::duration<double, std::milli>>(worst, ready - start);
+        clockMs.push_back(std::chrono::duration<double, std::milli>(ready - start).count());
+        cpuMs.push_back((readyCpu - startCpu).count());
         allocations += allocationsWhenReady - allocationsAtStart;
         state.SetIterationTime(std::chrono::duration<double>(ready - start).count());
         Renderer::Finish();
     }
-    state.counters["worstMs"] = worst.count();
+    Report(state, "clock", clockMs);
+    Report(state, "cpu", cpuMs);
     state.counters["submittedMs"] = {submitting.count(), benchmark::Counter::kAvgIterations};
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["drawCalls"] = Renderer::Stats().drawCalls;
