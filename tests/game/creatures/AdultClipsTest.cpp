@@ -95,6 +95,26 @@ TEST_P(AdultClips, LoopsEndAsTheyBegin) {
     }
 }
 
+TEST_P(AdultClips, OnlyTheDyesColourTheHair) {
+    const RigData& rig = skeleton.Data();
+    std::vector<std::pair<size_t, std::string>> hairColours;
+    for (const char* piece : {"fringe", "mane", "tail"}) {
+        for (const char* twin : {"", "-grey", "-shine"}) {
+            const std::string slot = std::string(piece) + twin;
+            hairColours.emplace_back(rig.SlotProperties(rig.FindSlot(slot)), slot);
+        }
+    }
+    for (const auto& clip : Clips()) {
+        if (clip->name.starts_with("hairColor") && !clip->name.starts_with("hairColorRemove")) continue;
+        for (const ClipChannel& channel : clip->channels) {
+            for (const auto& [first, slot] : hairColours) {
+                const auto property = static_cast<size_t>(channel.property);
+                EXPECT_FALSE(property >= first && property < first + SLOT_PROPERTIES) << clip->name << ", " << slot;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, AdultClips, testing::Values("small", "tall", "flying"),
                          [](const auto& body) { return std::string(body.param); });
 
