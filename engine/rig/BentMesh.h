@@ -27,7 +27,11 @@ private:
         float share = 0;  ///< How much it follows the next bone instead.
     };
 
-    std::vector<Vec2> pivots;  ///< Of the joints.
+    /// Of the joints, with the ways into and out of each, which halve the joint between them.
+    struct Joint {
+        Vec2 pivot, before, after;
+    };
+    std::vector<Joint> joints;
     std::vector<Point> points;
     std::vector<std::uint16_t> indices;
     std::vector<Rect> boneAreas;  ///< Round the points that each bone moves.
