@@ -51,7 +51,7 @@ glm::ivec2 GridSize(const std::function<float(Vec2 uv)>& placeAt, float detail) 
 }  // namespace
 
 BentMesh::BentMesh(const Rect& ink, const Affine& placement, std::span<const Bone> chain, float detail)
-    : boneAreas(chain.size(), Rect::Nothing()) {
+    : creases(chain.front().reachTarget != Bone::NONE), boneAreas(chain.size(), Rect::Nothing()) {
     for (size_t joint = 1; joint < chain.size(); ++joint)
         joints.push_back(
             {chain[joint].pivot, chain[joint].pivot - chain[joint - 1].pivot, chain[joint].tip - chain[joint].pivot});
@@ -101,9 +101,9 @@ std::span<const MeshVertex> BentMesh::Deform(std::span<const Affine> chain, std:
             position += (position - pivots[point.bone]) * (swell - 1);
         }
         const size_t bone = point.bone;
-        if (bone < joints.size())
+        if (creases && bone < joints.size())
             position = KeepToSide(position, pivots[bone], onwards[bone], point.share < 0.5f ? -1 : 1);
-        if (bone > 0) position = KeepToSide(position, pivots[bone - 1], onwards[bone - 1], 1);
+        if (creases && bone > 0) position = KeepToSide(position, pivots[bone - 1], onwards[bone - 1], 1);
         vertex->position = position;
         vertex->uv = point.uv;
         ++vertex;

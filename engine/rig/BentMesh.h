@@ -32,6 +32,9 @@ private:
         Vec2 pivot, before, after;
     };
     std::vector<Joint> joints;
+    /// A limb that reaches for a target bends sharply at its knees, and creases there. Other chains (hair, tails) are
+    /// drawn wider than their bones, and folding keeps what hangs past a joint.
+    bool creases = false;
     std::vector<Point> points;
     std::vector<std::uint16_t> indices;
     std::vector<Rect> boneAreas;  ///< Round the points that each bone moves.

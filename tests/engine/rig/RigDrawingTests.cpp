@@ -84,7 +84,8 @@ clips: {curl: {arm2.rotate: -90}})");
 }
 
 TEST(BentMeshes, TheInsideOfASharpBendCreasesWithoutFolding) {
-    const std::array<Bone, 2> chain{Bone{.pivot = {0, 0}, .tip = {100, 0}}, Bone{.pivot = {100, 0}, .tip = {200, 0}}};
+    const std::array<Bone, 2> chain{Bone{.pivot = {0, 0}, .tip = {100, 0}, .reachTarget = 3},
+                                    Bone{.pivot = {100, 0}, .tip = {200, 0}}};
     const BentMesh mesh(Rect{{0, -30}, {200, 30}}, Affine(), chain, 1);
     const auto turn = [](float degrees) {
         const Affine about = Affine::At({100, 0}, degrees);
