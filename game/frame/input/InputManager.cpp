@@ -91,14 +91,8 @@ bool InputManager::HandOut(const SharedTouch& record) {
     if (const PointerHit element = Pointers::Raycast(record->screenPos, RaycastLayer::UI)) {
         return MatchObject(*element.object, record);
     }
-    const std::vector<Collider2D*> hits = Physics2D::OverlapPointAll(record->pos);
-    const Collider2D* collider = hits.empty() ? nullptr : hits.front();
+    const Collider2D* collider = Physics2D::OverlapPoint(record->pos);
     if (collider && !collider->GetComponent<Collideable>()) return MatchObject(collider->Owner(), record);
-    // A drop target is a wide net for what is dropped; whatever can be touched behind it keeps its touch.
-    for (const Collider2D* behind : hits) {
-        if (!behind->GetComponent<Collideable>() && behind->Owner().GetComponentInParent<ITouchable>())
-            return MatchObject(behind->Owner(), record);
-    }
 
     // The floor scrolls the room. So does a drop target, which is touched as well.
     const Handle<CameraMovement> camera = CameraMovement::Instance();

@@ -65,20 +65,6 @@ TEST_F(TouchTest, ATouchGoesToItsTouchableAndOnlyADropTargetAlsoScrolls) {
     EXPECT_NEAR(CameraX(), -2, 1e-3f);
 }
 
-TEST_F(TouchTest, ADropTargetInFrontLeavesTheTouchToATouchableBehindIt) {
-    auto& behind = *Make("{position: [0, 0, 2], components: [Keeper, CircleCollider2D]}").GetComponent<Keeper>();
-    Make("{position: [0, 0, -2], components: {BoxCollider2D: {size: [6, 6]}, Collideable: {}}}");
-    Make("{position: [2.5, 0, 2], components: [CircleCollider2D]}");
-
-    Drag({0, 0}, {2, 0});
-    EXPECT_TRUE(behind.activeTouch);
-    EXPECT_EQ(CameraX(), 0);
-
-    // Behind it there is nothing that answers a touch: the room scrolls as before.
-    Drag({2.5f, 0}, {4.5f, 0});
-    EXPECT_NEAR(CameraX(), -2, 1e-3f);
-}
-
 TEST_F(TouchTest, AFingerLiftedWhileInputIsOffStillEnds) {
     auto& keeper = *Make("components: [Keeper, CircleCollider2D]").GetComponent<Keeper>();
     InputFeed::FingerDown(0, Pixel({0, 0}));
