@@ -8,6 +8,7 @@
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/rooms/World.h"
 #include "game/room/display/ItemsDisplay.h"
+#include "game/room/display/ToyCheats.h"
 #include "game/room/toys/ToyBase.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "game/room/toys/loose/ToyBox.h"
@@ -313,6 +314,24 @@ TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
 
     Display().UnlockItem(0);
     EXPECT_EQ(std::ranges::count(Object::Roots(), "Trampoline", &Object::Name), 1);
+}
+
+TEST_F(Toys, TheCheatsGiveTheToysInOrderAndNothingWithoutADisplay) {
+    ToyCheats& lost = Make("components: [ToyCheats]").RequireComponent<ToyCheats>();
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Items display not found")));
+    lost.UnlockNextGift();
+    lost.UnlockAllGifts();
+    EXPECT_EQ(SavedData::GetInt(ItemsDisplayBase::UnlockKey(0)), 0);
+
+    EnterRoom();
+    ToyCheats& cheats = The<ToyCheats>();
+    for (int press = 0; press < 3; ++press) cheats.UnlockNextGift();
+    for (const auto [level, toy] : {std::pair{0, "Trampoline"}, {1, "Piano"}, {2, "BubbleMachine"}}) {
+        EXPECT_EQ(SavedData::GetInt(ItemsDisplayBase::UnlockKey(level)), 1) << level;
+        EXPECT_EQ(std::ranges::count(Object::Roots(), toy, &Object::Name), 1) << toy;
+    }
+    EXPECT_EQ(SavedData::GetInt(ItemsDisplayBase::UnlockKey(3)), 0);
 }
 
 }  // namespace
