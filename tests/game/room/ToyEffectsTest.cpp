@@ -1,4 +1,6 @@
+#include "engine/rig/Animator.h"
 #include "game/room/toys/effects/JumpEffect.h"
+#include "game/room/toys/effects/ObjectBounce.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -43,6 +45,34 @@ TEST_F(ToyEffects, AShakeMovesOneItemAtATimeAndPutsEachBack) {
         framesShaking += moved;
     }
     EXPECT_GT(framesShaking, 200);
+}
+
+TEST_F(ToyEffects, ABounceIgnoresClicksUntilItsClipHasEnded) {
+    const Object& toy = Make(R"(
+        components:
+          Animator: {clips: {TopPivot: {length: 0.5, rotate: {wave: 5}}}, triggers: {TopPivot: TopPivot}}
+          ObjectBounce:
+            {animator: ., bounceType: TopPivot, shadow: Shadow, useShadow: true,
+             bounceStartEvent: Resting.SetActive(false), bounceFinishEvent: Resting.SetActive(true)}
+        children: [{name: Shadow}, {name: Resting, active: false}])");
+    auto& bounce = toy.RequireComponent<ObjectBounce>();
+    auto& animator = toy.RequireComponent<Animator>();
+    const Object &shadow = *toy.FindChild("Shadow"), &resting = *toy.FindChild("Resting");
+    RunFrames(2);
+    EXPECT_TRUE(resting.IsActiveSelf()) << "the scene starts at rest";
+    EXPECT_FALSE(shadow.IsActiveSelf() || animator.IsEnabled());
+
+    for (int bounces = 0; bounces < 2; ++bounces) {
+        bounce.OnPointerClick({});
+        RunSeconds(0.3);
+        bounce.OnPointerClick({});
+        RunFrames();
+        EXPECT_GT(animator.StateTime(), 0.3f) << "a click in the middle starts nothing";
+        EXPECT_TRUE(shadow.IsActiveSelf() && animator.IsEnabled() && !resting.IsActiveSelf());
+        RunSeconds(0.25);
+        EXPECT_FALSE(shadow.IsActiveSelf() || animator.IsEnabled());
+        EXPECT_TRUE(resting.IsActiveSelf());
+    }
 }
 
 }  // namespace
