@@ -275,6 +275,31 @@ TEST_F(Toys, TheWheelTurnsTheMusicDownForTheLengthOfARide) {
     EXPECT_FLOAT_EQ(loudness(), usual);
 }
 
+TEST_F(Toys, AGroundTakesASeatedCreatureOffWhereItTouchesAndLeavesOthersBe) {
+    EnterRoomWithEveryToy();
+    ToyBase& swing = *Seats("Swing")[0];
+    BaseAnimalBehaviour &rider = Adult(0), &walker = Adult(1);
+    Drop(rider, swing);
+    ASSERT_TRUE(RunUntil([&] { return swing.IsEquipped(); }, 2));
+    const auto ground = [](const BaseAnimalBehaviour& under) {
+        const Vec3 at = under.Position();
+        Make(fmt::format(
+            "position: [{}, {}, 0]\ncomponents: [{{BoxCollider2D: {{size: [3, 6], trigger: true}}}}, Ground2D]", at.x,
+            at.y));
+    };
+    ground(walker);
+    RunFrames(2);
+    EXPECT_EQ(walker.State(), AnimalState::ManualControl);
+
+    const Vec3 touched = rider.Position();
+    ground(rider);
+    RunFrames(2);
+    EXPECT_EQ(swing.State(), ToyState::Removing);
+    EXPECT_NEAR(swing.beginPos.x, touched.x + 0.25f, 0.05f);
+    EXPECT_FLOAT_EQ(swing.beginPos.y, RoomRestrictions::GetYFromZ(swing.beginPos.z));
+    ExpectBackOnTheFloor(rider);
+}
+
 TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     EnterRoomWithEveryToy();
     BaseAnimalBehaviour& animal = Adult(1);
