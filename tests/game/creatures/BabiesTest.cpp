@@ -98,6 +98,21 @@ TEST_F(BabiesTest, EveryKindHatchesAndGrowsUp) {
     EXPECT_EQ(Object::FindComponent<BaseBabyBehaviour>(), nullptr);
 }
 
+TEST_F(BabiesTest, ANewbornGrowsUpInTheArcadeRoomToo) {
+    // The arcade room has no door to itself for the new adult to open.
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
+                               {"SmallBlue", "1"},
+                               {"AnimalId", "1"},
+                               {"babyType0", "Newborn"},
+                               {"babyStatus0", "2"}});
+    ASSERT_EQ(AnimalController::BabyAnimals().size(), 1);
+    Newest().NewbornCanGrow();
+    Newest().OnTouch({});
+    RunFrames();
+    EXPECT_EQ(Object::FindComponent<BaseBabyBehaviour>(), nullptr);
+    EXPECT_EQ(AnimalController::GetAnimalLifeType(SmallBlue), AnimalLifeTypes::Adult);
+}
+
 TEST_F(BabiesTest, AfterTheFirstVisitANewbornNeedsThreeMealsAndSleepsOffEach) {
     EnterWithHungryNewborn();
     for (int meal = 1; meal <= 3; ++meal) {
