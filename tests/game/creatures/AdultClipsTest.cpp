@@ -77,7 +77,7 @@ TEST_P(AdultClips, PlantedHoovesKeepPaceWithTheGround) {
 }
 
 TEST_P(AdultClips, HoovesThatStandStayPut) {
-    constexpr float STEP = 0.005f, FLOOR = 1e-3f, TOLERANCE = 0.05f;
+    constexpr float STEP = 0.005f, FLOOR = 1e-3f, TOLERANCE = 0.04f;
     // Gaits move planted hooves at the ground's pace, and the glide of a dance slides them backwards; a melting
     // puddle and a jelly spread theirs.
     const testing::Matcher<std::string> moving = testing::ContainsRegex(
