@@ -1,6 +1,7 @@
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 
 #include "game/creatures/MindBubble.h"
+#include "game/creatures/animation/tint/UnicornEnvironmentListener.h"
 #include "game/creatures/babies/BabyKeys.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -124,6 +125,10 @@ void UnicornBabyBehaviour::SetAnimalData(const AnimalData& data) {
     animator->Init();
     animator->SetKind(data.type);
     animator->TryPlayCustomAnimation(data.type);
+    if (auto* listener = animator->GetComponent<UnicornEnvironmentListener>()) {
+        listener->TryInitSlots(data.type, true);
+        listener->ForceUpdateVisuals();
+    }
     BaseBabyBehaviour::SetAnimalData(data);
 }
 

@@ -127,7 +127,7 @@ void BaseBabyBehaviour::GrowUp() {
     UnlockConditionsManager::UpdateAllConditionStates();
     if (world && adult) world->TryUnlockPortal(*adult);
     AnimalController::OnNewAnimalAdded().Raise();
-    if (world) world->arcadeEntrance->TryUnlockEntrance(*adult);
+    if (world && adult && world->arcadeEntrance) world->arcadeEntrance->TryUnlockEntrance(*adult);
 
     SoundController::PlaySound(Sounds::AnimalBirthday);
     PlayEffect(templateFXGrow);
