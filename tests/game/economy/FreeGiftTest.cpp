@@ -57,5 +57,21 @@ TEST_F(FreeGiftTest, TheBannerComesAfterAMinuteForFiveSeconds) {
     }
 }
 
+TEST_F(FreeGiftTest, TheBannerSwingsRightsItselfAndPulsesBeforeItsTimeIsUp) {
+    Enter(Scenes::Room);
+    const Object& banner = The<FreeSlotUnclaimedNotification>().Owner();
+    RunSeconds(60);
+    float largest = 0, tilted = 0;
+    for (int frame = 0; frame < RoundToInt(4.8 / FRAME); ++frame) {
+        RunFrames();
+        largest = std::max(largest, banner.LocalScale().x);
+        if (banner.LocalScale().x == 1) tilted = std::max(tilted, std::abs(banner.LocalAngles().z));
+    }
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_NEAR(tilted, 5, 0.5f);
+    EXPECT_FLOAT_EQ(banner.LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(banner.LocalAngles().z, 0);
+}
+
 }  // namespace
 }  // namespace tests
