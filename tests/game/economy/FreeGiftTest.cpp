@@ -1,5 +1,7 @@
 #include "game/economy/gifts/FreeGift.h"
 
+#include <map>
+
 #include "game/economy/coins/CoinsBar.h"
 #include "game/economy/gifts/GiftBannerController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -45,6 +47,28 @@ TEST_F(FreeGiftTest, AWaitingGiftOutlastsAWrongClockOrDate) {
         const int before = PlayerDataManager::GetHairColorSprayCount(HairColor::Yellow);
         EXPECT_EQ(ClaimAfterDays(0), HairSpray_Yellow) << date;
         EXPECT_EQ(PlayerDataManager::GetHairColorSprayCount(HairColor::Yellow), before + 1) << date;
+    }
+}
+
+TEST_F(FreeGiftTest, LaterGiftsAreMostlySpraysOfEveryColour) {
+    Save({{"free_reward_day", "5"}, {"free_reward_claimed", "1"}});
+    PlayerDataManager::SetHairColoringSpawned(true);
+    std::map<ShopFreeRewardTypes, int> drawn;
+    constexpr int CLAIMS = 600;
+    for (int claim = 0; claim < CLAIMS; ++claim) ++drawn[ClaimAfterDays(1)];
+
+    const int boomboxes = drawn[BoomBox1] + drawn[BoomBox2] + drawn[BoomBox3];
+    EXPECT_NEAR(boomboxes, CLAIMS * 0.05, CLAIMS * 0.03);
+    EXPECT_NEAR(drawn[Coins], CLAIMS * 0.20, CLAIMS * 0.05);
+    EXPECT_EQ(CoinsBar::GetCoinsCount(), 10 * drawn[Coins]);
+    for (const auto [reward, color] : {std::pair{HairSpray_Blue, HairColor::Blue},
+                                       {HairSpray_Pink, HairColor::Pink},
+                                       {HairSpray_Yellow, HairColor::Yellow},
+                                       {HairSpray_Green, HairColor::Green},
+                                       {HairSpray_Orange, HairColor::Orange},
+                                       {HairSpray_Red, HairColor::Red}}) {
+        EXPECT_GT(drawn[reward], CLAIMS / 20) << static_cast<int>(reward);
+        EXPECT_EQ(PlayerDataManager::GetHairColorSprayCount(color), drawn[reward]) << static_cast<int>(reward);
     }
 }
 
