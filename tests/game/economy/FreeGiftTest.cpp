@@ -38,6 +38,15 @@ TEST_F(FreeGiftTest, FollowsTheNumberOfClaimsAndGivesCoinsForWhatCannotBeUsedYet
     EXPECT_EQ(DressUpDatabase::LoadUnlockedItems(DressUpCategoryType::Cloak), std::vector<std::string>{"Cloaks_04"});
 }
 
+TEST_F(FreeGiftTest, TheCalendarDateDecidesNotTheHoursBetweenClaims) {
+    WallClock::Set(WallClock::Now().Date().AddDays(1).AddMinutes(-1));
+    EXPECT_EQ(ClaimAfterDays(0), FreePegasi);
+    WallClock::Set(WallClock::Now().AddMinutes(2));
+    EXPECT_EQ(ClaimAfterDays(0), Coins);
+    WallClock::Set(WallClock::Now().AddHours(23));
+    EXPECT_FALSE(FreeGift::Load().IsAvailable());
+}
+
 TEST_F(FreeGiftTest, AWaitingGiftOutlastsAWrongClockOrDate) {
     for (const char* date : {"03/04/2026 23:59:00", "03/09/2026 10:00:00", "soon"}) {
         Save({{"free_reward_day", "6"},
