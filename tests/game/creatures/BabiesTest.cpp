@@ -68,6 +68,33 @@ TEST_F(BabiesTest, EggsTakeFreeSlotsAndAKindIsLaidOnlyOnce) {
     expectApart();
 }
 
+TEST_F(BabiesTest, TheCheckWantsASlotForThePresentAndRoomAroundEveryEgg) {
+    const auto slots = [](int count, float last) {
+        std::vector<float> xs;
+        for (int slot = 0; slot + 1 < count; ++slot) xs.push_back(static_cast<float>(slot) * 1.2f);
+        xs.push_back(last);
+        return fmt::format("[{}]", fmt::join(xs, ", "));
+    };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {slots(30, 40), ""},
+        {slots(29, 40), "eggPositions needs 30 or more slots"},
+        {slots(30, 10.3f), "the egg slots at x 9.6 and 10.3 are less than 1 apart"},
+    };
+    for (const auto& [list, problem] : cases) {
+        WriteContent("bad.template.yaml",
+                     "template: creatures/roster\ncomponents: {AnimalController: {eggPositions: " + list + "}}");
+        Assets::UnloadUnused();
+        std::string found;
+        try {
+            Construction(*Template::Load("bad")).Validate();
+        } catch (const ContentError& error) {
+            found = error.what();
+        }
+        EXPECT_THAT(found, testing::HasSubstr(problem)) << list;
+        EXPECT_EQ(found.empty(), problem.empty()) << found;
+    }
+}
+
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {
     Enter(Scenes::Room, {{"dailyBonusIndex", "-1"}});
     EXPECT_EQ(AnimalController::GetAnimalLifeType(DedozevBee), AnimalLifeTypes::Egg);
