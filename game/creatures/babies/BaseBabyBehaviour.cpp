@@ -1,6 +1,7 @@
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 
 #include "game/creatures/MindBubble.h"
+#include "game/creatures/animation/tint/UnicornEnvironmentListener.h"
 #include "game/creatures/babies/BabyKeys.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -126,6 +127,7 @@ void BaseBabyBehaviour::PlayEffect(const Template& effect) const {
 void UnicornBabyBehaviour::Describe(Fields& fields) {
     BaseBabyBehaviour::Describe(fields);
     fields.Required("animator", animator);
+    fields.Optional("listener", listener);
 }
 
 void UnicornBabyBehaviour::SetAnimalData(const AnimalData& data) {
@@ -133,6 +135,9 @@ void UnicornBabyBehaviour::SetAnimalData(const AnimalData& data) {
     animator->SetKind(data.type);
     animator->TryPlayCustomAnimation(data.type);
     BaseBabyBehaviour::SetAnimalData(data);
+    if (!listener) return;
+    listener->SetUnicornType(data.type);
+    listener->ForceUpdateVisuals();
 }
 
 TrackEntry UnicornBabyBehaviour::PlayAnimation(BabyAnimation name, Playback playback, int index) {
