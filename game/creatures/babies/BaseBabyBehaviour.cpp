@@ -127,17 +127,17 @@ void BaseBabyBehaviour::PlayEffect(const Template& effect) const {
 void UnicornBabyBehaviour::Describe(Fields& fields) {
     BaseBabyBehaviour::Describe(fields);
     fields.Required("animator", animator);
-    fields.Optional("listener", listener);
 }
 
 void UnicornBabyBehaviour::SetAnimalData(const AnimalData& data) {
     animator->Init();
     animator->SetKind(data.type);
     animator->TryPlayCustomAnimation(data.type);
+    if (auto* listener = animator->GetComponent<UnicornEnvironmentListener>()) {
+        listener->TryInitSlots(data.type, true);
+        listener->ForceUpdateVisuals();
+    }
     BaseBabyBehaviour::SetAnimalData(data);
-    if (!listener) return;
-    listener->SetUnicornType(data.type);
-    listener->ForceUpdateVisuals();
 }
 
 TrackEntry UnicornBabyBehaviour::PlayAnimation(BabyAnimation name, Playback playback, int index) {

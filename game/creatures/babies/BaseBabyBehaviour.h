@@ -20,7 +20,6 @@ class Timer;
 namespace game::inline creatures {
 
 class MindBubble;
-class UnicornEnvironmentListener;
 
 /// Saved by number. `CanGrow` is an egg whose countdown is over, or a newborn that has eaten enough.
 BOOST_DEFINE_ENUM_CLASS(AnimalBabyState, CantInteract, CanInteract, CanGrow, ShowAffection)
@@ -151,7 +150,6 @@ private:
     void AddToPlaySequence(BabyAnimation name) override;
 
     Handle<NewbornUnicornAnimations> animator;
-    Handle<UnicornEnvironmentListener> listener;
 };
 
 }  // namespace game::inline creatures

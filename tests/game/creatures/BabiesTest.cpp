@@ -1,7 +1,10 @@
 #include "engine/platform/Preferences.h"
+#include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/economy/seasons/EnvironmentEffect.h"
+#include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/ui/timers/Timer.h"
 #include "tests/support/GameTest.h"
@@ -171,6 +174,24 @@ TEST_F(BabiesTest, AMealThatIsCutShortCountsAndResumesAsSleep) {
     EXPECT_EQ(SavedData::GetInt("feedToGrowCounter0"), 1);
     RunSeconds(10.1);
     EXPECT_TRUE(Newest().CanEat());
+}
+
+TEST_F(BabiesTest, TheEveningSparesWhatGlowsOnANewborn) {
+    Enter(Scenes::Room);
+    ContentTypes::AddComponents<EnvironmentEffect>();
+    auto& evening =
+        Make(R"(components: [{EnvironmentEffect: {effectType: ChristmasSunset, objectColor: [0.5, 0.5, 1, 1]}}])")
+            .RequireComponent<EnvironmentEffect>();
+    The<EnvironmentEffectController>().SetSnowGlobeEffect(evening);
+    Rig& fiery = *Lay(SmallFiery).Owner().GetComponentInChildren<Rig>();
+    Rig& plain = *Lay(SmallMint).Owner().GetComponentInChildren<Rig>();
+    evening.ShowEffect();
+    const auto redOf = [](Rig& rig, const char* slot) {
+        return rig.GetSkeleton().SlotColor(rig.Data().FindSlot(slot)).r;
+    };
+    EXPECT_EQ(redOf(fiery, "body"), 0.5f);
+    EXPECT_EQ(redOf(fiery, "mane"), 1);
+    EXPECT_EQ(plain.color.r, 0.5f);
 }
 
 TEST_F(BabiesTest, AHiddenEggStaysUntouchableWhenADragEnds) {

@@ -8,7 +8,6 @@
 #include "game/creatures/animation/tint/UnicornEnvironmentListener.h"
 #include "game/creatures/animation/ui/UISkeletonController.h"
 #include "game/creatures/animation/ui/UnicornRigUI.h"
-#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 #include "tests/support/GameTest.h"
 
@@ -120,11 +119,6 @@ TEST_F(CreaturePuppetTest, TheEveningSparesWhatGlowsAndRevealsNothingHidden) {
     };
     Rig &plain = lit(UnicornTypes::SmallBlue), &fiery = lit(UnicornTypes::SmallFiery), &unset = lit(UnicornTypes::None);
     const auto colorOf = [&](const char* slot) { return fiery.GetSkeleton().SlotColor(fiery.Data().FindSlot(slot)); };
-    SavedData::SetString("babyType0", "Newborn");
-    auto& newborn = Instantiate<UnicornBabyBehaviour>(Template::Load("creatures/babies/baby"));
-    newborn.SetAnimalData({UnicornTypes::SmallFiery, AnimalLifeTypes::Newborn, 0});
-    Rig& baby = *newborn.Owner().GetComponentInChildren<Rig>();
-    const auto babyColorOf = [&](const char* slot) { return baby.GetSkeleton().SlotColor(baby.Data().FindSlot(slot)); };
 
     evening.ShowEffect();
     EXPECT_EQ(plain.color.r, 0.5f);
@@ -133,8 +127,6 @@ TEST_F(CreaturePuppetTest, TheEveningSparesWhatGlowsAndRevealsNothingHidden) {
     EXPECT_EQ(colorOf("body").r, 0.5f);
     EXPECT_EQ(colorOf("mane").r, 1);
     EXPECT_EQ(colorOf("mane-grey").a, 0);
-    EXPECT_EQ(babyColorOf("body").r, 0.5f);
-    EXPECT_EQ(babyColorOf("mane").r, 1);
 
     evening.HideEffect();
     EXPECT_EQ(plain.color.r, 1);
