@@ -24,13 +24,11 @@ void FreeSlotUnclaimedNotification::ShowNotification() {
 
 Task FreeSlotUnclaimedNotification::Wave() {
     co_await Tween::Scale(Owner(), 1, 2 * BEAT).Ease(Ease::OutBack);
-    // Five swings of a beat each: out, back, out, back, out; then it rights itself.
-    co_await Tween::RotateZ(Owner(), SWING_ANGLE, BEAT).PingPong(2);
-    co_await Tween::RotateZ(Owner(), SWING_ANGLE, BEAT);
+    // A swing is out and back; the pulse that follows may be cut short by the controller's five seconds.
+    co_await Tween::RotateZ(Owner(), SWING_ANGLE, BEAT).PingPong(5);
     co_await Tween::RotateZ(Owner(), 0, 0.2f);
     co_await Seconds(1.5f);
-    // Four pulses of a beat each, so that it is gone before the controller's five seconds are up.
-    co_await Tween::Scale(Owner(), 1.1f, BEAT).PingPong(2);
+    co_await Tween::Scale(Owner(), 1.1f, BEAT).PingPong(4);
     HideNotification();
 }
 

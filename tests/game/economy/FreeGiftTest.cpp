@@ -90,20 +90,29 @@ TEST_F(FreeGiftTest, TheBannerComesAfterAMinuteForFiveSeconds) {
     }
 }
 
-TEST_F(FreeGiftTest, TheBannerSwingsRightsItselfAndPulsesBeforeItsTimeIsUp) {
+TEST_F(FreeGiftTest, TheBannerSwingsRightsItselfAndBeginsToPulseBeforeItHides) {
     Enter(Scenes::Room);
     const Object& banner = The<FreeSlotUnclaimedNotification>().Owner();
     RunSeconds(60);
-    float largest = 0, tilted = 0;
-    for (int frame = 0; frame < RoundToInt(4.8 / FRAME); ++frame) {
-        RunFrames();
-        largest = std::max(largest, banner.LocalScale().x);
-        if (banner.LocalScale().x == 1) tilted = std::max(tilted, std::abs(banner.LocalAngles().z));
-    }
-    EXPECT_GT(largest, 1.05f);
-    EXPECT_NEAR(tilted, 5, 0.5f);
-    EXPECT_FLOAT_EQ(banner.LocalScale().x, 0);
+    const auto watch = [&](double seconds) {
+        float largest = 0, tilted = 0;
+        for (int frame = 0; frame < RoundToInt(seconds / FRAME); ++frame) {
+            RunFrames();
+            largest = std::max(largest, banner.LocalScale().x);
+            tilted = std::max(tilted, std::abs(banner.LocalAngles().z));
+        }
+        return std::pair(largest, tilted);
+    };
+    // Grown in half a second, then five swings out and back of half a second each.
+    EXPECT_NEAR(watch(3).second, 5, 0.5f);
+    // Upright again after 0.2 s, still for 1.5 s, and then pulsing until the controller hides it at five seconds.
+    watch(0.3);
     EXPECT_FLOAT_EQ(banner.LocalAngles().z, 0);
+    const auto [largest, tilted] = watch(1.6);
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_FLOAT_EQ(tilted, 0);
+    watch(0.5);
+    EXPECT_FLOAT_EQ(banner.LocalScale().x, 0);
 }
 
 }  // namespace
