@@ -70,6 +70,11 @@ Application::Application(const Options& options) {
     SceneManager::Load(0);
 }
 
+void Application::CheckSettings(const std::vector<std::string>& settings) {
+    const Lifetime trial;
+    for (const std::string& setting : settings) Settings::Override(setting);
+}
+
 void Application::RunFrame(double seconds) {
     WallClock::Advance(seconds);
     App::RunFrame(seconds);

@@ -136,6 +136,29 @@ TEST_F(ContentTest, TheOldSceneEndsWhileStillActiveAndBeforeTheNewBegins) {
     EXPECT_TRUE(Object::Find("Kept"));
 }
 
+TEST_F(ContentTest, EveryLoadBuildsTheSceneAfreshAndIsAnnounced) {
+    std::vector<std::string> heard;
+    const Subscription changed =
+        SceneManager::OnActiveSceneChanged().Subscribe([&](const SceneInfo& from, const SceneInfo& to) {
+            heard.push_back(fmt::format("{}>{}", from.index, to.name));
+        });
+    const Subscription loaded =
+        SceneManager::OnSceneLoaded().Subscribe([&](const SceneInfo& scene) { heard.push_back(scene.name); });
+    SceneManager::Load(0);
+    EXPECT_EQ(SceneManager::Active().index, -1) << "a load waits for the frame";
+    RunFrames();
+    Object::Find("A")->SetLocalPosition(Vec3(5));
+    Object::Find("A")->SetName("Moved");
+
+    SceneManager::Load("First");
+    RunFrames();
+    ASSERT_TRUE(Object::Find("A"));
+    EXPECT_EQ(Object::Find("A")->Position(), Vec3(0));
+    EXPECT_FALSE(Object::Find("Moved"));
+    EXPECT_THAT(heard, ElementsAre("-1>First", "First", "0>First", "First"));
+    EXPECT_EQ(SceneManager::Active().index, 0);
+}
+
 TEST_F(ContentTest, RecordsKeepTheirJsonFormAndForgiveStrangers) {
     const std::string text = R"({"name":"12 \"é\"\n","mood":1,"at":{"x":1.0,"y":0.1},"scores":[3,4]})";
     EXPECT_EQ(Json::Write(Json::Read<Record>(text).value()), text);

@@ -33,6 +33,14 @@ protected:
         }
     }
 
+    Task CountsFrames() {
+        Mark();
+        co_await Frames(2);
+        Mark();
+        co_await Frames(3);
+        Mark();
+    }
+
     Task Outer(Task inner) {
         co_await inner;
         Mark();
@@ -50,6 +58,23 @@ TEST_F(TaskTest, WaitsTakeExactlyTheirFrames) {
     RunSeconds(1);
     EXPECT_THAT(frames, ElementsAre(0, 1, 31, 31, 37));
     EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(TaskTest, FramesAreCountedExactlyAndStoppingAllEndsOnlyTheOwnersTasks) {
+    owner.Start(CountsFrames());
+    RunFrames(6);
+    EXPECT_THAT(frames, ElementsAre(0, 2, 5));
+
+    int owned = 0;
+    int free = 0;
+    owner.Start(Forever([&] { ++owned; }));
+    owner.Start(Forever([&] { ++owned; }));
+    const TaskHandle detached = Tasks::Start(Forever([&] { ++free; }));
+    owner.StopAllTasks();
+    RunFrames(2);
+    EXPECT_EQ(owned, 0);
+    EXPECT_EQ(free, 2);
+    detached.Stop();
 }
 
 TEST_F(TaskTest, AnOwnedTaskOutlivesDisablingButNotSwitchingOff) {
