@@ -143,5 +143,16 @@ TEST_F(ObjectTest, ListenersMayComeAndGoDuringARaise) {
     EXPECT_EQ(heard, "11L1");
 }
 
+TEST_F(ObjectTest, ALogListenerMayItselfLogWithoutEndlessEchoes) {
+    int heard = 0;
+    const Subscription echoing = Log::OnMessage().Subscribe([&](const LogMessage& message) {
+        ++heard;
+        Log::Info("echo of {}", message.text);
+    });
+    Log::Info("call");
+    EXPECT_EQ(heard, 4);
+    EXPECT_EQ(logged.back(), "echo of echo of echo of call");
+}
+
 }  // namespace
 }  // namespace tests
