@@ -2,6 +2,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
 #include "engine/content/SceneManager.h"
+#include "engine/core/Time.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/AppTest.h"
 
@@ -149,6 +150,7 @@ TEST_F(ContentTest, EveryLoadBuildsTheSceneAfreshAndIsAnnounced) {
     RunFrames();
     Object::Find("A")->SetLocalPosition(Vec3(5));
     Object::Find("A")->SetName("Moved");
+    Time::SetScale(0.5f);
 
     SceneManager::Load("First");
     RunFrames();
@@ -157,6 +159,7 @@ TEST_F(ContentTest, EveryLoadBuildsTheSceneAfreshAndIsAnnounced) {
     EXPECT_FALSE(Object::Find("Moved"));
     EXPECT_THAT(heard, ElementsAre("-1>First", "First", "0>First", "First"));
     EXPECT_EQ(SceneManager::Active().index, 0);
+    EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
 TEST_F(ContentTest, RecordsKeepTheirJsonFormAndForgiveStrangers) {
