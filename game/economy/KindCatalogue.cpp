@@ -54,7 +54,11 @@ std::array<UnicornTypes, 2> KindCatalogue::PortalKeys() {
 }
 
 UnicornTypes KindCatalogue::PortalEgg() {
-    return KindsWith<1>(&UnicornSpawnData::UnlockType, UnicornUnlockType::Portal).front();
+    return KindFrom(UnicornUnlockType::Portal);
+}
+
+UnicornTypes KindCatalogue::KindFrom(UnicornUnlockType source) {
+    return KindsWith<1>(&UnicornSpawnData::UnlockType, source).front();
 }
 
 UnicornTypes KindCatalogue::ArcadeKey() {
@@ -79,8 +83,10 @@ void KindCatalogue::CheckContent() {
     }
 
     PortalKeys();
-    PortalEgg();
     ArcadeKey();
+    for (const auto source : {UnicornUnlockType::Start, UnicornUnlockType::FreeGift, UnicornUnlockType::DailyBonus,
+                              UnicornUnlockType::Portal, UnicornUnlockType::ArcadeRoom})
+        KindFrom(source);
 }
 
 }  // namespace game::inline economy

@@ -22,6 +22,8 @@ public:
     static UnicornTypes PortalEgg();
     /// The adult that opens the arcade room.
     static UnicornTypes ArcadeKey();
+    /// The kind that comes from this source; throws unless there is exactly one.
+    static UnicornTypes KindFrom(UnicornUnlockType source);
 
     /// Throws unless every kind is listed once with its pictures, every lock has its keys and no recipe is ambiguous.
     static void CheckContent();

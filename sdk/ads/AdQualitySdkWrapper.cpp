@@ -50,6 +50,8 @@ void OnAppConfigInitialized() {
     if (state.sdk) {
         state.sdk->SetUserConsent(false);
         state.sdk->Initialize(appKey, config);
+    } else {
+        Log::Info("AdQualitySdkWrapper: the ad-quality service's SDK is not present");
     }
     state.initialized = true;
 }

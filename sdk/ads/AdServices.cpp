@@ -44,6 +44,16 @@ State& Layer() {
     return Global<State>();
 }
 
+/// An SDK's failure may carry the one that caused it, and that one another.
+void LogInnerExceptions(const std::exception& error) {
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& inner) {
+        Log::Error("Inner Exception: {}", inner.what());
+        LogInnerExceptions(inner);
+    }
+}
+
 void StartAdapter(const AppConfigAdNetwork& network) {
     State& layer = Layer();
     const auto found = std::ranges::find(layer.registered, network.ad_network_id, &AdService::service_id);
@@ -58,6 +68,7 @@ void StartAdapter(const AppConfigAdNetwork& network) {
         layer.adapters.push_back(&adapter);
     } catch (const std::exception& error) {
         Log::Error("Failed to add ad service ID: {} with error: {}", network.title, error.what());
+        LogInnerExceptions(error);
     }
 }
 
@@ -151,6 +162,42 @@ void AdServices::AddInitBlocker(std::unique_ptr<IAdServiceInitBlocker> blocker) 
 
 std::function<bool()>& AdServices::ClubAllowsRewardedAds() {
     return Layer().clubAllowsRewardedAds;
+}
+
+void AdServices::WaitForPrivacySettings(bool lock_privacy_init) {
+    PrivacySettings::WaitForPrivacySettings(lock_privacy_init);
+}
+
+void AdServices::UnlockPrivacyInit() {
+    PrivacySettings::UnlockPrivacyInit();
+}
+
+void AdServices::SetAgeOverKidsProtectionLimit(bool over) {
+    PrivacySettings::SetAgeOverKidsProtectionLimit(over);
+}
+
+void AdServices::SetDataCollectionConsent(bool consent) {
+    PrivacySettings::SetDataCollectionConsent(consent);
+}
+
+void AdServices::SetUserAge(int age) {
+    PrivacySettings::SetUserAge(age);
+}
+
+void AdServices::PrivacySettingsCollected() {
+    PrivacySettings::PrivacySettingsCollected();
+}
+
+bool AdServices::age_over_kids_protection_limit() {
+    return PrivacySettings::age_over_kids_protection_limit();
+}
+
+bool AdServices::consent_to_collect_data() {
+    return PrivacySettings::consent_to_collect_data();
+}
+
+int AdServices::user_age() {
+    return PrivacySettings::user_age();
 }
 
 void AdServices::Init() {

@@ -65,6 +65,18 @@ public:
     /// For the club: while this is set and answers false, rewarded ads are off.
     static std::function<bool()>& ClubAllowsRewardedAds();
 
+    // For the consent package: the privacy state, which the layer obeys
+
+    static void WaitForPrivacySettings(bool lock_privacy_init);
+    static void UnlockPrivacyInit();
+    static void SetAgeOverKidsProtectionLimit(bool over);
+    static void SetDataCollectionConsent(bool consent);
+    static void SetUserAge(int age);
+    static void PrivacySettingsCollected();
+    static bool age_over_kids_protection_limit();
+    static bool consent_to_collect_data();
+    static int user_age();
+
     // For the driver
 
     static void Init();

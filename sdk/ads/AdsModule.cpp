@@ -46,7 +46,7 @@ void StartAdsModule() {
     Orvanta::Services().adsPerMinuteTracker = {
         .init = AdsPerMinuteTracker::Init,
         .update = AdsPerMinuteTracker::Update,
-        .onAppQuit = AdsPerMinuteTracker::SaveData,
+        .onAppQuit = AdsPerMinuteTracker::OnAppQuit,
     };
     PrivacySettings::OnWaitForPrivacySettings()
         .Subscribe([] { AdServices::SetState(AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS); })

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/economy/KindCatalogue.h"
 #include "game/economy/gifts/DailyBonusController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
@@ -53,7 +54,7 @@ void AnimalController::Describe(Fields& fields) {
 void AnimalController::Initialize() {
     LoadVivlets();
     if (DailyBonusController::IsDailyBonusRewardAvailable()) {
-        SpawnAnimal(UnicornTypes::DedozevBee, false, NEXT_FREE_SLOT, true);
+        SpawnAnimal(KindCatalogue::KindFrom(UnicornUnlockType::DailyBonus), false, NEXT_FREE_SLOT, true);
         DailyBonusController::SetDailyBonusRewardClaimed(true);
     }
     BaseRoomController::ExtendRoomWidth();

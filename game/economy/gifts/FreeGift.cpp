@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/economy/KindCatalogue.h"
 #include "game/economy/coins/CoinsBar.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -65,8 +66,8 @@ ShopFreeRewardTypes DrawReward(int day) {
 void GiveEgg() {
     SoundController::PlaySound(Sounds::Buy);
     if (!AnimalController::Instance())
-        return AnimalController::CreateAnimalData(FreeGift::FIRST_GIFT_KIND, AnimalLifeTypes::Egg, true);
-    AnimalController::SpawnAnimal(FreeGift::FIRST_GIFT_KIND, false, AnimalController::NEXT_FREE_SLOT, true);
+        return AnimalController::CreateAnimalData(FreeGift::FirstGiftKind(), AnimalLifeTypes::Egg, true);
+    AnimalController::SpawnAnimal(FreeGift::FirstGiftKind(), false, AnimalController::NEXT_FREE_SLOT, true);
 }
 
 void GiveSpray(HairColor color) {
@@ -98,6 +99,10 @@ bool LastClaimWasBeforeToday() {
 }
 
 }  // namespace
+
+UnicornTypes FreeGift::FirstGiftKind() {
+    return KindCatalogue::KindFrom(UnicornUnlockType::FreeGift);
+}
 
 FreeGift FreeGift::Load() {
     FreeGift gift;

@@ -28,7 +28,8 @@ BOOST_DESCRIBE_ENUM(ShopFreeRewardTypes, FreePegasi, None, Glasses, Cloak, Coins
 /// nothing: an egg, three fixed ones, and then a draw.
 class FreeGift {
 public:
-    static constexpr UnicornTypes FIRST_GIFT_KIND = UnicornTypes::DedozevAngel;
+    /// The egg of the first claim.
+    static UnicornTypes FirstGiftKind();
 
     /// Reads the saved state, and draws a new gift if the last was claimed before today.
     static FreeGift Load();

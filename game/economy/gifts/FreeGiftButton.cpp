@@ -44,7 +44,7 @@ void FreeGiftButton::OnActivated() {
     const bool isCreature = gift.Reward() == ShopFreeRewardTypes::FreePegasi;
     giftThumbnailImage->Owner().SetActive(!isCreature);
     giftThumbnailRig->Owner().SetActive(isCreature);
-    if (isCreature) giftThumbnailRig->Init(FreeGift::FIRST_GIFT_KIND, CREATURE_MOVE);
+    if (isCreature) giftThumbnailRig->Init(FreeGift::FirstGiftKind(), CREATURE_MOVE);
 
     const auto found = thumbnails.find(gift.Reward());
     if (found == thumbnails.end()) return;

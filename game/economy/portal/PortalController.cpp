@@ -249,6 +249,7 @@ Task PortalController::OpenGradually() {
 Task PortalController::CloseGradually() {
     scaler->Scale();
     scaler->SetEnabled(false);
+    monitor->Owner().SetLocalScale(1);
     portalAnims->PlayAnimation(PortalAnimation::LedOn, Playback::Once, TRACK_LED);
 
     SoundController::PlaySound(Sounds::PortalOpen, 1, true, portal->Position().x);
@@ -273,7 +274,8 @@ void PortalController::ShowClosed() {
 
 void PortalController::ShowPrize() {
     const auto prize = prizes.find(PlayerDataManager::PortalState());
-    monitor->picture = prize != prizes.end() ? prize->second : Picture();
+    monitor->picture = prize != prizes.end() ? prize->second.image : Picture();
+    monitor->Owner().SetLocalScale(prize != prizes.end() ? prize->second.scale : 1);
     Tween::Alpha(*monitor, 1, 1);
 }
 

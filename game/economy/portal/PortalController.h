@@ -89,7 +89,16 @@ private:
     Handle<PortalAnimations> portalAnims;
     Handle<Object> targetPosition;
     Handle<Sprite> monitor;
-    std::map<PortalStates, Picture> prizes;
+    /// What the monitor shows while a run holds this prize.
+    struct MonitorImage {
+        Picture image;
+        float scale = 1;
+        void Describe(Fields& fields) {
+            fields.Required("image", image);
+            fields.Optional("scale", scale);
+        }
+    };
+    std::map<PortalStates, MonitorImage> prizes;
     Handle<Timer> timer;
     Handle<Object> adButton, coinsButton;
     Handle<Text> txtSkipTimePriceLabel;

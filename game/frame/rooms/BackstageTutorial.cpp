@@ -173,7 +173,7 @@ void BackstageTutorial::EndTutorial() {
     exit->tutorialEnabled = false;
     OnComplete.Raise();
     OnComplete.Clear();
-    AnimalController::SpawnAnimal(UnicornTypes::DedozevGinger, true, PRESENT_SLOT, true);
+    AnimalController::SpawnAnimal(KindCatalogue::KindFrom(UnicornUnlockType::ArcadeRoom), true, PRESENT_SLOT, true);
 
     const auto hud = BaseRoomController::UiManager();
     hud->SetDraggablesVisibility(true);

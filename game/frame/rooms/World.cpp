@@ -13,6 +13,7 @@
 #include "game/creatures/fairy/FairySceneController.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
+#include "game/economy/KindCatalogue.h"
 #include "game/economy/gifts/DailyBonusController.h"
 #include "game/economy/portal/PortalBox.h"
 #include "game/economy/portal/PortalController.h"
@@ -179,8 +180,9 @@ void World::LoadData() {
 }
 
 void World::TryStartTutorial() {
-    if (!PlayerDataManager::AnimalExists(UnicornTypes::SmallBlue))
-        AnimalController::SpawnAnimal(UnicornTypes::SmallBlue, true, AnimalController::NEXT_FREE_SLOT, false);
+    const UnicornTypes first = KindCatalogue::KindFrom(UnicornUnlockType::Start);
+    if (!PlayerDataManager::AnimalExists(first))
+        AnimalController::SpawnAnimal(first, true, AnimalController::NEXT_FREE_SLOT, false);
 }
 
 void World::PlaceCamera() {

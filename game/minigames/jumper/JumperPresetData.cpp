@@ -45,6 +45,12 @@ void JumperPresetData::Validate() const {
         throw ContentError("a jumper preset needs four platforms: plain, broken, collapsing and fake");
     if (gridHeight - JumperField::ROWS_NOT_AHEAD <= JumperPowerUp::MAX_SKIP_DISTANCE)
         throw ContentError("gridHeight is too small for a power-up to find the row that it leads to");
+    // The ground must lie within the first row's spacing, and the camera line above the next row: else the world
+    // is shifted a row too late, and rows made after a shift no longer line up with the others.
+    if (firstOffset < 0 || firstOffset >= platformSpacing)
+        throw ContentError("firstOffset must be at least 0 and less than platformSpacing");
+    if (firstOffset + jumperCamOffset < platformSpacing)
+        throw ContentError("firstOffset + jumperCamOffset must be at least platformSpacing");
     if (levelDistances.empty() || std::ranges::min(levelDistances) < gridHeight - 3)
         throw ContentError("levelDistances needs entries, each at least gridHeight - 3");
     if (jumpSounds.empty()) throw ContentError("jumpSounds is empty");

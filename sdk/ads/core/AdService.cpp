@@ -69,7 +69,7 @@ int AdService::GetAdState(Key key, std::string_view type) const {
 void AdService::TrackEvent(std::string_view event_type, const AdLocation* location, std::string_view ad_type,
                            const std::optional<ImpressionData>& impression_data, bool track_to_third_parties) const {
     if (event_type == EVENT_REQUEST && !AppConfig::settings()->ad_requests_tracker_enabled) return;
-    if (event_type.empty() || ad_type.empty()) return;
+    if (event_type.empty() || ad_type.empty() || title.empty()) return;
     UpdateSessionAdStats(event_type, ad_type);
     AnalyticsHelper::IncreaseAdImpressionCounter();
     if (track_to_third_parties) {

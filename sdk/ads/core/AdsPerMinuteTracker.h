@@ -15,6 +15,8 @@ public:
 
     static void Init();
     static void Update();
+    /// Also on every pause change: keeps this run's counts.
+    static void OnAppQuit() { SaveData(); }
     static void SaveData();
     static bool IsEnabled();
 

@@ -1,6 +1,5 @@
 #include "sdk/ads/core/StatsTracker.h"
 
-#include "engine/core/Strings.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Uri.h"
@@ -18,7 +17,8 @@ void StatsTracker::CallUrl(std::string url) {
         {"&app_version=", Settings::Get("app_version")},
     };
     for (const auto& [name, value] : about) {
-        if (!Strings::Contains(url, name)) url += name + Uri::Escape(value);
+        // One that the address already has counts only after its first character.
+        if (url.find(name, 1) == std::string::npos) url += name + Uri::Escape(value);
     }
     SDKDebug::Log(ServiceName::StatsTracker, fmt::format("StatsTracker CallUrl (url: {})", url));
     Http::Send({.url = url}, [url](const HttpResponse& response) {

@@ -9,7 +9,7 @@ namespace sdk::inline ads {
 
 void InGameAdUnit::Describe(Fields& fields) {
     fields.Optional("placeholder", placeholder);
-    fields.Optional("hidePlaceholder", hidePlaceholder);
+    fields.Optional("deactivatePlaceholderRendererOnAwake", deactivatePlaceholderRendererOnAwake);
     fields.Optional("adRenderType", adRenderType);
     fields.Optional("adRatio", adRatio);
     fields.Optional("interactableUnit", interactableUnit);
@@ -17,7 +17,7 @@ void InGameAdUnit::Describe(Fields& fields) {
 }
 
 void InGameAdUnit::OnCreated() {
-    if (hidePlaceholder) DeactivatePlaceholderRenderer();
+    if (deactivatePlaceholderRendererOnAwake) DeactivatePlaceholderRenderer();
 }
 
 void InGameAdUnit::OnActivated() {

@@ -42,7 +42,7 @@ public:
 private:
     /// What stands for the surface while a scene is being made.
     Handle<Object> placeholder;
-    bool hidePlaceholder = true;
+    bool deactivatePlaceholderRendererOnAwake = true;
     bool handleClick = true;
     State state = State::Disabled;
     AdService* activeService = nullptr;

@@ -49,6 +49,7 @@ bool TestAdsWrapper::ShowAd(AdData& ad) {
     if (!AdData::IsFullScreen(ad.type)) return false;
     state = STATE_SHOWING_AD;
     try_show_ad = true;
+    tries_counter = 0;
     ad.SetEmpty();
     UpdateSessionAdStats(EVENT_SHOW, ad.type);
     return true;
@@ -59,8 +60,12 @@ void TestAdsWrapper::HidePanelAd(bool) {
 }
 
 void TestAdsWrapper::Update() {
-    if (!std::exchange(try_show_ad, false)) return;
-    TestAdsController::instance()->ShowAd(ad_showing->type, location_showing->keyword,
+    if (!try_show_ad) return;
+    const bool placed = location_showing && ad_showing;
+    if (!placed && ++tries_counter <= TRIES_LIMIT) return;
+    try_show_ad = false;
+    TestAdsController::instance()->ShowAd(placed ? std::string_view(ad_showing->type) : "undefined",
+                                          placed ? std::string_view(location_showing->keyword) : "undefined",
                                           [this](bool completed) { AdCompleted(completed); });
 }
 

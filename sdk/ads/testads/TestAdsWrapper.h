@@ -23,7 +23,11 @@ public:
 private:
     Task FinishLoading(AdData* ad);
 
+    /// Frames to wait for the placement to be known; then the placeholder goes up without its names.
+    static constexpr int TRIES_LIMIT = 5;
+
     bool try_show_ad = false;
+    int tries_counter = 0;
 };
 
 }  // namespace sdk::inline ads

@@ -47,6 +47,7 @@ public:
     /// Only some platforms have these; the others keep the answers given here.
     virtual bool ContainsDataInPackage(const std::string& /*data*/) { return false; }
     virtual std::string GetSharedStoragePath() { return ""; }
+    virtual void TrackSubscriptionInstall(const std::string& /*address*/) {}
     virtual std::string GetSharedPrefsValue(const std::string& /*key*/) { return ""; }
     virtual std::string EncryptAES256(const std::string& /*data*/) { return ""; }
     virtual std::string DecryptAES256(const std::string& /*data*/) { return ""; }

@@ -103,6 +103,10 @@ void OrvaTools::InitInstallTracker() {
     RemoveInstallTackerByTarget(bundleId);
 }
 
+void OrvaTools::SaveInstallTracker(const InstallTrackerData& record) {
+    bridge->SaveInstallTracker(InstallTrackerData::Create(record.keyword, record.target, record.referrer));
+}
+
 std::vector<InstallTrackerData> OrvaTools::GetInstallTrackerByTarget(const std::string& target) {
     const std::string text = bridge->GetInstallTrackerByTarget(target);
     return Json::ReadOrThrow<std::vector<InstallTrackerData>>(text.empty() ? "[]" : text);

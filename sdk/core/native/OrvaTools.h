@@ -19,8 +19,10 @@ public:
     static Event<const std::string&>& onReceivedDeviceAppSetId();
     static Event<const InstallRefererData&>& onReceivedInstallReferer();
     static Event<const std::string&>& onReceivedANR();
-    /// For the analytics client: on the first run, the record of the app that advertised this one.
+    /// For the analytics client: on the first run, the record of the app that advertised this one, and every install
+    /// that the native layer reports through `SendEvent`.
     static Event<const InstallTrackerData&>& OnInstallTracked();
+    static void SendEvent(const InstallTrackerData& record) { OnInstallTracked().Raise(record); }
 
     void SetValue(const std::string& key, const std::string& value);
     /// `fallback` also for a value that does not decipher.
@@ -36,7 +38,8 @@ public:
     void RequestDeviceId() { bridge->RequestDeviceId(); }
 
     std::vector<InstallTrackerData> GetInstallTrackerByTarget(const std::string& target);
-    void SaveInstallTracker(const InstallTrackerData& record) { bridge->SaveInstallTracker(record); }
+    /// Records that this app, now, advertised `record.target`, whoever made the record.
+    void SaveInstallTracker(const InstallTrackerData& record);
     void RemoveInstallTackerByTarget(const std::string& target) { bridge->RemoveInstallTackerByTarget(target); }
     void RemoveInstallTackerBySource(const std::string& source) { bridge->RemoveInstallTackerBySource(source); }
     void RemoveInstallTackerOlderThan(std::int64_t unixSeconds) { bridge->RemoveInstallTackerOlderThan(unixSeconds); }
@@ -46,6 +49,8 @@ public:
     bool ContainsDataInPackage(const std::string& data) { return bridge->ContainsDataInPackage(data); }
     std::string GetSharedPrefValue(const std::string& key) { return bridge->GetSharedPrefsValue(key); }
     std::string GetSharedStoragePath() { return bridge->GetSharedStoragePath(); }
+    /// The address to which the club's configuration has installs reported.
+    void TrackSubscriptionInstall(const std::string& address) { bridge->TrackSubscriptionInstall(address); }
     std::string EncryptAES256(const std::string& text) { return bridge->EncryptAES256(text); }
     std::string DecryptAES256(const std::string& text) { return bridge->DecryptAES256(text); }
     void SetDebugMode(bool on) { bridge->SetDebugMode(on); }

@@ -3,6 +3,8 @@
 #include "engine/core/App.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Uri.h"
@@ -16,6 +18,11 @@ struct State {
     int sent = 0;
 };
 
+/// Where the data folder lies may name the person whose folder it is, who has agreed to nothing yet.
+std::string WithoutDataFolder(std::string_view message) {
+    return Strings::Replace(message, (DataFolder::Root() / "").string(), "");
+}
+
 void Send(const std::string& message) {
     std::string_view host = Settings::Get("event_url");
     int& counter = Global<State>().sent;
@@ -27,7 +34,7 @@ void Send(const std::string& message) {
                                                {"bundle_id", SystemUtils::GetBundleID()},
                                                {"param1", "saved_data_error_v2"},
                                                {"param2", "error_message"},
-                                               {"event_data", message}});
+                                               {"event_data", WithoutDataFolder(message)}});
     Http::Send({.url = fmt::format("{}/v3/insert/temp_event?{}", host, query)});
 }
 

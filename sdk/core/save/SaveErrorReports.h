@@ -9,7 +9,8 @@ class SaveErrorReports {
 public:
     static constexpr int ERROR_LIMIT = 5;
 
-    /// Logs the message and, up to ERROR_LIMIT times a run, sends it. From any thread.
+    /// Logs the message and, up to ERROR_LIMIT times a run, sends it with the files named only by their names. From any
+    /// thread.
     static void SendError(const std::string& message);
 };
 

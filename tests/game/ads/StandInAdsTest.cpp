@@ -1,4 +1,5 @@
 #include "engine/audio/AudioListener.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/controls/Button.h"
 #include "game/frame/ads/AdViewer.h"
@@ -7,6 +8,7 @@
 #include "sdk/ads/surfaces/InGameAdUnit.h"
 #include "sdk/ads/surfaces/PanelAdController.h"
 #include "sdk/ads/testads/TestAdsWrapper.h"
+#include "sdk/analytics/AnalyticsGate.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/SourceTree.h"
 #include "tools/services/LocalServices.h"
@@ -104,6 +106,24 @@ TEST_F(StandInAdsTest, OwnAdsErrorsEndOnlyAShowAndATimeOutNotEvenThat) {
     EXPECT_EQ(ended, 1);
     Press("AdCloseButton");
     EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(StandInAdsTest, OnlyTheFirstRewardedAdOnThisDeviceIsMarkedAsFirst) {
+    StartWithOnly("mediation", "show");
+    std::vector<std::string> events;
+    const Subscription watch = AnalyticsGate::OnEvent().Subscribe([&](const AnalyticsEvent& event) {
+        if (event.category.find("Rewarded") != std::string::npos) events.push_back(event.category + "/" + event.action);
+    });
+    const auto record = [this](bool earned) { results.push_back(earned); };
+
+    AdViewer::PlayAdRewardedContinueToPlay("purchase_live", record, "Jumper", false, 3);
+    RunFrames(8);
+    Press("AdCompleteButton");
+    EXPECT_EQ(Preferences::GetInt("FirstRewardedAd"), 1);
+    AskForReward();
+    Press("AdCompleteButton");
+    EXPECT_THAT(results, ElementsAre(true, true));
+    EXPECT_THAT(events, ElementsAre("First Rewarded Ad/Jumper", "Rewarded Ads/Test"));
 }
 
 TEST_F(StandInAdsTest, AnInterstitialHoldsTheSceneChangeUntilItCloses) {

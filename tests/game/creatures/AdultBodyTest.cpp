@@ -68,6 +68,32 @@ TEST_P(AdultBody, FollowsTheFingerFliesAtTheCappedSpeedAndLandsOnItsHooves) {
     EXPECT_LT(animal.Position().x, -10);
 }
 
+TEST_P(AdultBody, ThrownStraightUpItComesDownWithoutLeavingTheView) {
+    Enter(GetParam(), Adults(1));
+    RunSeconds(2.5);
+    BaseAnimalBehaviour& animal = Adult();
+    const float x = Camera::Main()->ViewportToWorld({0.5f, 0.5f}).x;
+    animal.SetPosition(Floor(x, -1));
+    RunFrames(2);
+    PickUp(animal);
+    InputFeed::FingerMove(0, OnScreen({x, 9, 0}));
+    RunFrames();
+    InputFeed::FingerUp(0, OnScreen({x, 9, 0}));
+    RunUntil(animal, GetBackUp, 0.1);
+
+    float highest = animal.Position().y;
+    RunUntil(
+        [&] {
+            highest = std::max(highest, animal.Position().y);
+            return animal.State() != GetBackUp;
+        },
+        4);
+    // At its highest at least a unit of it is still in sight, and it lands as usual.
+    EXPECT_LT(highest, Camera::Main()->ViewportToWorld({0.5f, 1}).y - 1);
+    EXPECT_GT(highest, 5);
+    EXPECT_NEAR(HeightAboveFloor(animal), 0, 0.05f);
+}
+
 TEST_P(AdultBody, LetGoByARestingFingerOverAnotherItStillReachesTheFloor) {
     Enter(GetParam(), Adults(2));
     RunSeconds(1);

@@ -62,7 +62,8 @@ TEST_F(ProgressionTest, ADailyVisitPaysForANewEggEveryDayUntilAllAreBoughtOrMatc
     const auto& kinds = KindCatalogue::Kinds();
     const auto isForSale = [](const UnicornSpawnData& kind) { return kind.CanPurchase() || kind.parents; };
 
-    Adults adults{UnicornTypes::SmallBlue, UnicornTypes::DedozevAngel};
+    Adults adults{KindCatalogue::KindFrom(UnicornUnlockType::Start),
+                  KindCatalogue::KindFrom(UnicornUnlockType::FreeGift)};
     int coins = 0;
     for (int day = 1; day <= std::ranges::count_if(kinds, isForSale); ++day) {
         coins += income(day, static_cast<int>(adults.size()));
@@ -76,9 +77,18 @@ TEST_F(ProgressionTest, ADailyVisitPaysForANewEggEveryDayUntilAllAreBoughtOrMatc
     }
 }
 
-TEST_F(ProgressionTest, TheShopMarksTheKeyThatHairColouringAsksFor) {
-    const auto* rule = UnlockConditionsManager::TryGetCondition(UnlockCondition::HairColoring);
-    EXPECT_EQ(rule->unicornData->keyType, KeyType::HairColoring);
+TEST_F(ProgressionTest, EachLockHasItsOwnKeyAndTheShopMarksIt) {
+    const UnicornTypes hairKey =
+        UnlockConditionsManager::TryGetCondition(UnlockCondition::HairColoring)->unicornData->unicornType;
+    const auto [portalKey1, portalKey2] = KindCatalogue::PortalKeys();
+    const std::set keys{portalKey1, portalKey2, KindCatalogue::ArcadeKey(), hairKey};
+    EXPECT_EQ(keys.size(), 4u) << "one adult would open two locks";
+
+    const auto marked = [](KeyType key) {
+        return std::ranges::count(KindCatalogue::Kinds(), key, &UnicornSpawnData::keyType);
+    };
+    EXPECT_EQ(marked(KeyType::HairColoring), 1);
+    EXPECT_EQ(UnicornSpawnData::Of(hairKey).keyType, KeyType::HairColoring);
 }
 
 }  // namespace

@@ -94,6 +94,17 @@ TEST_F(WorldTest, TutorialModeLastsThroughTheFirstVisitOnly) {
     EXPECT_FALSE(BaseRoomController::TutorialMode());
 }
 
+TEST_F(WorldTest, AScreenElementFindsWhatStandsBelowIt) {
+    Enter(Scenes::Room);
+    const Object& sign = Make("{position: [-3, 7.5], components: {BoxCollider2D: {size: [1, 1]}}}");
+    RunFrames();
+    const Vec2 pixel = Camera::Main()->WorldToScreen({-3.3f, 7.5f, 0});
+    const Object& over = Make(fmt::format("{{position: [{}, {}], scale: 0.2}}", pixel.x, pixel.y));
+    const Object& beside = Make(fmt::format("{{position: [{}, {}], scale: 0.2}}", pixel.x - 40, pixel.y));
+    EXPECT_EQ(World::GetOverlapBoxObj(over), &sign);
+    EXPECT_EQ(World::GetOverlapBoxObj(beside), nullptr);
+}
+
 TEST_F(WorldTest, ThrownCoinsLandInsideTheRoomAndCollectThemselves) {
     Enter(Scenes::Room);
     World::Instance()->SpawnCoins(30, {BaseRoomController::RoomWidthRight() - 3, 1, 2});

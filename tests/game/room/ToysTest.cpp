@@ -220,6 +220,25 @@ TEST_F(Toys, TheSlingshotWaitsAndThenShootsAgainstThePull) {
     ExpectBackOnTheFloor(animal);
 }
 
+TEST_F(Toys, AHardShotLandsInsideTheRoom) {
+    EnterRoomWithEveryToy();
+    ToyBase& slingshot = *Seats("Slingshot")[0];
+    BaseAnimalBehaviour& animal = Adult(0);
+    Drop(animal, slingshot);
+    ASSERT_TRUE(RunUntil([&] { return slingshot.IsEquipped(); }, 2));
+
+    const auto finger = TouchAt(slingshot.toySnapPosition->Position() - Vec3(6, 5, 0));
+    animal.OnTouch(finger);
+    RunSeconds(0.2);
+    finger->touch.phase = TouchPhase::Ended;
+    // It rises far out of view, and may hit the walls on its way.
+    ASSERT_TRUE(RunUntil([&] { return animal.State() == AnimalState::Walking; }, 8));
+    ExpectBackOnTheFloor(animal);
+    const Object& bounds = **std::ranges::find(Object::Roots(), "Bounds", &Object::Name);
+    EXPECT_LT(animal.Position().x, bounds.FindChild("RightWall")->Position().x);
+    EXPECT_GT(animal.Position().z, bounds.FindChild("FrontWall")->Position().z);
+}
+
 TEST_F(Toys, SharedToysStandStillUntilTheLastSeatIsTaken) {
     EnterRoomWithEveryToy();
     for (const std::string_view toy : {"Seesaw", "Volleyball", "FerrisWheel"}) {

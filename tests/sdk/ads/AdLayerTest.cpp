@@ -19,7 +19,16 @@ class Network final : public AdService {
 public:
     using AdService::AdService;
 
-    void Init() override { state = STATE_ENABLED; }
+    void Init() override {
+        if (!startsUp) {
+            try {
+                throw std::runtime_error("no device");
+            } catch (const std::exception&) {
+                std::throw_with_nested(std::runtime_error("no SDK"));
+            }
+        }
+        state = STATE_ENABLED;
+    }
     void Update() override {}
 
     bool LoadAd(AdData& ad, const std::optional<AdPreferences>&) override {
@@ -39,6 +48,7 @@ public:
         return true;
     }
 
+    bool startsUp = true;
     bool fills = true;
     bool refuses = false;
     std::vector<int> loadTimes;
@@ -52,14 +62,14 @@ protected:
             return fmt::format(R"({{"enabled":true,"ad_network_id":{0},"priority":{0},"key":"k&{0}","type":"{1}"}})",
                                network, type);
         };
-        WriteContent(
-            "sdk/app_config.android",
-            R"({"info":{},"ads":[{"keyword":"reward_coins","ad":[)" + ad(2, "video") + "," + ad(1, "video") + "," +
-                ad(99, "video") + R"(]},{"keyword":"between_scenes","ad":[)" + ad(1, "interstitial") + R"(]}],
-            "ad_networks":[{"ad_network_id":1,"title":"One&x=1","settings":{"enabled":true}},
+        WriteContent("sdk/app_config.android", R"({"info":{},"ads":[{"keyword":"reward_coins","ad":[)" +
+                                                   ad(2, "video") + "," + ad(1, "video") + "," + ad(99, "video") +
+                                                   R"(]},{"keyword":"between_scenes","ad":[)" + ad(1, "interstitial") +
+                                                   R"(]},{"keyword":"start_panel","ad":[)" + ad(1, "panel") + R"(]}],
+            "ad_networks":[{"ad_network_id":1,"title":"One&x=1","settings":{"enabled":true,"allow_no_comp":true}},
                            {"ad_network_id":2,"title":"Two","settings":{"enabled":true,"max_rewarded_video_attempts":3}}],
-            "settings":{)" +
-                moreSettings + R"("ads_enabled":true,"rewarded_ads_enabled":true,"interstitial_ads_enabled":true}})");
+            "settings":{)" + moreSettings + R"("ads_enabled":true,)" +
+                                                   switches + "}}");
         StartDriver();
         RunSeconds(0.2);
     }
@@ -75,6 +85,7 @@ protected:
         return AdServices::ShowAd("reward_coins", [this](bool earned) { results.push_back(earned); });
     }
 
+    std::string switches = R"("rewarded_ads_enabled":true,"interstitial_ads_enabled":true)";
     Network& first = Add(1);
     Network& second = Add(2);
     std::vector<bool> results;
@@ -104,6 +115,49 @@ TEST_F(AdLayerTest, TheWaterfallPassesARefusalMutesAndReportsOnce) {
     EXPECT_THAT(results, ElementsAre(false, true));
 }
 
+TEST_F(AdLayerTest, NoNetworkStartsBeforeTheConsentFlowAndTheBlockersLetIt) {
+    struct Blocker final : IAdServiceInitBlocker {
+        explicit Blocker(int& asked) : asked(asked) {}
+        bool ShouldBlock() override { return ++asked <= 3; }
+        int& asked;
+    };
+    int asked = 0;
+    AdServices::AddInitBlocker(std::make_unique<Blocker>(asked));
+    AdServices::WaitForPrivacySettings(true);
+    Start();
+    AdServices::PrivacySettingsCollected();
+    RunSeconds(1);
+    EXPECT_EQ(asked, 0) << "the settings are locked";
+    AdServices::UnlockPrivacyInit();
+    RunFrames(3);
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(AdServices::ad_services_initialized() || first.state || second.state);
+    EXPECT_EQ(AdServices::state(), AdServices::STATE_WAITING_FOR_PRIVACY_SETTINGS);
+    RunFrames(1);
+    EXPECT_EQ(AdServices::state(), AdServices::STATE_ENABLED);
+    EXPECT_TRUE(first.state && second.state);
+}
+
+TEST_F(AdLayerTest, AnOlderUserGetsOnlyTheNetworksThatAllowIt) {
+    AdServices::WaitForPrivacySettings(false);
+    AdServices::SetAgeOverKidsProtectionLimit(true);
+    AdServices::PrivacySettingsCollected();
+    Start();
+    EXPECT_TRUE(AdServices::age_over_kids_protection_limit());
+    EXPECT_THAT(AdServices::ad_services(), ElementsAre(&first, testing::_));
+    EXPECT_TRUE(ShowRewarded());
+}
+
+TEST_F(AdLayerTest, ANetworkThatFailsToStartIsLeftOutAndSaysWhy) {
+    first.startsUp = false;
+    Start();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Failed to add ad service ID: One&x=1 with error: no SDK", "Inner Exception: no device"));
+    EXPECT_THAT(AdServices::ad_services(), ElementsAre(&second, testing::_));
+    EXPECT_FALSE(AdServices::CanShowAd("between_scenes", true));
+    EXPECT_TRUE(ShowRewarded());
+}
+
 TEST_F(AdLayerTest, TheWatchdogEndsAStuckAdInTheNormalWay) {
     Start();
     ASSERT_TRUE(ShowRewarded());
@@ -124,6 +178,37 @@ TEST_F(AdLayerTest, OnlyForcedAdsWaitForTheTimers) {
     EXPECT_TRUE(AdServices::CanShowAd("reward_coins", true) && !AdServices::CanShowAd("between_scenes"));
     RunSeconds(1);
     EXPECT_TRUE(AdServices::CanShowAd("between_scenes"));
+}
+
+TEST_F(AdLayerTest, TheSwitchesAndAFullVersionKeepToTheirKindsOfAd) {
+    struct Case {
+        bool rewarded;
+        bool interstitial;
+        const char* bundle;
+        std::vector<std::string> allowed;
+    };
+    const std::vector<Case> cases = {
+        {false, true, "com.orvanta.app.vivlets", {"between_scenes", "start_panel"}},
+        {true, false, "com.orvanta.app.vivlets", {"reward_coins", "start_panel"}},
+        {true, true, "com.orvanta.app.vivlets.full", {"start_panel"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.bundle);
+        if (&test != &cases.front()) {
+            Restart();
+            Add(1);
+            Add(2);
+        }
+        Settings::Set("bundle_id", test.bundle);
+        switches =
+            fmt::format(R"("rewarded_ads_enabled":{},"interstitial_ads_enabled":{})", test.rewarded, test.interstitial);
+        Start();
+        std::vector<std::string> allowed;
+        for (const char* keyword : {"reward_coins", "between_scenes", "start_panel"}) {
+            if (AdServices::CanShowAd(keyword, true)) allowed.emplace_back(keyword);
+        }
+        EXPECT_EQ(allowed, test.allowed);
+    }
 }
 
 TEST_F(AdLayerTest, LoadsAreRetriedEverMoreSlowlyAndNoFillShowsNothing) {
@@ -163,10 +248,20 @@ TEST_F(AdLayerTest, TheTrackerGetsEscapedValues) {
 }
 
 TEST_F(AdLayerTest, AnUnusableTrackerAddressDisturbsNothing) {
-    Start(R"("ad_tracker_enabled":true,"ad_tracker_link":"",)");
-    EXPECT_TRUE(ShowRewarded());
-    RunFrames(3);
-    EXPECT_EQ(SavedData::GetInt("total_ads_finished"), 1);
+    const std::array links = {"", "ad_tracker", "file:///ad_tracker"};
+    for (const char* link : links) {
+        SCOPED_TRACE(link);
+        if (link != links.front()) {
+            Restart();
+            Add(1);
+            Add(2);
+        }
+        Start(fmt::format(R"("ad_tracker_enabled":true,"ad_tracker_link":"{}",)", link));
+        const int counted = SavedData::GetInt("total_ads_finished");
+        EXPECT_TRUE(ShowRewarded());
+        RunFrames(3);
+        EXPECT_EQ(SavedData::GetInt("total_ads_finished"), counted + 1);
+    }
 }
 
 TEST_F(AdLayerTest, AdsWatchedAddUpAcrossRunsUnlessTheRecordIsDamaged) {

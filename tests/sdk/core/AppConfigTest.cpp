@@ -122,6 +122,7 @@ TEST_F(AppConfigTest, StartsOverThirtySecondsAfterEverythingHasFailed) {
 
 TEST_F(AppConfigTest, AnAdQualityKeyHoldsTheStateUntilTheServiceAnswersOrFiveSecondsPass) {
     LoadSettings(R"("ad_quality_app_key": "key")");
+    EXPECT_THAT(logged, Contains(testing::HasSubstr("service's SDK is not present")));
     RunSeconds(4.8);
     EXPECT_EQ(AppConfig::state(), AppConfig::STATE_LOADING);
     RunSeconds(0.3);

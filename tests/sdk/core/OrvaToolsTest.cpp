@@ -88,6 +88,12 @@ TEST_F(OrvaToolsTest, TheFirstRunReportsTheRecentAdvertisementThatLedToIt) {
     EXPECT_THAT(heard, ElementsAre("fresh"));
     EXPECT_TRUE(tools.GetInstallTrackerByTarget("com.orvanta.app.vivlets").empty());
     EXPECT_EQ(tools.GetInstallTrackerByTarget("com.korvex.cars").size(), 1u);
+
+    // Unstamped, the record would read as long stale to the app that it advertises.
+    tools.SaveInstallTracker({.keyword = "club", .target = "com.korvex.cars"});
+    const InstallTrackerData saved = tools.GetInstallTrackerByTarget("com.korvex.cars").back();
+    EXPECT_EQ(saved.source, "com.orvanta.app.vivlets");
+    EXPECT_NEAR(saved.timestamp, WallClock::UtcNow().ToUnixSeconds(), 2);
 }
 
 }  // namespace

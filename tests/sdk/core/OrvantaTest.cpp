@@ -1,6 +1,7 @@
 #include "sdk/core/Orvanta.h"
 
 #include "sdk/core/SavedData.h"
+#include "sdk/core/debug/SDKDebug.h"
 #include "tests/support/SdkTest.h"
 
 namespace sdk {
@@ -36,6 +37,15 @@ TEST_F(OrvantaTest, OneDriverRunsTheServicesInOrder) {
     Orvanta::Services().adsPerMinuteTracker.onAppQuit = [] { SavedData::SetInt("AdsPerMinute", 1); };
     Restart();
     EXPECT_TRUE(SavedData::HasKey("AdsPerMinute"));
+}
+
+TEST_F(OrvantaTest, AServiceIsInTestModeOnlyWhileItsSwitchHoldsOne) {
+    SavedData::Init();
+    EXPECT_FALSE(SDKDebug::IsServiceInTestMode(ServiceName::Club));
+    for (const auto& [saved, on] : {std::pair{1, true}, {2, false}, {0, false}}) {
+        SavedData::SetInt("SDKDebugging_Club_enabled", saved);
+        EXPECT_EQ(SDKDebug::IsServiceInTestMode(ServiceName::Club), on) << saved;
+    }
 }
 
 }  // namespace

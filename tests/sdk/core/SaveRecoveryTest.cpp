@@ -114,9 +114,9 @@ TEST_F(SaveRecoveryTest, ReportsAtMostFiveErrorsAndNoStoredValue) {
     const std::string report = Uri::Unescape(services.Requests()[0].target);
     EXPECT_THAT(report, HasSubstr("/v3/insert/temp_event?title=test&bundle_id=com.orvanta.app.vivlets&param1="
                                   "saved_data_error_v2&param2=error_message&event_data=SavedData::GetSavedData: "
-                                  "Failed To read " +
-                                  DataFolder::File(SaveFile::MAIN).string() + " invalid JSON at character"));
+                                  "Failed To read saved_data.json invalid JSON at character"));
     EXPECT_THAT(report, Not(HasSubstr("Matilda")));
+    EXPECT_THAT(logged, testing::Contains(HasSubstr(DataFolder::File(SaveFile::MAIN).string())));
 
     const std::string before = ReadFile(SaveFile::MAIN);
     const SaveFile file(DataFolder::Root(), SaveErrorReports::SendError);

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Strings.h"
 #include "sdk/core/SavedData.h"
@@ -101,6 +102,13 @@ Condition Sound(const Call& call, bool) {
     };
 }
 
+Condition Volume(const Call& call, bool) {
+    return [wanted = call.arguments.Number()] {
+        const float volume = AudioListener::Volume();
+        return Unless(volume == wanted, "the volume is {}", volume);
+    };
+}
+
 Condition Request(const Call& call, bool toEnd) {
     if (!call.driver.services) Fail("this run has no local services");
     return [wanted = Last(call, toEnd), &services = *call.driver.services] {
@@ -182,6 +190,7 @@ std::span<const Command> CheckCommands() {
         {"until text", Until<Text>},       {"expect text", Expect<Text>},
         {"until label", Until<Label>},     {"expect label", Expect<Label>},
         {"until sound", Until<Sound>},     {"expect sound", Expect<Sound>},
+        {"until volume", Until<Volume>},   {"expect volume", Expect<Volume>},
         {"until request", Until<Request>}, {"expect request", Expect<Request>},
         {"expect error", ExpectError},     {"expect no-errors", ExpectNoErrors},
         {"follow", Follow},

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeName.h"
@@ -112,6 +113,7 @@ void Sounds(const Call& call) {
     call.arguments.End();
     call.answer["started"] = std::exchange(call.game.StartedSounds(), {});
     call.answer["looping"] = Audio::Looping();
+    call.answer["volume"] = AudioListener::Volume();
 }
 
 void Errors(const Call& call) {
