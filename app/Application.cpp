@@ -12,6 +12,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/text/Font.h"
 
 namespace app {
 
@@ -28,6 +29,8 @@ void TryScenes() {
     for (const SceneInfo& scene : SceneManager::Scenes()) {
         if (!scene.path.empty()) const Construction trial(Blueprint::ReadScene(Content::Folder(), scene.path));
     }
+    // Texts read the font when they are first drawn, which is too late to refuse a missing one.
+    Font::Get();
 }
 
 }  // namespace
