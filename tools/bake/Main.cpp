@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
     CLI::App* exporting = program.add_subcommand("export", "Writes a picture that is baked already to a PNG.");
     exporting->add_option("name", exported, "The picture")->required();
     exporting->add_option("output", output, "The PNG to write")->required();
+    program.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("vivlets-bake: {}\n", error.what()); });
     CLI11_PARSE(program, argc, argv);
 
     try {

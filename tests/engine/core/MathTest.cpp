@@ -39,6 +39,18 @@ TEST(MathTest, SmoothDampTakesTheShortWayAndSettles) {
     EXPECT_NEAR(angle, 370, 0.01f);
 }
 
+TEST(MathTest, AnglesReadFromZeroTo360AndASlerpStopsAtItsEnd) {
+    const Vec3 read = ToEuler(FromEuler(Vec3(-30, 200, -90)));
+    EXPECT_LT(glm::distance(ToEuler(FromEuler(read)), read), 1e-3f);
+    EXPECT_TRUE(read.x >= 0 && read.y >= 0 && read.z >= 0 && read.x < 360 && read.y < 360 && read.z < 360) << read.z;
+    EXPECT_NEAR(ToEuler(FromEuler(Vec3(0, 0, -90))).z, 270, 1e-3f);
+
+    const Quat from = FromEuler(Vec3(0, 0, 10));
+    const Quat to = FromEuler(Vec3(0, 0, 80));
+    EXPECT_NEAR(ToEuler(Slerp(from, to, 2)).z, 80, 1e-3f) << "twice the way is all of it";
+    EXPECT_NEAR(ToEuler(Slerp(from, to, 0.5f)).z, 45, 1e-3f);
+}
+
 TEST(MathTest, HalvesRoundToEvenAndIntegerRangesExcludeTheTop) {
     EXPECT_THAT((std::vector{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5)}), testing::ElementsAre(0, 2, 2));
     Generator generator(7);

@@ -180,11 +180,17 @@ TEST_F(Drawing, BakedPicturesAreTrimmedAndReadOnlyWhenDrawn) {
                              .inkMax = {100, 200},
                              .size = {200, 200},
                              .pivot = {0.5f, 0}};
+    const std::string garbage(64, 'x');
     SheetPicture lost = shade;
     lost.name = "lost";
-    lost.dataOffset = 1000;
+    lost.dataOffset = pixels.size();
+    lost.dataSize = garbage.size();
     WriteContent("lamp.sheet", PictureSheet{{shade, lost}}.Encode());
-    WriteContent("lamp.pixels", pixels);
+    WriteContent("lamp.pixels", pixels + garbage);
+    WriteContent("torn.sheet", PictureSheet{{shade, lost}}.Encode());
+    WriteContent("torn.pixels", pixels);
+    EXPECT_THAT([] { Picture::Load("torn#shade"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("torn.pixels: is missing or cut short")));
 
     Object& lamp = Make("{name: Lamp, components: [{Sprite: {picture: lamp#shade, flipX: true}}]}");
     Sprite& sprite = lamp.RequireComponent<Sprite>();
