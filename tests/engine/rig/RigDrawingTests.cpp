@@ -50,6 +50,8 @@ TEST_F(RigDrawing, TintsMultiplyDarkColoursFillTheBlackAndASharedSkinChangesInPl
     EXPECT_EQ(At(-0.3f, 1), GREEN);
     rig.SetColor({1, 0, 1, 1});
     EXPECT_EQ(At(-0.3f, 1), BLACK);
+    rig.SetColor({1, 1, 1, 0.5f});
+    EXPECT_NEAR(At(-0.3f, 1).g, 128, 2) << "the puppet fades with its colour's alpha";
 }
 
 TEST_F(RigDrawing, SlotsAreReorderedByClipsAndSortedApartWhenSplit) {

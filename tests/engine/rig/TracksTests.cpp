@@ -157,6 +157,18 @@ TEST_F(RigTracks, AMissingClipOrTrackIsReportedAndChangesNothing) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip 'fly'"), HasSubstr("not 10")));
 }
 
+TEST_F(RigTracks, ClipsAreMeasuredByNameAndAnEmptyNameIsNoClip) {
+    Rig& other = MakeRig("clips: {long: {arm.x: {0: 0, 2.5: 10}}, short: {length: 0.75, arm.x: 1}}");
+    const std::pair<const char*, float> lengths[] = {{"long", 2.5f}, {"short", 0.75f}, {"ramp", 0}, {"", 0}};
+    for (const auto& [name, length] : lengths) EXPECT_EQ(other.ClipLength(name), length) << name;
+
+    const TrackEntry playing = tracks.Play(0, "lean", true);
+    EXPECT_FALSE(tracks.Play(0, "", false));
+    EXPECT_FALSE(tracks.Queue(0, "", false));
+    EXPECT_EQ(tracks.Current(0), playing);
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
 TEST_F(RigTracks, ARigStepsItselfOnlyWhenAskedTo) {
     tracks.Play(0, "ramp", false);
     RunFrames(6);

@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/UILabel.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "tests/engine/ui/UITest.h"
 
 namespace tests {
@@ -69,6 +70,26 @@ TEST_F(LayoutTest, NestedGroupsAndWrappedTextSettleInOneFrame) {
     RunFrames(1);
     EXPECT_GT(Get("Text").Height(), line * 1.5f);
     EXPECT_FLOAT_EQ(Get("Column").Height(), 210 + Get("Text").Height());
+}
+
+TEST_F(LayoutTest, AGridSetUpInCodeIsLaidOutByTheNextFrame) {
+    Show(R"(
+  - name: Grid
+    components: [{RectTransform: {anchor: top-left, pivot: top-left, size: [1000, 600]}}, GridLayout]
+    children:
+      - {name: First, components: [RectTransform]}
+      - {components: [RectTransform]}
+      - {components: [RectTransform]}
+      - {name: Fourth, components: [RectTransform]})");
+    EXPECT_THAT(RectAt("Fourth"), Covers(600, 1186, 700, 1286));
+
+    GridLayout& grid = Get<GridLayout>("Grid");
+    grid.cellSize = {200, 150};
+    grid.spacing = {10, 20};
+    grid.columns = 3;
+    RunFrames(1);
+    EXPECT_THAT(RectAt("First"), Covers(190, 1246, 390, 1396));
+    EXPECT_THAT(RectAt("Fourth"), Covers(190, 1076, 390, 1226));
 }
 
 TEST_F(LayoutTest, AspectFittersFitOrCover) {
