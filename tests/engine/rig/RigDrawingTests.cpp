@@ -73,6 +73,22 @@ TEST_F(RigDrawing, ARemappedAttachmentShowsAnyPictureAtItsOwnSizeAboutItsPivot) 
     for (const auto [x, y, red] : turned) EXPECT_EQ(At(x, y) == RED, red) << "turned, " << x << ", " << y;
 }
 
+TEST_F(RigDrawing, ASkinOutlivesItsPuppetAndTheUnloadingOfAssets) {
+    const std::string path = WriteRig("");
+    const auto make = [&]() -> Rig& {
+        return Make(fmt::format("{{name: Doll, components: [{{Rig: {{rig: {}, selfStepping: false}}}}]}}", path))
+            .RequireComponent<Rig>();
+    };
+    const SkinPtr skin = Dress(make(), {{"body", RED}, {"arm", GREEN}});
+    Object::Find("Doll")->DestroyNow();
+    RunFrames();
+    Assets::UnloadUnused();
+
+    make().GetSkeleton().SetSkin(skin);
+    EXPECT_EQ(At(-0.3f, 1), RED);
+    EXPECT_EQ(At(0.8f, 1), GREEN);
+}
+
 TEST_F(RigDrawing, SlotsAreReorderedByClipsAndSortedApartWhenSplit) {
     Rig& rig = MakeRig("clips: {tuck: {body.above: arm}}");
     Dress(rig, {{"body", RED}, {"arm", GREEN}});
