@@ -176,7 +176,7 @@ void TextLayout::Draw(DrawList& list, const Affine& transform, Color tint) const
     };
     // A faded letter must not show its outline through itself, so each is drawn with its outline in one go. Unfaded,
     // all the outlines come first, so that none covers the letter before it.
-    if (style.outline > 0 && tint.a < 1 && style.outlineColor.a >= 1) {
+    if (style.outline > 0 && tint.a * list.Alpha() < 1 && style.outlineColor.a >= 1) {
         for (const PlacedGlyph& placed : glyphs) {
             Color color = fill(placed);
             color.a *= tint.a;
