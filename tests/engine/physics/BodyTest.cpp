@@ -60,6 +60,25 @@ TEST_F(BodyTest, GlidesEvenlyEvenWhileTheGameClampsItsDepth) {
     }
 }
 
+TEST_F(BodyTest, AnInterpolatedObjectGlidesEveryFrameAndAnotherJumpsFromStepToStep) {
+    for (const bool interpolated : {true, false}) {
+        Body& body = Ball("Ball", {});
+        body.SetUseGravity(false);
+        body.SetInterpolated(interpolated);
+        body.SetVelocity({6, 0, 0});
+        RunFrames(3);
+        std::set<int> moves;
+        for (int frame = 0; frame < 30; ++frame) {
+            const float before = body.Owner().Position().x;
+            RunFrames(1);
+            moves.insert(RoundToInt((body.Owner().Position().x - before) * 100));
+        }
+        const std::set<int> expected = interpolated ? std::set{10} : std::set{0, 12};
+        EXPECT_EQ(moves, expected) << interpolated;
+        body.Owner().DestroyNow();
+    }
+}
+
 TEST_F(BodyTest, BouncesAndTellsBothSides) {
     TouchLog& floor = Listen(Floor());
     Body& ball = Ball("Ball", {0, 5.5f, 0});
