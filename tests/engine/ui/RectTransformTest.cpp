@@ -100,5 +100,19 @@ TEST_F(CanvasTest, TheTopmostGraphicThatCatchesTouchesIsHit) {
     EXPECT_FALSE(Pointers::IsOverUI({200, 1336}));
 }
 
+TEST_F(CanvasTest, ALaterSiblingIsInFrontAndAMovedOneTakesItsNewPlace) {
+    Show(R"(
+  - {name: First, components: [{RectTransform: {anchor: stretch}}, UIImage]}
+  - {name: Second, components: [{RectTransform: {anchor: stretch}}, UIImage]}
+  - {name: Third, components: [{RectTransform: {anchor: stretch}}, UIImage]})");
+    const std::pair<const char*, int> moves[] = {{"Third", 0}, {"First", 2}, {"First", 0}, {"Third", 5}};
+    const char* const fronts[] = {"Second", "First", "Second", "Third"};
+    EXPECT_EQ(HitAt({500, 500}), "Third");
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        Named(moves[i].first).SetSiblingIndex(moves[i].second);
+        EXPECT_EQ(HitAt({500, 500}), fronts[i]) << moves[i].first << " to " << moves[i].second;
+    }
+}
+
 }  // namespace
 }  // namespace tests
