@@ -54,6 +54,15 @@ TEST_F(RectTransformTest, AMovedOrHiddenObjectFollowsItsAnchorWhenTheScreenChang
     EXPECT_EQ(corner.count, 0);
 }
 
+TEST_F(RectTransformTest, APositionIsInScreenPixelsAndAnAnchoredPositionInCanvasUnits) {
+    Screen::SetSize(1024, 768);
+    Show(" [{name: Badge, components: [{RectTransform: {anchor: top-right, at: [-200, -100]}}]}]");
+    EXPECT_EQ(Named("Badge").Position(), Vec3(924, 718, 0));
+    EXPECT_EQ(RectAt("Badge").Center(), Vec2(924, 718));
+    Named("Badge").SetPosition({1000, 700, 0});
+    EXPECT_EQ(Get("Badge").AnchoredPosition(), Vec2(-48, -136));
+}
+
 TEST_F(RectTransformTest, ANewParentKeepsEitherThePlaceOnScreenOrTheAnchoredPosition) {
     Show(R"(
   - {name: Panel, components: [{RectTransform: {anchor: bottom-left, size: [400, 400]}}]}
