@@ -150,6 +150,22 @@ TEST_F(BodyTest, SettingsThatAreSetAgainEveryStepChangeNothing) {
     EXPECT_EQ(roll(true), untouched);
 }
 
+TEST_F(BodyTest, ASphereReshapedAtRunTimeRestsOnItsNewShape) {
+    Floor();
+    Body& ball = Ball("Ball", {0, 0.5f, 0});
+    ball.FreezeRotation(Axes::ALL);
+    const std::tuple<Vec3, float, float> shapes[] = {{Vec3(0, 0.5f, 0), 0.5f, 0},
+                                                     {Vec3(0, 0.5f, 0), 1, 0.5f},
+                                                     {Vec3(0, -0.2f, 0), 0.3f, 0.5f},
+                                                     {Vec3(0), 0.5f, 0.5f}};
+    for (const auto& [center, radius, height] : shapes) {
+        SphereOf(ball).SetCenter(center);
+        SphereOf(ball).SetRadius(radius);
+        Steps(150);
+        EXPECT_NEAR(ball.Position().y, height, 0.01f) << center.y << ", " << radius;
+    }
+}
+
 TEST_F(BodyTest, ABodyMadeKinematicOnContactStopsWhereItIsAndItsSwitchedOffColliderLetsGo) {
     Body& creature = Ball("Creature", {});
     creature.SetKinematic(true);
