@@ -27,7 +27,14 @@ private:
         float share = 0;  ///< How much it follows the next bone instead.
     };
 
-    std::vector<Vec2> pivots;  ///< Of the joints.
+    /// Of the joints, with the ways into and out of each, which halve the joint between them.
+    struct Joint {
+        Vec2 pivot, before, after;
+    };
+    std::vector<Joint> joints;
+    /// A limb that reaches for a target bends sharply at its knees, and creases there. Other chains (hair, tails) are
+    /// drawn wider than their bones, and folding keeps what hangs past a joint.
+    bool creases = false;
     std::vector<Point> points;
     std::vector<std::uint16_t> indices;
     std::vector<Rect> boneAreas;  ///< Round the points that each bone moves.

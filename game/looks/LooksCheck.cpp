@@ -1,5 +1,7 @@
 #include "game/looks/LooksCheck.h"
 
+#include <set>
+
 #include "game/creatures/animation/adult/AdultRigs.h"
 #include "game/looks/catalogue/DressUpDatabase.h"
 #include "game/looks/skins/MannequinSkinController.h"
@@ -35,6 +37,39 @@ std::vector<std::string> WearerSkins(UnicornCategory body) {
     return names;
 }
 
+/// A hairstyle hides the kind's hair only by filling the same places, so each must fill every place that a kind fills
+/// in the slots of hair: those that a hairstyle fills, and all on a bone whose own slot it fills (`tail`, say).
+void RequireHairstylesCover(const RigData& rig, const std::vector<std::string>& wearers) {
+    std::vector<const Skin*> hairstyles;
+    for (const auto& look : ENUM_MEMBERS<Hairstyle>) {
+        if (look.value != Hairstyle::Default) hairstyles.push_back(&RequireSkin(rig, Tailor::SkinName(look.value)));
+    }
+    std::set<int> hairBones, hairSlots;
+    for (const Skin* hairstyle : hairstyles) {
+        for (const Skin::Entry& entry : hairstyle->Entries()) {
+            const Slot& slot = rig.slots[entry.slot];
+            hairSlots.insert(entry.slot);
+            if (slot.name == rig.bones[slot.bone].name) hairBones.insert(slot.bone);
+        }
+    }
+    for (size_t slot = 0; slot < rig.slots.size(); ++slot) {
+        if (hairBones.contains(rig.slots[slot].bone)) hairSlots.insert(static_cast<int>(slot));
+    }
+    std::set<std::pair<int, std::string>> places;
+    for (const std::string& wearer : wearers) {
+        for (const Skin::Entry& entry : RequireSkin(rig, wearer).Entries()) {
+            if (hairSlots.contains(entry.slot)) places.emplace(entry.slot, entry.name);
+        }
+    }
+    for (const Skin* hairstyle : hairstyles) {
+        for (const auto& [slot, name] : places) {
+            if (!hairstyle->Find(slot, name))
+                throw ContentError(fmt::format("the skin '{}' of '{}' leaves '{}' of the slot '{}' to the kind",
+                                               hairstyle->Name(), rig.path, name, rig.slots[slot].name));
+        }
+    }
+}
+
 std::vector<DressUpData> ItemsOfAllSeasons() {
     std::vector<DressUpData> items = DressUpDatabase::Catalogue().defaultDressUps;
     std::ranges::copy(DressUpDatabase::Catalogue().christmasDressUps, std::back_inserter(items));
@@ -47,6 +82,7 @@ void CheckLooksOf(UnicornCategory body) {
     const Asset<RigData> rig = AdultRig(body);
     RequireSkinsOf<Hairstyle>(*rig);
     RequireSkinsOf<BodyPatterns>(*rig);
+    RequireHairstylesCover(*rig, WearerSkins(body));
     for (const auto& slot : ENUM_MEMBERS<ClothesSlot>) {
         const auto templateSkin = Tailor::TemplateSkinName(ClothesItem{.slot = slot.value}.GetDressUpCategory());
         if (!templateSkin.empty()) {

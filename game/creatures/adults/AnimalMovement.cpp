@@ -132,7 +132,8 @@ void BaseAnimalBehaviour::UpdateHops() {
 
     runForce = moveForce * Random::Range(1.f, 2.f);
     PlayAnimation(Animations::Walk, Playback::Loop, LookDirection());
-    hops = {};
+    // The next bout is due a fixed time after this one began.
+    hops = {.boutTimer = hops.boutTimer};
 }
 
 void BaseAnimalBehaviour::TakeManualControl() {

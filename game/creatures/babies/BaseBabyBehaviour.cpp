@@ -1,6 +1,7 @@
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 
 #include "game/creatures/MindBubble.h"
+#include "game/creatures/animation/tint/UnicornEnvironmentListener.h"
 #include "game/creatures/babies/BabyKeys.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -38,6 +39,14 @@ void BaseBabyBehaviour::Describe(Fields& fields) {
     fields.Optional("affectionTime", affectionTime);
     fields.Optional("fadeTime", fadeTime);
     fields.Method("PlayHint", [this] { PlayHint(); });
+}
+
+void BaseBabyBehaviour::Validate() {
+    // With no taps to wait for, an egg would hatch by itself.
+    if (tapToHatchCount < 1) throw ContentError("tapToHatchCount must be 1 or more");
+    if (minSleepTime < WAKE_TIME || maxSleepTime < minSleepTime)
+        throw ContentError(
+            fmt::format("the sleep needs {} s or more to wake up in, and its most no less than its least", WAKE_TIME));
 }
 
 void BaseBabyBehaviour::OnActivated() {
@@ -124,6 +133,10 @@ void UnicornBabyBehaviour::SetAnimalData(const AnimalData& data) {
     animator->Init();
     animator->SetKind(data.type);
     animator->TryPlayCustomAnimation(data.type);
+    if (auto* listener = animator->GetComponent<UnicornEnvironmentListener>()) {
+        listener->TryInitSlots(data.type, true);
+        listener->ForceUpdateVisuals();
+    }
     BaseBabyBehaviour::SetAnimalData(data);
 }
 

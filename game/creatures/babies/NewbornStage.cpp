@@ -21,8 +21,6 @@ namespace {
 constexpr float HEART_TIME = 1.5f;
 constexpr float DRINK_TIME = 6;
 constexpr float DRINK_END_TIME = 2;
-/// The end of each sleep is spent yawning and stretching.
-constexpr float WAKE_TIME = 2;
 
 }  // namespace
 
@@ -127,7 +125,7 @@ void BaseBabyBehaviour::GrowUp() {
     UnlockConditionsManager::UpdateAllConditionStates();
     if (world && adult) world->TryUnlockPortal(*adult);
     AnimalController::OnNewAnimalAdded().Raise();
-    if (world) world->arcadeEntrance->TryUnlockEntrance(*adult);
+    if (world && adult && world->arcadeEntrance) world->arcadeEntrance->TryUnlockEntrance(*adult);
 
     SoundController::PlaySound(Sounds::AnimalBirthday);
     PlayEffect(templateFXGrow);

@@ -6,7 +6,8 @@
 
 namespace game::inline economy {
 
-/// The shop's own counter, since the room's lies under the dim. It follows the balance and flashes with it.
+/// The shop's own counter, since the room's lies under the dim. It follows the balance and flashes with it, and it lies
+/// exactly over the room's counter, so that the player sees one counter come forward rather than two.
 class ShopPopupCoinBar final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -22,6 +23,13 @@ public:
             lerpColor->StartLerp();
             lerpScale->StartLerp();
         });
+    }
+
+    void LateTick() override {
+        const Handle<RectTransform> under = CoinsBar::Counter();
+        if (!under || !CoinsBar::IsActive()) return;
+        const Vec3 there = under->Owner().Position();
+        Owner().SetPosition({there.x, there.y, Owner().Position().z});
     }
 
 private:

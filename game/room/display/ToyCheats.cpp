@@ -21,18 +21,21 @@ void ToyCheats::OnStarted() {
 }
 
 void ToyCheats::UnlockNextGift() {
+    if (!itemsDisplay) return;
     SavedData::SetInt(ItemsDisplayBase::UnlockKey(currentGift++), 1);
     UpdateGifts();
 }
 
 void ToyCheats::UnlockAllGifts() {
+    if (!itemsDisplay) return;
     itemsDisplay->unlockAll = true;
     UpdateGifts();
 }
 
 void ToyCheats::UpdateGifts() {
+    if (!itemsDisplay) return;
     itemsDisplay->DisplayItems();
-    World::Instance()->ExtendRoom();
+    if (World::Instance()) World::Instance()->ExtendRoom();
 }
 
 void ToyCheats::DeleteData() {

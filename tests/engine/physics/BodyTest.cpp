@@ -30,6 +30,22 @@ TEST_F(BodyTest, AForceGivenOnceActsForExactlyOneStep) {
     EXPECT_THROW(body.SetVelocity({NAN, 0, 0}), std::invalid_argument);
 }
 
+TEST_F(BodyTest, DragIsAShareOfTheSpeedASecondAndNeverTurnsItAround) {
+    Body& body = Ball("Ball", {});
+    body.SetUseGravity(false);
+    constexpr int steps = 10;
+    const std::pair<float, float> cases[] = {{0, 4},
+                                             {5, 4 * std::pow(1 - 5 * Time::PHYSICS_STEP, steps)},
+                                             {25, 4 * std::pow(1 - 25 * Time::PHYSICS_STEP, steps)},
+                                             {200, 0}};
+    for (const auto [drag, speed] : cases) {
+        body.SetDrag(drag);
+        body.SetVelocity({4, 0, 0});
+        Steps(steps);
+        EXPECT_NEAR(body.Velocity().x, speed, 1e-4f) << drag;
+    }
+}
+
 TEST_F(BodyTest, GlidesEvenlyEvenWhileTheGameClampsItsDepth) {
     Body& body = Ball("Ball", {});
     body.SetUseGravity(false);

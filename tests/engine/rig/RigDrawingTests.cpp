@@ -2,6 +2,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/rig/BentMesh.h"
 #include "engine/rig/RigPart.h"
 #include "tests/engine/rig/RigTest.h"
 
@@ -80,6 +81,29 @@ clips: {curl: {arm2.rotate: -90}})");
     EXPECT_EQ(At(0.3f, 0), GREEN);
     EXPECT_EQ(At(2, 1.8f), GREEN);
     EXPECT_TRUE(rig.LocalBounds().Contains({2, 1.99f}));
+}
+
+TEST(BentMeshes, TheInsideOfASharpBendCreasesWithoutFolding) {
+    const std::array<Bone, 2> chain{Bone{.pivot = {0, 0}, .tip = {100, 0}, .reachTarget = 3},
+                                    Bone{.pivot = {100, 0}, .tip = {200, 0}}};
+    const BentMesh mesh(Rect{{0, -30}, {200, 30}}, Affine(), chain, 1);
+    const auto turn = [](float degrees) {
+        const Affine about = Affine::At({100, 0}, degrees);
+        return about * Affine::At({-100, 0});
+    };
+    std::vector<MeshVertex> buffer;
+    const auto area = [&](std::span<const MeshVertex> vertices, size_t first) {
+        const std::span<const std::uint16_t> corners = mesh.Indices().subspan(first, 3);
+        const Vec2 a = vertices[corners[0]].position, b = vertices[corners[1]].position,
+                   c = vertices[corners[2]].position;
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    for (const float degrees : {30.f, 90.f, -120.f, 150.f}) {
+        const std::array<Affine, 2> pose{Affine(), turn(degrees)};
+        const std::span<const MeshVertex> vertices = mesh.Deform(pose, buffer);
+        for (size_t first = 0; first < mesh.Indices().size(); first += 3)
+            EXPECT_GE(area(vertices, first), -1e-2f) << degrees << " degrees, triangle " << first / 3;
+    }
 }
 
 }  // namespace

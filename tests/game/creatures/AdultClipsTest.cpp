@@ -76,6 +76,33 @@ TEST_P(AdultClips, PlantedHoovesKeepPaceWithTheGround) {
     }
 }
 
+TEST_P(AdultClips, HoovesThatStandStayPut) {
+    constexpr float STEP = 0.005f, FLOOR = 1e-3f, TOLERANCE = 0.04f;
+    // Gaits move planted hooves at the ground's pace, and the glide of a dance slides them backwards; a melting
+    // puddle and a jelly spread theirs.
+    const testing::Matcher<std::string> moving = testing::ContainsRegex(
+        "^(bodyWalk.*|bodyRun.*|danceMove02|randomSpecialDance|special_ChocoTrick|special_JellyJumping)$");
+    for (const auto& clip : Clips()) {
+        if (moving.Matches(clip->name)) continue;
+        for (const char* hoof : HOOVES) {
+            float slide = 0, worst = 0, when = 0;
+            for (float time = 0; time + STEP < clip->length; time += STEP) {
+                Pose(*clip, time);
+                const Vec2 before = SoleOffset(hoof);
+                Pose(*clip, time + STEP);
+                const Vec2 after = SoleOffset(hoof);
+                if (std::max(std::abs(before.y), std::abs(after.y)) > FLOOR) {
+                    slide = 0;  // Lifted: it may land elsewhere.
+                    continue;
+                }
+                slide += after.x - before.x;
+                if (std::abs(slide) > std::abs(worst)) std::tie(worst, when) = std::pair(slide, time);
+            }
+            EXPECT_LT(std::abs(worst), TOLERANCE) << clip->name << ", " << hoof << " at " << when;
+        }
+    }
+}
+
 TEST_P(AdultClips, LoopsEndAsTheyBegin) {
     const testing::Matcher<std::string> loops = testing::ContainsRegex(
         "^(body(Walk|Run|Idle|Lay|Sit|InTheAir|PickUp|Select|Look|Head|Fawn)|dance|karaoke|wing|hairShake|face)");
@@ -91,6 +118,26 @@ TEST_P(AdultClips, LoopsEndAsTheyBegin) {
             const float jump = glm::distance(first[i] * point, skeleton.BoneTransforms()[i] * point);
             EXPECT_LT(jump, 2) << clip->name << ", " << bones[i].name;
             if (jump >= 2) break;
+        }
+    }
+}
+
+TEST_P(AdultClips, OnlyTheDyesColourTheHair) {
+    const RigData& rig = skeleton.Data();
+    std::vector<std::pair<size_t, std::string>> hairColours;
+    for (const char* piece : {"fringe", "mane", "tail"}) {
+        for (const char* twin : {"", "-grey", "-shine"}) {
+            const std::string slot = std::string(piece) + twin;
+            hairColours.emplace_back(rig.SlotProperties(rig.FindSlot(slot)), slot);
+        }
+    }
+    for (const auto& clip : Clips()) {
+        if (clip->name.starts_with("hairColor") && !clip->name.starts_with("hairColorRemove")) continue;
+        for (const ClipChannel& channel : clip->channels) {
+            for (const auto& [first, slot] : hairColours) {
+                const auto property = static_cast<size_t>(channel.property);
+                EXPECT_FALSE(property >= first && property < first + SLOT_PROPERTIES) << clip->name << ", " << slot;
+            }
         }
     }
 }

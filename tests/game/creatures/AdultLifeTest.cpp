@@ -71,6 +71,31 @@ TEST_F(AdultLife, TheEndOfADanceIsReportedOnceHoweverItComes) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(AdultLife, TheJellyKindHopsEveryEightSecondsOfWalking) {
+    Enter(Scenes::Room, {{"AnimalId", "1"}, {"BackstageVisited", "1"}, {"TallJelly_IAP", "3"}});
+    BaseAnimalBehaviour& jelly = Adult();
+    // Back and forth, so that it never stops walking.
+    std::function<void()> pace = [&] {
+        jelly.ForceMoveToTarget(Floor(jelly.Position().x < 0 ? 4 : -4, 0), [&] { pace(); });
+    };
+    jelly.TakeManualControl();
+    pace();
+
+    // A bout starts with a push of three to four times its walking force; the hops within it come under a second apart.
+    std::vector<double> bouts;
+    double lastPush = -10;
+    for (double seconds = 0; seconds < 26; seconds += FRAME) {
+        RunFrames();
+        if (jelly.runForce < 3 * jelly.MoveForce()) continue;
+        if (seconds - lastPush > 2) bouts.push_back(seconds);
+        lastPush = seconds;
+    }
+    ASSERT_EQ(bouts.size(), 3u);
+    EXPECT_NEAR(bouts[0], 8, 0.1);
+    EXPECT_NEAR(bouts[1] - bouts[0], 8, 0.1);
+    EXPECT_NEAR(bouts[2] - bouts[1], 8, 0.1);
+}
+
 TEST_F(AdultLife, TwoThatBumpSideBySideFaceEachOtherAndTalk) {
     Enter(Scenes::Room, Adults(2));
     BaseAnimalBehaviour &walker = Adult(0), &other = Adult(1);

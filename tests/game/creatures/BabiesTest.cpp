@@ -1,7 +1,10 @@
 #include "engine/platform/Preferences.h"
+#include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/economy/seasons/EnvironmentEffect.h"
+#include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/ui/timers/Timer.h"
 #include "tests/support/GameTest.h"
@@ -68,6 +71,40 @@ TEST_F(BabiesTest, EggsTakeFreeSlotsAndAKindIsLaidOnlyOnce) {
     expectApart();
 }
 
+TEST_F(BabiesTest, TheCheckWantsASlotForThePresentRoomAroundEveryEggAndTapsToHatch) {
+    const auto roster = [](int count, float last) {
+        std::vector<float> xs;
+        for (int slot = 0; slot + 1 < count; ++slot) xs.push_back(static_cast<float>(slot) * 1.2f);
+        xs.push_back(last);
+        return fmt::format("template: creatures/roster\ncomponents: {{AnimalController: {{eggPositions: [{}]}}}}",
+                           fmt::join(xs, ", "));
+    };
+    const auto egg = [](std::string_view fields) {
+        return fmt::format("template: creatures/babies/baby\ncomponents: {{UnicornBabyBehaviour: {{{}}}}}", fields);
+    };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {roster(30, 40), ""},
+        {roster(29, 40), "eggPositions needs 30 or more slots"},
+        {roster(30, 10.3f), "the egg slots at x 9.6 and 10.3 are less than 1 apart"},
+        {egg("tapToHatchCount: 1, minSleepTime: 2, maxSleepTime: 2"), ""},
+        {egg("tapToHatchCount: 0"), "tapToHatchCount must be 1 or more"},
+        {egg("minSleepTime: 1.5"), "the sleep needs 2 s or more"},
+        {egg("minSleepTime: 6, maxSleepTime: 5"), "the sleep needs 2 s or more"},
+    };
+    for (const auto& [text, problem] : cases) {
+        WriteContent("bad.template.yaml", text);
+        Assets::UnloadUnused();
+        std::string found;
+        try {
+            Construction(*Template::Load("bad")).Validate();
+        } catch (const ContentError& error) {
+            found = error.what();
+        }
+        EXPECT_THAT(found, testing::HasSubstr(problem)) << text;
+        EXPECT_EQ(found.empty(), problem.empty()) << found;
+    }
+}
+
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {
     Enter(Scenes::Room, {{"dailyBonusIndex", "-1"}});
     EXPECT_EQ(AnimalController::GetAnimalLifeType(DedozevBee), AnimalLifeTypes::Egg);
@@ -93,6 +130,21 @@ TEST_F(BabiesTest, EveryKindHatchesAndGrowsUp) {
     RunFrames();
     EXPECT_EQ(AnimalController::TotalAnimalCount(), std::ssize(AllKinds()));
     EXPECT_EQ(Object::FindComponent<BaseBabyBehaviour>(), nullptr);
+}
+
+TEST_F(BabiesTest, ANewbornGrowsUpInTheArcadeRoomToo) {
+    // The arcade room has no door to itself for the new adult to open.
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
+                               {"SmallBlue", "1"},
+                               {"AnimalId", "1"},
+                               {"babyType0", "Newborn"},
+                               {"babyStatus0", "2"}});
+    ASSERT_EQ(AnimalController::BabyAnimals().size(), 1);
+    Newest().NewbornCanGrow();
+    Newest().OnTouch({});
+    RunFrames();
+    EXPECT_EQ(Object::FindComponent<BaseBabyBehaviour>(), nullptr);
+    EXPECT_EQ(AnimalController::GetAnimalLifeType(SmallBlue), AnimalLifeTypes::Adult);
 }
 
 TEST_F(BabiesTest, AfterTheFirstVisitANewbornNeedsThreeMealsAndSleepsOffEach) {
@@ -122,6 +174,24 @@ TEST_F(BabiesTest, AMealThatIsCutShortCountsAndResumesAsSleep) {
     EXPECT_EQ(SavedData::GetInt("feedToGrowCounter0"), 1);
     RunSeconds(10.1);
     EXPECT_TRUE(Newest().CanEat());
+}
+
+TEST_F(BabiesTest, TheEveningSparesWhatGlowsOnANewborn) {
+    Enter(Scenes::Room);
+    ContentTypes::AddComponents<EnvironmentEffect>();
+    auto& evening =
+        Make(R"(components: [{EnvironmentEffect: {effectType: ChristmasSunset, objectColor: [0.5, 0.5, 1, 1]}}])")
+            .RequireComponent<EnvironmentEffect>();
+    The<EnvironmentEffectController>().SetSnowGlobeEffect(evening);
+    Rig& fiery = *Lay(SmallFiery).Owner().GetComponentInChildren<Rig>();
+    Rig& plain = *Lay(SmallMint).Owner().GetComponentInChildren<Rig>();
+    evening.ShowEffect();
+    const auto redOf = [](Rig& rig, const char* slot) {
+        return rig.GetSkeleton().SlotColor(rig.Data().FindSlot(slot)).r;
+    };
+    EXPECT_EQ(redOf(fiery, "body"), 0.5f);
+    EXPECT_EQ(redOf(fiery, "mane"), 1);
+    EXPECT_EQ(plain.color.r, 0.5f);
 }
 
 TEST_F(BabiesTest, AHiddenEggStaysUntouchableWhenADragEnds) {

@@ -56,7 +56,7 @@ TEST_F(FairyTest, PickedUpDuringTheGreetingSheIsNotLeftSittingInTheAir) {
     EnterFirstTime();
     RunSeconds(0.5);
     Fairy().BeginDragging(Fairy().Position());
-    Fairy().SetPosition({-5, 4, -2});
+    Fairy().SetPosition({5, 4, -2});
     EXPECT_FALSE(Within(3, [] { return Fairy().IsIn({State::IdleAtHome}); }));
     EXPECT_FALSE(CameraMovement::IsFollowing());
     EXPECT_EQ(The<FairyGirlHome>().State(), FairyGirlHomeState::Empty);

@@ -1,5 +1,6 @@
 #include "game/economy/coins/CoinsBar.h"
 #include "game/economy/coins/PopupCoinsController.h"
+#include "game/economy/shop/ShopPopupCoinBar.h"
 #include "game/frame/rooms/World.h"
 #include "game/frame/scenery/WorldCoin.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -63,6 +64,19 @@ TEST_F(CoinsTest, ASecondBarGoesWithoutTouchingTheBalance) {
     EXPECT_FALSE(copy);
     EXPECT_TRUE(CoinsBar::IsActive());
     EXPECT_EQ(SavedTotal(), 5);
+}
+
+TEST_F(CoinsTest, TheShopsCounterLiesExactlyOverTheRoomsOnEveryScreen) {
+    Enter(Scenes::Room);
+    PopupsManager::TryShowPopup(Popups::Shop);
+    const RectTransform& shops = RectOf(*Object::FindComponents<ShopPopupCoinBar>().at(0));
+    for (const auto [width, height] : {std::pair{1280, 720}, {960, 720}, {1680, 720}}) {
+        Screen::SetSize(width, height);
+        RunFrames(60);
+        const Rect under = CoinsBar::Counter()->ScreenRect(), over = shops.ScreenRect();
+        EXPECT_NEAR(glm::distance(over.min, under.min), 0, 0.5f) << width << " x " << height;
+        EXPECT_NEAR(glm::distance(over.max, under.max), 0, 0.5f) << width << " x " << height;
+    }
 }
 
 TEST_F(CoinsTest, ABonusIsPaidOnceHoweverItsPopupGoes) {

@@ -37,6 +37,32 @@ TEST_F(RoomWidgets, ADropPlaceSwellsUnderWhatItWelcomes) {
     }
 }
 
+TEST_F(RoomWidgets, APieceWithSeveralDropPlacesSwellsWithTheOneBeingHovered) {
+    Enter(Scenes::Room);
+    const Object& bed = Make(R"(
+        position: [0, 40]
+        components: {ScaleByZWithMultipleHoverFeedbacks: {hoverFeedbacks: [Head, Foot]}}
+        children:
+          - {name: Head, position: [-2, 0], components: {CircleCollider2D: {}, MultipleHoverFeedback: {}}}
+          - {name: Foot, position: [2, 0], components: {CircleCollider2D: {}, MultipleHoverFeedback: {}}})");
+    Object& creature = Make("{position: [-2, 40], tags: [Unicorn]}");
+    BaseRoomController::SetDraggingObject(creature);
+    RunSeconds(0.5);
+    EXPECT_NEAR(bed.LocalScale().x, 1.1f, 0.005);
+
+    // The place that is left reports its shrinking, which must not pull the piece down while the other one swells.
+    creature.SetX(bed.FindDescendant("Foot")->Position().x);
+    for (int step = 0; step < 5; ++step) {
+        RunSeconds(0.1);
+        EXPECT_GT(bed.LocalScale().x, 1.04f) << step;
+    }
+    EXPECT_NEAR(bed.LocalScale().x, 1.1f, 0.005);
+
+    BaseRoomController::RemoveDraggingObject();
+    RunSeconds(0.5);
+    EXPECT_NEAR(bed.LocalScale().x, 1, 0.005);
+}
+
 TEST_F(RoomWidgets, AThingIsStoodOnTheFloorAndItsPlaceIsSavedEachSecond) {
     Enter(Scenes::Room);
     Object& crate = Make("{position: [1.234, 9, -4], components: [PutObjectOnGround]}");

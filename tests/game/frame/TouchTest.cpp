@@ -1,8 +1,11 @@
+#include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/Pointers.h"
 #include "engine/platform/Preferences.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/ColliderEvents.h"
 #include "game/frame/colliders/CollisionBase.h"
+#include "game/frame/input/DragThreshold.h"
 #include "game/frame/input/DraggableObject.h"
 #include "game/frame/input/Dragging.h"
 #include "game/frame/input/InputManager.h"
@@ -148,6 +151,16 @@ TEST_F(TouchTest, ASprungBodyIsPulledAlongUntilItIsLetGo) {
     finger->screenPos = Pixel({0, 0});
     RunFrames();
     EXPECT_NEAR(Object::Find("Hand")->Position().x, 5, 1e-3f);
+}
+
+TEST_F(TouchTest, TheUIDragThresholdGrowsWithTheScreensDensity) {
+    // Halves round to the even pixel.
+    for (const auto& [dpi, pixels] : {std::pair{100.f, 8.f}, {200.f, 16.f}, {106.25f, 8.f}, {118.75f, 10.f}}) {
+        Screen::SetDpi(dpi);
+        Object& threshold = Make("components: [DragThreshold]");
+        EXPECT_EQ(Pointers::DragThreshold(), pixels) << dpi;
+        threshold.Destroy();
+    }
 }
 
 using AnalyticsTest = GameTest;

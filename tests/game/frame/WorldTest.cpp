@@ -96,9 +96,9 @@ TEST_F(WorldTest, TutorialModeLastsThroughTheFirstVisitOnly) {
 
 TEST_F(WorldTest, AScreenElementFindsWhatStandsBelowIt) {
     Enter(Scenes::Room);
-    const Object& sign = Make("{position: [-3, 7.5], components: {BoxCollider2D: {size: [1, 1]}}}");
+    const Object& sign = Make("{position: [3, 7.5], components: {BoxCollider2D: {size: [1, 1]}}}");
     RunFrames();
-    const Vec2 pixel = Camera::Main()->WorldToScreen({-3.3f, 7.5f, 0});
+    const Vec2 pixel = Camera::Main()->WorldToScreen({2.7f, 7.5f, 0});
     const Object& over = Make(fmt::format("{{position: [{}, {}], scale: 0.2}}", pixel.x, pixel.y));
     const Object& beside = Make(fmt::format("{{position: [{}, {}], scale: 0.2}}", pixel.x - 40, pixel.y));
     EXPECT_EQ(World::GetOverlapBoxObj(over), &sign);

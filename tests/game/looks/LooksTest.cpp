@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
 #include "game/creatures/animation/adult/AdultRigs.h"
@@ -9,6 +11,7 @@
 #include "game/looks/skins/UnicornSkinController.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Golden.h"
+#include "tests/support/SourceTree.h"
 
 namespace tests {
 namespace {
@@ -191,6 +194,16 @@ TEST_F(LooksTest, TheCheckNoticesABodyWithoutItsSkins) {
     WriteContent("creatures/rigs/tall.rig.yaml", "base: creatures/rigs/small");
     EXPECT_THAT([] { CheckLooksOf(UnicornCategory::Tall); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("no skin 'tallSkins/")));
+}
+
+TEST_F(LooksTest, TheCheckNoticesAKindsHairThatAHairstyleWouldLeave) {
+    std::ifstream file(SourceDir() / "content/creatures/rigs/small.rig.yaml");
+    std::string rig{std::istreambuf_iterator<char>(file), {}};
+    const std::string blue = "creatures/kinds@SmallBlue";
+    rig.replace(rig.find(blue), blue.size(), "[" + blue + R"(, {tailTrim.bow: "effects/effects#star"}])");
+    WriteContent("creatures/rigs/small.rig.yaml", rig);
+    EXPECT_THAT([] { CheckLooksOf(UnicornCategory::Small); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("leaves 'bow' of the slot 'tailTrim' to the kind")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/rooms/World.h"
 #include "game/room/display/ItemsDisplay.h"
+#include "game/room/display/ToyCheats.h"
 #include "game/room/toys/ToyBase.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "game/room/toys/loose/ToyBox.h"
@@ -274,6 +275,31 @@ TEST_F(Toys, TheWheelTurnsTheMusicDownForTheLengthOfARide) {
     EXPECT_FLOAT_EQ(loudness(), usual);
 }
 
+TEST_F(Toys, AGroundTakesASeatedCreatureOffWhereItTouchesAndLeavesOthersBe) {
+    EnterRoomWithEveryToy();
+    ToyBase& swing = *Seats("Swing")[0];
+    BaseAnimalBehaviour &rider = Adult(0), &walker = Adult(1);
+    Drop(rider, swing);
+    ASSERT_TRUE(RunUntil([&] { return swing.IsEquipped(); }, 2));
+    const auto ground = [](const BaseAnimalBehaviour& under) {
+        const Vec3 at = under.Position();
+        Make(fmt::format(
+            "position: [{}, {}, 0]\ncomponents: [{{BoxCollider2D: {{size: [3, 6], trigger: true}}}}, Ground2D]", at.x,
+            at.y));
+    };
+    ground(walker);
+    RunFrames(2);
+    EXPECT_EQ(walker.State(), AnimalState::ManualControl);
+
+    const Vec3 touched = rider.Position();
+    ground(rider);
+    RunFrames(2);
+    EXPECT_EQ(swing.State(), ToyState::Removing);
+    EXPECT_NEAR(swing.beginPos.x, touched.x + 0.25f, 0.05f);
+    EXPECT_FLOAT_EQ(swing.beginPos.y, RoomRestrictions::GetYFromZ(swing.beginPos.z));
+    ExpectBackOnTheFloor(rider);
+}
+
 TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     EnterRoomWithEveryToy();
     BaseAnimalBehaviour& animal = Adult(1);
@@ -313,6 +339,24 @@ TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
 
     Display().UnlockItem(0);
     EXPECT_EQ(std::ranges::count(Object::Roots(), "Trampoline", &Object::Name), 1);
+}
+
+TEST_F(Toys, TheCheatsGiveTheToysInOrderAndNothingWithoutADisplay) {
+    ToyCheats& lost = Make("components: [ToyCheats]").RequireComponent<ToyCheats>();
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Items display not found")));
+    lost.UnlockNextGift();
+    lost.UnlockAllGifts();
+    EXPECT_EQ(SavedData::GetInt(ItemsDisplayBase::UnlockKey(0)), 0);
+
+    EnterRoom();
+    ToyCheats& cheats = The<ToyCheats>();
+    for (int press = 0; press < 3; ++press) cheats.UnlockNextGift();
+    for (const auto [level, toy] : {std::pair{0, "Trampoline"}, {1, "Piano"}, {2, "BubbleMachine"}}) {
+        EXPECT_EQ(SavedData::GetInt(ItemsDisplayBase::UnlockKey(level)), 1) << level;
+        EXPECT_EQ(std::ranges::count(Object::Roots(), toy, &Object::Name), 1) << toy;
+    }
+    EXPECT_EQ(SavedData::GetInt(ItemsDisplayBase::UnlockKey(3)), 0);
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST_F(PopupFrame, ShowClosesOthersWithEventsAndTryShowWithout) {
     EXPECT_FALSE(Named("Dim").IsActive());
 }
 
+TEST_F(PopupFrame, ItsCloseButtonLeavesTheClickToTheClose) {
+    PopupsManager::ShowPopup(Popups::Shop);
+    RunSeconds(0.6);
+    SoundsStarted();
+    Tap("CloseButton");
+    EXPECT_FALSE(PopupsManager::HasActivePopup());
+    EXPECT_EQ(SoundsStarted(), 1u) << "one click, not two at once";
+}
+
 TEST_F(PopupFrame, AFailedRequestLeavesNoDimBehind) {
     PopupsManager::ShowPopup(Popups::Shop);
     EXPECT_FALSE(PopupsManager::TryShowPopup<PopupMinigameWin>(Popups::Shop));

@@ -13,8 +13,8 @@ constexpr float STEP_OFF = 0.25f;
 
 }  // namespace
 
-void Ground2D::OnContactBegin2D(const Contact2D& contact) {
-    const auto* const animal = contact.other.GetComponent<BaseAnimalBehaviour>();
+void Ground2D::Touched(Collider2D& other) {
+    const auto* const animal = other.GetComponent<BaseAnimalBehaviour>();
     if (!animal || !animal->activeToy) return;
     const Vec3 position = animal->Position();
     animal->activeToy->beginPos = {position.x + STEP_OFF, RoomRestrictions::GetYFromZ(position.z), position.z};

@@ -29,6 +29,8 @@ constexpr float SMOKE_RISE = 0.35f;
 constexpr float SMOKE_DEPTH = 1;
 constexpr float SMOKE_LINGERS = 1;
 constexpr Vec3 THROW{-9, 6.6f, -2.4f};
+/// Until the taps speed the belt up, the creature runs its clip a little slow, as if finding its feet.
+constexpr float FIRST_STRIDE_SPEED = 0.75f;
 constexpr float FLIGHT_TIME = 0.6f;
 
 }  // namespace
@@ -56,7 +58,7 @@ void ToyTreadmill::BeginToyAnimation() {
     isRunning = true;
     preLoop.Stop();
     StartLoop(Sounds::TreadmillRun);
-    animal->PlayAnimation(Animations::TreadmillRun, Playback::Loop, Direction::Right);
+    animal->PlayAnimation(Animations::TreadmillRun, Playback::Loop, Direction::Right).SetTimeScale(FIRST_STRIDE_SPEED);
 }
 
 void ToyTreadmill::StopToyAnimation() {
