@@ -72,24 +72,31 @@ TEST_F(LayoutTest, NestedGroupsAndWrappedTextSettleInOneFrame) {
     EXPECT_FLOAT_EQ(Get("Column").Height(), 210 + Get("Text").Height());
 }
 
-TEST_F(LayoutTest, AGridSetUpInCodeIsLaidOutByTheNextFrame) {
+TEST_F(LayoutTest, AGridFillsItsColumnsRowByRowAndTakesACellSizeSetInCodeByTheNextFrame) {
     Show(R"(
   - name: Grid
-    components: [{RectTransform: {anchor: top-left, pivot: top-left, size: [1000, 600]}}, GridLayout]
+    components:
+      - RectTransform: {anchor: bottom-left, pivot: bottom-left, size: [1000, 1000]}
+      - GridLayout: {columns: 3, spacing: [10, 20], padding: 5, align: top-left}
     children:
       - {name: First, components: [RectTransform]}
       - {components: [RectTransform]}
       - {components: [RectTransform]}
-      - {name: Fourth, components: [RectTransform]})");
-    EXPECT_THAT(RectAt("Fourth"), Covers(600, 1186, 700, 1286));
-
-    GridLayout& grid = Get<GridLayout>("Grid");
-    grid.cellSize = {200, 150};
-    grid.spacing = {10, 20};
-    grid.columns = 3;
+      - {components: [RectTransform]}
+      - {name: Fifth, components: [RectTransform]}
+      - {components: [RectTransform]}
+      - {name: Seventh, components: [RectTransform]})");
+    const std::tuple<const char*, Rect, Rect> cells[] = {
+        {"First", {{5, 895}, {105, 995}}, {{5, 945}, {205, 995}}},
+        {"Fifth", {{115, 775}, {215, 875}}, {{215, 875}, {415, 925}}},
+        {"Seventh", {{5, 655}, {105, 755}}, {{5, 805}, {205, 855}}},
+    };
+    for (const auto& [name, before, after] : cells)
+        EXPECT_THAT(RectAt(name), Covers(before.min.x, before.min.y, before.max.x, before.max.y)) << name;
+    Get<GridLayout>("Grid").cellSize = {200, 50};
     RunFrames(1);
-    EXPECT_THAT(RectAt("First"), Covers(190, 1246, 390, 1396));
-    EXPECT_THAT(RectAt("Fourth"), Covers(190, 1076, 390, 1226));
+    for (const auto& [name, before, after] : cells)
+        EXPECT_THAT(RectAt(name), Covers(after.min.x, after.min.y, after.max.x, after.max.y)) << name;
 }
 
 TEST_F(LayoutTest, AspectFittersFitOrCover) {
