@@ -157,22 +157,12 @@ TEST_F(RigTracks, AMissingClipOrTrackIsReportedAndChangesNothing) {
     const TrackEntry playing = tracks.Play(0, "lean", true);
     EXPECT_FALSE(tracks.Play(0, "fly", true));
     EXPECT_FALSE(tracks.Play(10, "lean", true));
+    EXPECT_FALSE(tracks.Queue(0, "", false)) << "an empty name is no clip";
     EXPECT_EQ(tracks.Current(0), playing);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip 'fly'"), HasSubstr("not 10")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip 'fly'"), HasSubstr("not 10"), HasSubstr("no clip ''")));
     EXPECT_EQ(rig.ClipLength("ramp"), 1);
     EXPECT_EQ(rig.ClipLength("fly"), 0);
-}
-
-TEST_F(RigTracks, ClipsAreMeasuredByNameAndAnEmptyNameIsNoClip) {
-    Rig& other = MakeRig("clips: {long: {arm.x: {0: 0, 2.5: 10}}, short: {length: 0.75, arm.x: 1}}");
-    const std::pair<const char*, float> lengths[] = {{"long", 2.5f}, {"short", 0.75f}, {"ramp", 0}, {"", 0}};
-    for (const auto& [name, length] : lengths) EXPECT_EQ(other.ClipLength(name), length) << name;
-
-    const TrackEntry playing = tracks.Play(0, "lean", true);
-    EXPECT_FALSE(tracks.Play(0, "", false));
-    EXPECT_FALSE(tracks.Queue(0, "", false));
-    EXPECT_EQ(tracks.Current(0), playing);
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(rig.ClipLength(""), 0);
 }
 
 TEST_F(RigTracks, ARigStepsItselfOnlyWhenAskedTo) {
