@@ -28,6 +28,18 @@ struct Record {
     std::vector<int> scores;
 };
 
+struct Shelf {
+    void Describe(Fields& fields) {
+        fields.Optional("top", top);
+        fields.Optional("rows", rows);
+        fields.Optional("width", width);
+    }
+
+    Record top;
+    std::vector<Record> rows;
+    float width = 2;
+};
+
 struct Bell : Component {
     void Describe(Fields& fields) override {
         fields.Optional("clapper", clapper);
@@ -222,6 +234,16 @@ TEST_F(ContentTest, RecordsKeepTheirJsonFormAndForgiveStrangers) {
     for (const char* broken : {"", "{", "[1]", R"({"scores":"many"})"})
         EXPECT_FALSE(Json::Read<Record>(broken)) << broken;
     EXPECT_FALSE(Json::Read<Record>(std::string(100'000, '[')));
+}
+
+TEST_F(ContentTest, AbsentOrNullRecordsAndListsReadAsEmpty) {
+    const std::string empty =
+        R"({"top":{"name":"","mood":0,"at":{"x":0.0,"y":0.0},"scores":[]},"rows":[],"width":2.0})";
+    for (const char* text : {"{}", R"({"top":null,"rows":null})", R"({"top":{},"rows":[],"shelf":{"top":1}})"}) {
+        const std::optional<Shelf> read = Json::Read<Shelf>(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(Json::Write(*read), empty) << text;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Tags.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/AppTest.h"
@@ -259,6 +261,20 @@ TEST_F(ObjectTest, ALogListenerMayItselfLogWithoutEndlessEchoes) {
     Log::Info("call");
     EXPECT_EQ(heard, 4);
     EXPECT_EQ(logged.back(), "echo of echo of echo of call");
+}
+
+TEST_F(ObjectTest, LinesLoggedOnOtherThreadsReachListenersOnTheMainThreadAtTheNextFrame) {
+    std::vector<std::pair<LogType, bool>> heard;
+    const Subscription listening = Log::OnMessage().Subscribe(
+        [&](const LogMessage& message) { heard.emplace_back(message.type, App::IsMainThread()); });
+    std::thread([] {
+        Log::Warning("far");
+        Log::Exception("away");
+    }).join();
+    EXPECT_THAT(heard, IsEmpty());
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre(std::pair(LogType::Warning, true), std::pair(LogType::Exception, true)));
+    EXPECT_THAT(TakeErrors(), ElementsAre("away"));
 }
 
 }  // namespace

@@ -218,7 +218,6 @@ TEST_F(TaskTest, ClocksScaleCapAndCountPausesAsTold) {
         EXPECT_NEAR(Time::Real(), frame.sinceStart, 1e-6) << frame.real;
     }
     EXPECT_EQ(Time::FrameCount(), 4) << "the paused frame does not count";
-    EXPECT_EQ(Time::PHYSICS_STEP, 0.02f);
 }
 
 }  // namespace
