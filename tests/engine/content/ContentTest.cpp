@@ -2,6 +2,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
 #include "engine/content/SceneManager.h"
+#include "engine/core/Tags.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/AppTest.h"
@@ -154,6 +155,22 @@ TEST_F(ContentTest, OnlyKeptRootsAndFreeTasksOutliveALoad) {
     EXPECT_TRUE(Object::Find("Detached") && !Object::Find("Kept while a child"));
     EXPECT_EQ(owned, 0);
     EXPECT_EQ(free, 10);
+}
+
+TEST_F(ContentTest, AnObjectMayCarrySeveralTagsAndIsFoundByAnyOfThemWhileActive) {
+    WriteContent("bells/tagged.template.yaml", "{tags: [Toy, Bell], children: [{name: Inner, tags: [Bottom]}]}");
+    Object& bell = Make("{name: Outer, template: Bells/tagged}");
+    Make("{name: Creature, tags: [Unicorn, Animal]}");
+    EXPECT_THAT(bell.Tags(), ElementsAre("Toy", "Bell"));
+    Object& copy = Clone(bell);
+    EXPECT_THAT(copy.Child(0).Tags(), ElementsAre("Bottom"));
+    copy.DestroyNow();
+    const std::pair<std::string_view, const char*> finds[] = {
+        {"Bell", "Outer"}, {"Bottom", "Inner"}, {"Unicorn", "Creature"}, {"Animal", "Creature"}};
+    for (const auto& [tag, name] : finds) EXPECT_EQ(FindWithTag(tag)->Name(), name) << tag;
+    for (Object* object : {&bell.Child(0), Object::Find("Creature")}) object->SetActive(false);
+    EXPECT_EQ(FindWithTag("Bottom"), nullptr);
+    EXPECT_EQ(FindWithTag("Animal"), nullptr);
 }
 
 TEST_F(ContentTest, TheCheckNamesFileAndLine) {

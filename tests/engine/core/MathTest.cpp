@@ -96,6 +96,19 @@ TEST(MathTest, HalvesRoundToEvenAndIntegerRangesExcludeTheTop) {
     EXPECT_EQ(Generator(14066656).Range(2.f, 5.f), 5) << "a float range includes its top";
 }
 
+TEST(MathTest, ClampsTakeAnUpsideDownRangeAndNearlyEqualVectorsAreEqual) {
+    const std::tuple<float, float, float, float> clamps[] = {{5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10},
+                                                             {5, 3, 1, 1},  {0, 3, 1, 3},   {2, 3, 1, 3}};
+    for (const auto [value, low, high, clamped] : clamps)
+        EXPECT_EQ(Clamp(value, low, high), clamped) << value << " in " << low << ".." << high;
+
+    const Vec3 at(120, -3, 0.5f);
+    EXPECT_TRUE(Approximately(at, at + Vec3(2e-6f, 0, 0)));
+    EXPECT_FALSE(Approximately(at, at + Vec3(1e-3f, 0, 0)));
+    EXPECT_TRUE(Approximately(0.1f + 0.2f, 0.3f));
+    EXPECT_FALSE(Approximately(1000, 1000.01f));
+}
+
 TEST(MathTest, NoiseStaysWithinZeroToOneAndWandersSmoothlyOverAllOfIt) {
     float lowest = 1, highest = 0;
     for (int i = 0; i < 4000; ++i) {

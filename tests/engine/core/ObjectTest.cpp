@@ -1,6 +1,5 @@
 #include <thread>
 
-#include "engine/core/Tags.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/AppTest.h"
 
@@ -195,27 +194,22 @@ TEST_F(ObjectTest, AComponentMaySwitchItselfOffYetItsMethodsAndTasksGoOn) {
     EXPECT_EQ(steps, 6) << "a disabled component's task runs on";
 }
 
-TEST_F(ObjectTest, LookupsGoByInterfaceNamePathIndexAndTag) {
+TEST_F(ObjectTest, LookupsGoByInterfaceNamePathAndIndexAndSkipWhatIsSwitchedOff) {
     Object& room = Make(R"(
         name: Room
         components: [Pad]
         children:
-          - {name: Floor, tags: [Bottom, Wet]}
-          - {name: Shelf, children: [{name: GiftPos}, {name: pod1_snap, tags: [MachinePod]}]}
-          - {name: Hidden, active: false, tags: [Bottom], components: [Pad]})");
+          - {name: Floor}
+          - {name: Shelf, children: [{name: GiftPos}, {name: pod1_snap}]}
+          - {name: Hidden, active: false, components: [Pad]})");
     Object& gift = *room.FindChild("Shelf/GiftPos");
     EXPECT_EQ(gift.GetComponentInParent<ITapped>(), room.GetComponent<Pad>());
     EXPECT_EQ(&room.Child(1).Child(0), &gift);
     EXPECT_EQ(room.FindDescendant("pod1_snap"), Object::Find("pod1_snap"));
     EXPECT_EQ(room.FindChild("GiftPos"), nullptr) << "a child, not a grandchild";
-    EXPECT_TRUE(room.Child(0).HasTag("Bottom") && room.Child(0).HasTag("Wet"));
-    EXPECT_EQ(FindWithTag("MachinePod"), room.FindDescendant("pod1_snap"));
     EXPECT_EQ(Object::Find("Hidden"), nullptr);
     EXPECT_EQ(Object::FindComponents<ITapped>().size(), 1);
     EXPECT_EQ(Object::FindComponents<ITapped>(Search::All).size(), 2);
-
-    room.Child(0).SetActive(false);
-    EXPECT_EQ(FindWithTag("Bottom"), nullptr) << "only active objects are found by tag";
 }
 
 TEST_F(ObjectTest, ReparentingKeepsTheWorldTransformAndSurvivesZeroScale) {
