@@ -123,6 +123,18 @@ TEST_F(MachinesTest, KeysThatGrowUpTogetherTakeTurnsAndGiveTheInputBack) {
     }
 }
 
+TEST_F(MachinesTest, AKeyThatGrowsUpWhileTheOpenedBoxFliesIsLeftFree) {
+    EnterWith({SmallBlue, SmallChonky, TallEmo});
+    The<PortalBox>().OnPointerClick({});
+    AnimalController::CreateAnimalData(SmallChonky, AnimalLifeTypes::Adult, true);
+    BaseAnimalBehaviour& late = *AnimalController::SpawnAdult(Floor(0, -2), SmallChonky, false, true);
+    PortalController::Instance()->TryUnlockPortal(late);
+    RunUntil([] { return PortalController::IsPortalAvailable(); }, 10);
+    RunSeconds(8);
+    EXPECT_TRUE(InputManager::Instance()->IsInputEnabled());
+    EXPECT_TRUE(late.IsEnabled());
+}
+
 TEST_F(MachinesTest, AnAutoOpeningBoxWaitsForInputAndForTheCamera) {
     struct OpenBox final : LockedBox {
         bool AllLocksUnlocked() const override { return true; }
