@@ -19,6 +19,26 @@ TEST(MathTest, EveryEaseIsContinuousFromZeroToOne) {
     EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
 }
 
+TEST(MathTest, EasesTakeTheirTextbookShapes) {
+    const std::tuple<Ease, float, float> cases[] = {
+        {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+        {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InOutQuint, 0.75f, 0.984375f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::InOutBack, 0.25f, -0.0996818f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::InOutBounce, 0.25f, 0.1171875f},
+        {Ease::OutBounce, 0.9f, 0.988125f},
+    };
+    for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Eased(ease, t), expected, 1e-5f) << EnumName(ease) << t;
+}
+
 TEST(MathTest, CurvesClampOrLoopAndDoNotOvershootTheirKeys) {
     const std::vector<Curve::Key> keys = {{0, 0}, {0.2f, 1}, {1, 0.5f}};
     const Curve curve(keys);

@@ -24,6 +24,8 @@ TEST_F(Physics2DTest, QueriesComeFrontFirstAndFollowChangesAtOnce) {
     Collider2D* two[2];
     EXPECT_EQ(Physics2D::OverlapBox({0.7f, 0}, {0.5f, 0.5f}, two).size(), 2);
     EXPECT_THAT(two, ElementsAre(&front, &middle));
+    Collider2D* ten[10];
+    EXPECT_THAT(Physics2D::OverlapCircle({0.7f, 0}, 0.3f, ten), ElementsAre(&front, &middle, &back));
 
     front.SetEnabled(false);
     EXPECT_EQ(Physics2D::OverlapPoint({}), &middle);

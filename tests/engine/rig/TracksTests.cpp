@@ -157,10 +157,12 @@ TEST_F(RigTracks, AMissingClipOrTrackIsReportedAndChangesNothing) {
     const TrackEntry playing = tracks.Play(0, "lean", true);
     EXPECT_FALSE(tracks.Play(0, "fly", true));
     EXPECT_FALSE(tracks.Play(10, "lean", true));
+    EXPECT_FALSE(tracks.Queue(0, "", false)) << "an empty name is no clip";
     EXPECT_EQ(tracks.Current(0), playing);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip 'fly'"), HasSubstr("not 10")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip 'fly'"), HasSubstr("not 10"), HasSubstr("no clip ''")));
     EXPECT_EQ(rig.ClipLength("ramp"), 1);
     EXPECT_EQ(rig.ClipLength("fly"), 0);
+    EXPECT_EQ(rig.ClipLength(""), 0);
 }
 
 TEST_F(RigTracks, ARigStepsItselfOnlyWhenAskedTo) {
