@@ -2,6 +2,8 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
 #include "engine/content/SceneManager.h"
+#include "engine/core/Tags.h"
+#include "engine/core/Time.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/AppTest.h"
 
@@ -90,6 +92,22 @@ TEST_F(ContentTest, ACloneHasThePresentValuesAndRefersToItself) {
     EXPECT_TRUE(original.pitch == 5 && original.clapper->IsActive());
 }
 
+TEST_F(ContentTest, AnObjectMayCarrySeveralTagsAndIsFoundByAnyOfThemWhileActive) {
+    WriteContent("bells/tagged.template.yaml", "{tags: [Toy, Bell], children: [{name: Inner, tags: [Bottom]}]}");
+    Object& bell = Make("{name: Outer, template: Bells/tagged}");
+    Make("{name: Creature, tags: [Unicorn, Animal]}");
+    EXPECT_THAT(bell.Tags(), ElementsAre("Toy", "Bell"));
+    Object& copy = Clone(bell);
+    EXPECT_THAT(copy.Child(0).Tags(), ElementsAre("Bottom"));
+    copy.DestroyNow();
+    const std::pair<std::string_view, const char*> finds[] = {
+        {"Bell", "Outer"}, {"Bottom", "Inner"}, {"Unicorn", "Creature"}, {"Animal", "Creature"}};
+    for (const auto& [tag, name] : finds) EXPECT_EQ(FindWithTag(tag)->Name(), name) << tag;
+    for (Object* object : {&bell.Child(0), Object::Find("Creature")}) object->SetActive(false);
+    EXPECT_EQ(FindWithTag("Bottom"), nullptr);
+    EXPECT_EQ(FindWithTag("Animal"), nullptr);
+}
+
 TEST_F(ContentTest, TheCheckNamesFileAndLine) {
     ASSERT_THAT(CheckContent(), testing::IsEmpty());
     const std::pair<const char*, const char*> cases[] = {
@@ -134,6 +152,31 @@ TEST_F(ContentTest, TheOldSceneEndsWhileStillActiveAndBeforeTheNewBegins) {
                 ElementsAre("A:deactivated", "A:destroyed", "B:created", "B:activated", "B:started"));
     EXPECT_EQ(activeAtEnd, "First");
     EXPECT_TRUE(Object::Find("Kept"));
+}
+
+TEST_F(ContentTest, EveryLoadBuildsTheSceneAfreshAndIsAnnounced) {
+    std::vector<std::string> heard;
+    const Subscription changed =
+        SceneManager::OnActiveSceneChanged().Subscribe([&](const SceneInfo& from, const SceneInfo& to) {
+            heard.push_back(fmt::format("{}>{}", from.index, to.name));
+        });
+    const Subscription loaded =
+        SceneManager::OnSceneLoaded().Subscribe([&](const SceneInfo& scene) { heard.push_back(scene.name); });
+    SceneManager::Load(0);
+    EXPECT_EQ(SceneManager::Active().index, -1) << "a load waits for the frame";
+    RunFrames();
+    Object::Find("A")->SetLocalPosition(Vec3(5));
+    Object::Find("A")->SetName("Moved");
+    Time::SetScale(0.5f);
+
+    SceneManager::Load("First");
+    RunFrames();
+    ASSERT_TRUE(Object::Find("A"));
+    EXPECT_EQ(Object::Find("A")->Position(), Vec3(0));
+    EXPECT_FALSE(Object::Find("Moved"));
+    EXPECT_THAT(heard, ElementsAre("-1>First", "First", "0>First", "First"));
+    EXPECT_EQ(SceneManager::Active().index, 0);
+    EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
 TEST_F(ContentTest, RecordsKeepTheirJsonFormAndForgiveStrangers) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Curve.h"
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
 namespace tests {
@@ -38,12 +39,53 @@ TEST(MathTest, SmoothDampTakesTheShortWayAndSettles) {
     EXPECT_NEAR(angle, 370, 0.01f);
 }
 
+TEST(MathTest, AnglesReadFromZeroTo360AndASlerpStopsAtItsEnd) {
+    const Vec3 read = ToEuler(FromEuler(Vec3(-30, 200, -90)));
+    EXPECT_LT(glm::distance(ToEuler(FromEuler(read)), read), 1e-3f);
+    EXPECT_TRUE(read.x >= 0 && read.y >= 0 && read.z >= 0 && read.x < 360 && read.y < 360 && read.z < 360) << read.z;
+    EXPECT_NEAR(ToEuler(FromEuler(Vec3(0, 0, -90))).z, 270, 1e-3f);
+
+    const Quat from = FromEuler(Vec3(0, 0, 10));
+    const Quat to = FromEuler(Vec3(0, 0, 80));
+    EXPECT_NEAR(ToEuler(Slerp(from, to, 2)).z, 80, 1e-3f) << "twice the way is all of it";
+    EXPECT_NEAR(ToEuler(Slerp(from, to, 0.5f)).z, 45, 1e-3f);
+}
+
 TEST(MathTest, HalvesRoundToEvenAndIntegerRangesExcludeTheTop) {
     EXPECT_THAT((std::vector{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5)}), testing::ElementsAre(0, 2, 2));
     Generator generator(7);
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(generator.Range(-1, 2));
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
+}
+
+TEST(MathTest, ClampsTakeAnUpsideDownRangeAndNearlyEqualVectorsAreEqual) {
+    const std::tuple<float, float, float, float> clamps[] = {{5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10},
+                                                             {5, 3, 1, 1},  {0, 3, 1, 3},   {2, 3, 1, 3}};
+    for (const auto [value, low, high, clamped] : clamps)
+        EXPECT_EQ(Clamp(value, low, high), clamped) << value << " in " << low << ".." << high;
+
+    const Vec3 at(120, -3, 0.5f);
+    EXPECT_TRUE(Approximately(at, at + Vec3(2e-6f, 0, 0)));
+    EXPECT_FALSE(Approximately(at, at + Vec3(1e-3f, 0, 0)));
+    EXPECT_TRUE(Approximately(0.1f + 0.2f, 0.3f));
+    EXPECT_FALSE(Approximately(1000, 1000.01f));
+}
+
+TEST(MathTest, NoiseStaysWithinZeroToOneAndWandersSmoothlyOverAllOfIt) {
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float x = i * 0.013f - 20, y = i * 0.007f + 3;
+        const float here = PerlinNoise(x, y);
+        ASSERT_TRUE(here >= 0 && here <= 1) << x << ", " << y;
+        ASSERT_NEAR(here, PerlinNoise(x + 0.01f, y), 0.05f) << x << ", " << y;
+        ASSERT_NEAR(here, PerlinNoise(x, y + 0.01f), 0.05f) << x << ", " << y;
+        lowest = std::min(lowest, here);
+        highest = std::max(highest, here);
+    }
+    EXPECT_LT(lowest, 0.25f);
+    EXPECT_GT(highest, 0.75f);
+    EXPECT_NE(PerlinNoise(0.5f, 0.5f), PerlinNoise(0.5f, 1.5f)) << "both coordinates count";
 }
 
 }  // namespace

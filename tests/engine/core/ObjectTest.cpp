@@ -57,15 +57,41 @@ TEST_F(ObjectTest, NotificationsMayDestroyAnythingAndThrow) {
         if (what == "tick") throw std::runtime_error("oops");
         if (what == "destroyed") Object::Create("Straggler", &parent).AddComponent<Probe>();
     };
+    std::vector<LogMessage> heard;
+    const Subscription listening =
+        Log::OnMessage().Subscribe([&](const LogMessage& message) { heard.push_back(message); });
     parent.SetActive(true);
     const Probe& bystander = Object::Create("Bystander").AddComponent<Probe>();
     RunFrames();
     EXPECT_EQ(bystander.ticks, 1);
     EXPECT_THAT(TakeErrors(), ElementsAre("oops"));
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].type, LogType::Exception);
+    EXPECT_THAT(heard[0].stack, HasSubstr("of P"));
     EXPECT_THAT(Probe::TakeDiary(), testing::Not(testing::Contains(HasSubstr("C:"))));
 
     parent.DestroyNow();
     EXPECT_EQ(Object::FindComponents<Probe>(Search::All).size(), 1);
+}
+
+TEST_F(ObjectTest, ComponentsAddedOrRemovedAtRunTimeHearOfItInsideTheCallOrAtTheFrameEnd) {
+    Object& on = Object::Create("On");
+    Object& off = Object::Create("Off");
+    off.SetActive(false);
+    on.AddComponent<Probe>();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("On:created", "On:activated"));
+    Probe& waiting = off.AddComponent<Probe>();
+    EXPECT_THAT(Probe::TakeDiary(), IsEmpty()) << "an inactive object creates its components when it is activated";
+    EXPECT_FALSE(waiting.IsCreated());
+
+    Probe& removed = on.AddComponent<Probe>();
+    Probe::TakeDiary();
+    const Handle<Probe> gone = &removed;
+    removed.DestroyComponent();
+    EXPECT_TRUE(gone) << "removal waits for the frame end";
+    RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("On:started", "On:started", "On:deactivated", "On:destroyed"));
+    EXPECT_TRUE(!gone && on.Components().size() == 1 && on.IsActive());
 }
 
 TEST_F(ObjectTest, QuitComesBeforeDestructionAndPauseStopsTicks) {
@@ -115,6 +141,17 @@ TEST_F(ObjectTest, ListenersMayComeAndGoDuringARaise) {
     second = event->Subscribe([&](int) { heard += "2"; });
     for (int round = 0; round < 3; ++round) event->Raise(round);
     EXPECT_EQ(heard, "11L1");
+}
+
+TEST_F(ObjectTest, ALogListenerMayItselfLogWithoutEndlessEchoes) {
+    int heard = 0;
+    const Subscription echoing = Log::OnMessage().Subscribe([&](const LogMessage& message) {
+        ++heard;
+        Log::Info("echo of {}", message.text);
+    });
+    Log::Info("call");
+    EXPECT_EQ(heard, 4);
+    EXPECT_EQ(logged.back(), "echo of echo of echo of call");
 }
 
 }  // namespace

@@ -8,6 +8,12 @@ namespace {
 
 using testing::ElementsAre;
 
+struct Tinted : Component, ITinted {
+    Color GetColor() const override { return color; }
+    void SetColor(Color to) override { color = to; }
+    Color color;
+};
+
 class TaskTest : public AppTest {
 protected:
     Task Waits() {
@@ -33,6 +39,14 @@ protected:
         }
     }
 
+    Task CountsFrames() {
+        Mark();
+        co_await Frames(2);
+        Mark();
+        co_await Frames(3);
+        Mark();
+    }
+
     Task Outer(Task inner) {
         co_await inner;
         Mark();
@@ -50,6 +64,23 @@ TEST_F(TaskTest, WaitsTakeExactlyTheirFrames) {
     RunSeconds(1);
     EXPECT_THAT(frames, ElementsAre(0, 1, 31, 31, 37));
     EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(TaskTest, FramesAreCountedExactlyAndStoppingAllEndsOnlyTheOwnersTasks) {
+    owner.Start(CountsFrames());
+    RunFrames(6);
+    EXPECT_THAT(frames, ElementsAre(0, 2, 5));
+
+    int owned = 0;
+    int free = 0;
+    owner.Start(Forever([&] { ++owned; }));
+    owner.Start(Forever([&] { ++owned; }));
+    const TaskHandle detached = Tasks::Start(Forever([&] { ++free; }));
+    owner.StopAllTasks();
+    RunFrames(2);
+    EXPECT_EQ(owned, 0);
+    EXPECT_EQ(free, 2);
+    detached.Stop();
 }
 
 TEST_F(TaskTest, AnOwnedTaskOutlivesDisablingButNotSwitchingOff) {
@@ -95,6 +126,27 @@ TEST_F(TaskTest, TweensCompleteOnceUnlessCancelled) {
     RunSeconds(1);
     EXPECT_EQ(object.Position().x, 2);
     EXPECT_EQ(completed, "zero pingpong ");
+}
+
+TEST_F(TaskTest, ATweenStartsAfterItsDelayFollowsItsPathAndDiesByItsHandle) {
+    std::string heard;
+    const Tween path = Tween::MoveAlong(object, Vec3(0), Vec3(0, 3, 0), Vec3(3, 3, 0), Vec3(3, 0, 0), 0.5f)
+                           .Delay(0.25f)
+                           .Ease(Ease::OutBack)
+                           .OnStart([&] { heard += "start "; })
+                           .OnComplete([&] { heard += "end "; });
+    const Tween cancelled = Tween::Alpha(object.AddComponent<Tinted>(), 0, 0.5f).OnComplete([&] { heard += "faded "; });
+    RunSeconds(0.2);
+    EXPECT_EQ(heard, "");
+    cancelled.Cancel();
+    EXPECT_FALSE(cancelled.IsRunning());
+    EXPECT_TRUE(path.IsRunning() && Tween::IsTweening(object));
+    RunSeconds(0.25);
+    EXPECT_EQ(heard, "start ");
+    EXPECT_LT(object.Position().y, 0) << "the ease overshoots, and so does the path";
+    RunSeconds(0.5);
+    EXPECT_EQ(heard, "start end ");
+    EXPECT_LT(glm::distance(object.Position(), Vec3(3, 0, 0)), 1e-5f);
 }
 
 TEST_F(TaskTest, TimeScaleZeroHaltsOnlyGameTime) {

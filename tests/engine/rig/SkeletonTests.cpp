@@ -23,6 +23,12 @@ TEST_F(Skeletons, BonesNestAsInTheSheetAndAFollowerKeepsUpThroughMirrorAndFlip) 
     rig.GetSkeleton().SetScaleX(-1);
     RunFrames();
     EXPECT_NEAR(seat.Angles().z, 270, 0.01);
+
+    seat.GetComponent<BoneFollower>()->SetBone("eyes");
+    RunFrames();
+    const Vec2 eyes = Place(rig, "eyes");
+    EXPECT_THAT(seat.Position(), IsAt(eyes.x, eyes.y));
+    EXPECT_GT(glm::distance(eyes, Place(rig, "arm")), 0.5f);
 }
 
 TEST_F(Skeletons, AReachingLegKeepsItsFootPlanted) {
