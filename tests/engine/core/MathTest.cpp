@@ -59,6 +59,39 @@ TEST(MathTest, SmoothDampTakesTheShortWayAndSettles) {
     EXPECT_NEAR(angle, 370, 0.01f);
 }
 
+TEST(MathTest, SmoothDampIsCriticallyDampedAndHeedsItsSpeedLimit) {
+    constexpr float FRAME = 1 / 60.f;
+    const Vec3 goal(10, 0, -10);
+    float x = 0;
+    float speed = 0;
+    Vec3 v(0);
+    Vec3 velocity(0);
+    for (int frame = 1; frame <= 600; ++frame) {
+        const float next = SmoothDamp(x, 1, speed, 0.2f, UNLIMITED, FRAME);
+        ASSERT_TRUE(next >= x && next <= 1) << frame;
+        x = next;
+        if (frame == 12)
+            EXPECT_NEAR(x, 1 - 3 * std::exp(-2.f), 0.01f) << "a critically damped spring at its smooth time";
+        const Vec3 nextV = SmoothDamp(v, goal, velocity, 0.5f, 5, FRAME);
+        ASSERT_LE(glm::dot(goal - v, nextV - goal), 0) << "overshot at frame " << frame;
+        v = nextV;
+        if (frame == 60) EXPECT_LT(glm::length(v), 5.01f) << "no faster than 5 a second";
+    }
+    EXPECT_NEAR(x, 1, 1e-5f);
+    EXPECT_LT(glm::distance(v, goal), 1e-3f);
+    EXPECT_EQ(SmoothDamp(0.5f, 1, speed, 0.2f, UNLIMITED, 0), 0.5f) << "no time, no move";
+}
+
+TEST(MathTest, GradientsBlendBetweenStopsAndHoldTheEnds) {
+    const Gradient gradient({{0.25f, Color(1, 0, 0, 1)}, {0.75f, Color(0, 0, 1, 0)}});
+    const std::pair<float, Color> cases[] = {{-1, Color(1, 0, 0, 1)},
+                                             {0.25f, Color(1, 0, 0, 1)},
+                                             {0.5f, Color(0.5f, 0, 0.5f, 0.5f)},
+                                             {2, Color(0, 0, 1, 0)}};
+    for (const auto& [time, color] : cases) EXPECT_EQ(gradient.Evaluate(time), color) << time;
+    EXPECT_EQ(Gradient().Evaluate(0.5f), Color::White());
+}
+
 TEST(MathTest, AnglesReadFromZeroTo360AndASlerpStopsAtItsEnd) {
     const Vec3 read = ToEuler(FromEuler(Vec3(-30, 200, -90)));
     EXPECT_LT(glm::distance(ToEuler(FromEuler(read)), read), 1e-3f);
@@ -77,6 +110,10 @@ TEST(MathTest, HalvesRoundToEvenAndIntegerRangesExcludeTheTop) {
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(generator.Range(-1, 2));
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
+    EXPECT_EQ(generator.Range(3, 3), 3) << "an empty range gives its bottom";
+    // The first draws of these seeds are the lowest and the highest there are.
+    EXPECT_EQ(Generator(10280323).Range(2.f, 5.f), 2);
+    EXPECT_EQ(Generator(14066656).Range(2.f, 5.f), 5) << "a float range includes its top";
 }
 
 TEST(MathTest, ClampsTakeAnUpsideDownRangeAndNearlyEqualVectorsAreEqual) {

@@ -30,6 +30,24 @@ TEST_F(BodyTest, AForceGivenOnceActsForExactlyOneStep) {
     EXPECT_THROW(body.SetVelocity({NAN, 0, 0}), std::invalid_argument);
 }
 
+TEST_F(BodyTest, BodiesFallByEarthsGravityInFixedStepsOnGameTime) {
+    Body& ball = Ball("Ball", {0, 100, 0});
+    Body2D& disc = Place<CircleCollider2D>("Disc", {5, 100, 0}).Owner().AddComponent<Body2D>();
+    disc.SetGravityScale(2);
+    int steps = 0;
+    App::On(Phase::PhysicsStep, [&] { ++steps; });
+    RunFrames(60);
+    EXPECT_EQ(steps, 50);
+    EXPECT_NEAR(ball.Velocity().y, -9.81f, 1e-3f);
+    EXPECT_NEAR(disc.Velocity().y, -2 * 9.81f, 1e-3f);
+
+    Time::SetScale(0);
+    const Vec3 before = ball.Owner().Position();
+    RunFrames(60);
+    EXPECT_EQ(steps, 50);
+    EXPECT_EQ(ball.Owner().Position(), before);
+}
+
 TEST_F(BodyTest, DragIsAShareOfTheSpeedASecondAndNeverTurnsItAround) {
     Body& body = Ball("Ball", {});
     body.SetUseGravity(false);
