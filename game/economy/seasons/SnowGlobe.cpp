@@ -139,7 +139,9 @@ Task SnowGlobe::Shake() {
     for (int swing = 0; swing < SWINGS; ++swing) {
         Notify(shakeSfx, SoundController::RANDOM_PITCH);
         co_await Tween::RotateZ(Owner(), -ROTATION_AMOUNT, SHAKE_TIME).Ease(Ease::InOutSine);
+        co_await Seconds(SHAKE_TIME);
         co_await Tween::RotateZ(Owner(), ROTATION_AMOUNT, SHAKE_TIME).Ease(Ease::InOutSine);
+        co_await Seconds(SHAKE_TIME);
     }
     co_await Tween::RotateZ(Owner(), 0, 0.2f);
 }

@@ -52,6 +52,34 @@ TEST_F(SeasonsTest, ABurstOutlastsAHiddenHud) {
     EXPECT_EQ(Evening(), 1);
 }
 
+TEST_F(SeasonsTest, ASnowResumedAfterARestartEndsOnTime) {
+    ComeAtChristmas(Scenes::Room);
+    BurstGlobe();
+    RunSeconds(57);
+    ComeAtChristmas(Scenes::Room, 30);
+    EXPECT_EQ(Evening(), 1);
+    RunSeconds(20);
+    EXPECT_EQ(Evening(), 1);
+    RunSeconds(12);
+    EXPECT_EQ(Evening(), 0);
+    EXPECT_FALSE(The<SnowGlobe>().IsReadyToExplode());
+}
+
+TEST_F(SeasonsTest, OnlyAnotherLightEndsTheEvening) {
+    ComeAtChristmas(Scenes::Room);
+    BurstGlobe();
+    EnvironmentEffectController& controller = The<EnvironmentEffectController>();
+    controller.SetEnvironment(EnvironmentEffectType::ChristmasSunset, 1);
+    RunSeconds(1);
+    EXPECT_EQ(controller.CurrentEffectType(), EnvironmentEffectType::ChristmasSunset);
+    EXPECT_EQ(Evening(), 1);
+
+    controller.SetEnvironment(EnvironmentEffectType::Default, 0);
+    RunSeconds(1);
+    EXPECT_EQ(controller.CurrentEffectType(), EnvironmentEffectType::Default);
+    EXPECT_EQ(Evening(), 0);
+}
+
 TEST_F(SeasonsTest, ALanternGlowsWhileHeldByDayAndIsSwitchedInTheEvening) {
     ComeAtChristmas(Scenes::Room);
     Lantern& lantern = The<Lantern>();
