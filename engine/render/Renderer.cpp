@@ -61,6 +61,7 @@ void Renderer::Draw() {
         Guarded([&] { overlay.second(list); });
     }
 
+    textures.EndFrame();
     const FrameGeometry& frame = batcher.Frame();
     device.Draw(frame, size, camera ? camera->background : Color::Black());
     state.stats = {.drawCalls = static_cast<int>(frame.batches.size()),

@@ -41,8 +41,11 @@ TextureCache::~TextureCache() {
 
 void TextureCache::ResetAtlas() {
     EvictUnusedFor(0);
-    atlas.reset();
-    atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
+    waiting.clear();
+    if (!atlas || atlas->Size().y > ATLAS_FIRST_HEIGHT) {
+        atlas.reset();
+        atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
+    }
     packer = ShelfPacker(atlas->Size());
 }
 
@@ -55,8 +58,9 @@ void TextureCache::BeginFrame() {
         if (isOrphan || (entry->ownTexture && frame - entry->lastUsedFrame > STALE_FRAMES)) Evict(*entry);
     }
     std::erase_if(entries, [](const auto& entry) { return !entry->texture; });
-    // Most of it has gone with a scene: give the memory back.
-    if (orphaned > used && atlas->Size().y > ATLAS_FIRST_HEIGHT) ResetAtlas();
+    // Most of it has gone with a scene: start afresh, so that the next scene is not packed round the leftovers of the
+    // last, and give back the memory of a grown atlas.
+    if (orphaned > used) ResetAtlas();
 }
 
 const CachedPicture* TextureCache::Get(const PictureData& picture, float texelsPerPixel) {
@@ -102,7 +106,11 @@ const CachedPicture* TextureCache::Load(const PictureData& picture, int level) {
     const bool isShared =
         Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
     if (const auto corner = isShared ? FindRoom(size + 2) : std::nullopt) {
-        atlas->Upload(WithRim(image), *corner);
+        if (packer.Size() == atlas->Size()) {
+            atlas->Upload(WithRim(image), *corner);
+        } else {
+            waiting.push_back({WithRim(image), *corner});
+        }
         entry->texture = atlas.get();
         entry->slotCorner = *corner;
         entry->slotSize = size + 2;
@@ -119,12 +127,18 @@ const CachedPicture* TextureCache::Load(const PictureData& picture, int level) {
 
 std::optional<glm::ivec2> TextureCache::FindRoom(glm::ivec2 size) {
     if (const auto corner = packer.Allocate(size)) return corner;
-    EvictUnusedFor(atlas->Size().y < ATLAS_ROOMY_HEIGHT ? STALE_FRAMES : 2);
+    EvictUnusedFor(packer.Size().y < ATLAS_ROOMY_HEIGHT ? STALE_FRAMES : 2);
     std::optional<glm::ivec2> corner;
     while (!(corner = packer.Allocate(size)) && packer.Size().y + ATLAS_STEP <= largestSide)
         packer.GrowTo(packer.Size().y + ATLAS_STEP);
-    if (packer.Size() != atlas->Size()) atlas->GrowTo(packer.Size().y);
     return corner;
+}
+
+void TextureCache::EndFrame() {
+    if (packer.Size() == atlas->Size()) return;
+    atlas->GrowTo(packer.Size().y);
+    for (const auto& [image, corner] : waiting) atlas->Upload(image, corner);
+    waiting.clear();
 }
 
 void TextureCache::EvictUnusedFor(int frames) {
