@@ -44,10 +44,12 @@ double ThreadCpuMs() {
 
 /// What one drawn frame cost.
 struct Frame {
+    double logicMs;   ///< Time on the game thread's clock, before drawing starts.
     double cpuMs;     ///< Time on the game thread's clock, up to submitting the frame.
     double submitMs;  ///< Time on the wall clock, up to submitting the frame.
     double drawnMs;   ///< Time on the wall clock, until the frame is drawn.
     int drawCalls;
+    int triangles;
 };
 
 Frame DrawFrame(GameRun& game) {
@@ -55,19 +57,17 @@ Frame DrawFrame(GameRun& game) {
     const Clock::time_point start = Clock::now();
     const double cpuStart = ThreadCpuMs();
     game.Step();
+    const double logicMs = ThreadCpuMs() - cpuStart;
     Renderer::Draw();
     const double cpuMs = ThreadCpuMs() - cpuStart;
     const double submitMs = Milliseconds(Clock::now() - start);
     Renderer::Finish();
-    return {cpuMs, submitMs, Milliseconds(Clock::now() - start), Renderer::Stats().drawCalls};
+    const RenderStats drawn = Renderer::Stats();
+    return {logicMs, cpuMs, submitMs, Milliseconds(Clock::now() - start), drawn.drawCalls, drawn.triangles};
 }
 
 void Execute(Driver& driver, std::string_view command) {
     if (const Answer answer = driver.Execute(command); answer.error) Fail("{}: {}", command, *answer.error);
-}
-
-float CameraX() {
-    return Selector(":Camera").First().Position().x;
 }
 
 /// Adds the percentiles of `frames` to `figures` under `prefix`.
@@ -81,10 +81,12 @@ void AddFrames(Figures& figures, const std::string& prefix, const std::vector<Fr
         figures[prefix + name + "P99"] = percentiles.p99;
         figures[prefix + name + "Max"] = percentiles.max;
     };
+    add("Logic", &Frame::logicMs);
     add("Cpu", &Frame::cpuMs);
     add("Submit", &Frame::submitMs);
     add("Frame", &Frame::drawnMs);
     figures[prefix + "DrawCalls"] = std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls;
+    figures[prefix + "Triangles"] = std::ranges::max(frames, {}, &Frame::triangles).triangles;
 }
 
 }  // namespace
@@ -153,7 +155,8 @@ Figures MeasureRoom(const std::filesystem::path& save) {
     // Swipes to and fro along the bottom of the floor, where nothing takes the finger but the room itself.
     const std::array<Vec2, 2> ends{Vec2(960, 50), Vec2(200, 50)};
     std::vector<Frame> scrolling;
-    float left = CameraX(), right = left;
+    const Object& camera = Selector(":Camera").First();
+    float left = camera.Position().x, right = left;
     for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
         const int cycle = frame / (SWIPE_FRAMES + GLIDE_FRAMES), step = frame % (SWIPE_FRAMES + GLIDE_FRAMES);
         const Vec2 from = ends[cycle % 2], to = ends[1 - cycle % 2];
@@ -162,8 +165,8 @@ Figures MeasureRoom(const std::filesystem::path& save) {
         if (step > 0 && step < SWIPE_FRAMES) InputFeed::FingerMove(0, at);
         if (step == SWIPE_FRAMES) InputFeed::FingerUp(0, at);
         scrolling.push_back(DrawFrame(game));
-        left = std::min(left, CameraX());
-        right = std::max(right, CameraX());
+        left = std::min(left, camera.Position().x);
+        right = std::max(right, camera.Position().x);
     }
     AddFrames(figures, "scroll", scrolling);
     figures["scrolledUnits"] = right - left;
