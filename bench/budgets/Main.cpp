@@ -14,8 +14,6 @@
 
 #include "bench/budgets/Measures.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace bench;
@@ -109,6 +107,7 @@ void PrintTable(const std::map<std::string_view, std::vector<Figures>>& runs) {
     for (const Budget& budget : BUDGETS) {
         const std::vector<double> all = values(budget.scenario, std::string(budget.figure));
         std::vector<std::string> each;
+        each.reserve(all.size());
         for (double value : all) each.push_back(fmt::format("{:.1f}", value));
         const double median = Median(all);
         std::cout << fmt::format("| {} | {:g} {} | {:.2f} {} | {} | {} |\n", budget.what, budget.most, budget.unit,

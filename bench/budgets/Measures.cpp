@@ -66,6 +66,17 @@ Frame DrawFrame(GameRun& game) {
     return {logicMs, cpuMs, submitMs, Milliseconds(Clock::now() - start), drawn.drawCalls, drawn.triangles};
 }
 
+/// Draws `count` frames, each after `input` (if any) has had its number.
+std::vector<Frame> DrawFrames(GameRun& game, int count, const std::function<void(int)>& input = {}) {
+    std::vector<Frame> frames;
+    frames.reserve(count);
+    for (int frame = 0; frame < count; ++frame) {
+        if (input) input(frame);
+        frames.push_back(DrawFrame(game));
+    }
+    return frames;
+}
+
 void Execute(Driver& driver, std::string_view command) {
     if (const Answer answer = driver.Execute(command); answer.error) Fail("{}: {}", command, *answer.error);
 }
@@ -74,6 +85,7 @@ void Execute(Driver& driver, std::string_view command) {
 void AddFrames(Figures& figures, const std::string& prefix, const std::vector<Frame>& frames) {
     const auto add = [&](const std::string& name, double Frame::* field) {
         std::vector<double> samples;
+        samples.reserve(frames.size());
         for (const Frame& frame : frames) samples.push_back(frame.*field);
         const Percentiles percentiles = Percentiles::Of(std::move(samples));
         figures[prefix + name + "P50"] = percentiles.p50;
@@ -139,8 +151,7 @@ Figures MeasureRoom(const std::filesystem::path& save) {
         figures["loadMs"] = drawn.drawnMs;
         figures["loadCpuMs"] = drawn.cpuMs;
     }
-    std::vector<Frame> after;
-    for (int frame = 0; frame < GameRun::FramesIn(0.5); ++frame) after.push_back(DrawFrame(game));
+    const std::vector<Frame> after = DrawFrames(game, GameRun::FramesIn(0.5));
     figures["afterLoadMaxMs"] = std::ranges::max(after, {}, &Frame::drawnMs).drawnMs;
 
     Execute(driver, "wait 3");
@@ -148,26 +159,23 @@ Figures MeasureRoom(const std::filesystem::path& save) {
     figures["adults"] = static_cast<double>(Selector("@Adult_*").All().size());
     figures["objects"] = static_cast<double>(ActiveObjects().size());
 
-    std::vector<Frame> still;
-    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) still.push_back(DrawFrame(game));
-    AddFrames(figures, "still", still);
+    AddFrames(figures, "still", DrawFrames(game, MEASURED_FRAMES));
 
     // Swipes to and fro along the bottom of the floor, where nothing takes the finger but the room itself.
     const std::array<Vec2, 2> ends{Vec2(960, 50), Vec2(200, 50)};
-    std::vector<Frame> scrolling;
     const Object& camera = Selector(":Camera").First();
     float left = camera.Position().x, right = left;
-    for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+    const auto swipe = [&](int frame) {
         const int cycle = frame / (SWIPE_FRAMES + GLIDE_FRAMES), step = frame % (SWIPE_FRAMES + GLIDE_FRAMES);
-        const Vec2 from = ends[cycle % 2], to = ends[1 - cycle % 2];
+        const Vec2 &from = ends[cycle % 2], &to = ends[1 - cycle % 2];
         const Vec2 at = Lerp(from, to, static_cast<float>(std::min(step, SWIPE_FRAMES)) / SWIPE_FRAMES);
         if (step == 0) InputFeed::FingerDown(0, from);
         if (step > 0 && step < SWIPE_FRAMES) InputFeed::FingerMove(0, at);
         if (step == SWIPE_FRAMES) InputFeed::FingerUp(0, at);
-        scrolling.push_back(DrawFrame(game));
         left = std::min(left, camera.Position().x);
         right = std::max(right, camera.Position().x);
-    }
+    };
+    const std::vector<Frame> scrolling = DrawFrames(game, MEASURED_FRAMES, swipe);
     AddFrames(figures, "scroll", scrolling);
     figures["scrolledUnits"] = right - left;
     figures["drawCalls"] = std::max(figures["stillDrawCalls"], figures["scrollDrawCalls"]);
