@@ -11,7 +11,9 @@
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/text/Font.h"
 
 namespace app {
 
@@ -28,6 +30,8 @@ void TryScenes() {
     for (const SceneInfo& scene : SceneManager::Scenes()) {
         if (!scene.path.empty()) const Construction trial(Blueprint::ReadScene(Content::Folder(), scene.path));
     }
+    // Texts read the font when they are first drawn, which is too late to refuse a missing one.
+    Font::Get();
 }
 
 }  // namespace
@@ -52,6 +56,7 @@ Application::Lifetime::~Lifetime() {
 }
 
 Application::Application(const Options& options) {
+    Device::ReturnLargeBlocksAtOnce();
     for (const std::string& setting : options.settings) Settings::Override(setting);
     Random::Seed(options.seed);
     Screen::SetSize(options.size.x, options.size.y);
@@ -68,6 +73,11 @@ Application::Application(const Options& options) {
         })
         .Detach();
     SceneManager::Load(0);
+}
+
+void Application::CheckSettings(const std::vector<std::string>& settings) {
+    const Lifetime trial;
+    for (const std::string& setting : settings) Settings::Override(setting);
 }
 
 void Application::RunFrame(double seconds) {

@@ -33,6 +33,9 @@ public:
     /// save is not touched then. The first frame loads the first scene.
     explicit Application(const Options& options);
 
+    /// Throws, as the constructor would, on a setting that is unknown or out of its choices; touches nothing else.
+    static void CheckSettings(const std::vector<std::string>& settings);
+
     void RunFrame(double seconds);
 
     /// Why the game cannot go on, if it cannot. It has then asked to quit.

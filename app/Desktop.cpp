@@ -56,6 +56,8 @@ void SetIcon(Window& window) {
 }  // namespace
 
 void PlayInWindow(Options options, bool fullscreen) {
+    // A mistyped setting is worth hearing of before a missing display.
+    Application::CheckSettings(options.settings);
     QuitSignal::Install();
     Window window({.width = options.size.x, .height = options.size.y, .fullscreen = fullscreen});
     options.size = window.Size();

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Creatures.h"
 #include "engine/core/App.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,22 +19,6 @@ T& Make(Vec3 position) {
     return object.AddComponent<T>();
 }
 
-/// Walks about as a creature does, testing for the ground in every step.
-class Walker final : public Component, public IContactListener {
-    void PhysicsTick() override {
-        Body& body = Owner().RequireComponent<Body>();
-        const bool grounded = Physics::CheckSphere(body.Position() - Vec3(0, 0.05f, 0), 0.5f, ground);
-        body.SetDrag(grounded ? 5 : 0);
-        if (glm::distance(goal, body.Position()) < 2 || Random::Chance(0.005f)) {
-            goal = {Random::Range(-15.f, 15.f), 0, Random::Range(-5.f, 3.f)};
-        }
-        if (grounded) body.AddForce(glm::normalize(goal - body.Position()) * 1.5f);
-    }
-
-    LayerMask ground{{"Ground"}};
-    Vec3 goal{0};
-};
-
 /// A sloping floor with walking creatures, and a hundred things to touch.
 void BuildRoom(int64_t creatures) {
     App::Begin();
@@ -47,7 +32,7 @@ void BuildRoom(int64_t creatures) {
     for (int i = 0; i < creatures; ++i) {
         Object& creature = Make<SphereCollider>({Random::Range(-15.f, 15.f), 3, Random::Range(-5.f, 3.f)}).Owner();
         creature.AddComponent<CircleCollider2D>();
-        creature.AddComponent<Walker>();
+        creature.AddComponent<bench::Walker>();
         Body& body = creature.AddComponent<Body>();
         body.SetMass(0.15f);
         body.FreezeRotation(Axes::ALL);

@@ -25,7 +25,7 @@ Path AbsolutePathIn(const char* variable) {
 
 [[noreturn]] void Refuse(const Path& folder, std::string_view problem, int error) {
     throw FileError(
-        fmt::format("The data folder {} {}: {}", folder.string(), problem, std::generic_category().message(error)));
+        fmt::format("the data folder {} {}: {}", folder.string(), problem, std::generic_category().message(error)));
 }
 
 /// Permissions do not tell of a read-only disk or a folder that takes no files, so this tries one.
@@ -41,7 +41,7 @@ void CheckWritable(const Path& folder) {
 Path DataFolder::Default() {
     if (const Path data = AbsolutePathIn("XDG_DATA_HOME"); !data.empty()) return data / "vivlets";
     if (const Path home = AbsolutePathIn("HOME"); !home.empty()) return home / ".local/share/vivlets";
-    throw FileError("There is no place for the data folder: set HOME or XDG_DATA_HOME, or use --data-dir");
+    throw FileError("there is no place for the data folder: set HOME or XDG_DATA_HOME, or use --data-dir");
 }
 
 void DataFolder::Open(const Path& folder) {
@@ -57,7 +57,7 @@ void DataFolder::Open(const Path& folder) {
     Descriptor lock(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!lock.IsOpen()) Refuse(root, "cannot be opened", errno);
     if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw FileError(fmt::format("The data folder {} is in use by another copy of the game", root.string()));
+        throw FileError(fmt::format("the data folder {} is in use by another copy of the game", root.string()));
     }
     CheckWritable(root);
     state = {root, std::move(lock)};

@@ -17,6 +17,7 @@ void Install() {
     // Without SA_RESTART, so that a program that is waiting for input wakes up.
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool IsRaised() {

@@ -72,7 +72,7 @@ void DrawList::DrawStretched(const Picture& picture, const Affine& transform, co
     const Rect ink = PartOf(area, FractionOf(data.bounds, data.inkBounds));
     const float pixels = PixelArea(toPixels, ink);
     if (!(pixels > 0) || !batcher.IsVisible(toPixels * ink)) return;
-    const CachedPicture* cached = textures.Get(data, TexelsPerPixel(data, toPixels, ink.Size()));
+    const CachedPicture* cached = textures.Get(picture, TexelsPerPixel(data, toPixels, ink.Size()));
     if (!cached) return;
 
     Brush brush(*cached, paint, alphas.back(), area, pixels);
@@ -98,7 +98,7 @@ void DrawList::DrawSliced(const Picture& picture, const Affine& transform, const
         if (borders[axis] * borderScale > size[axis]) borderScale = size[axis] / borders[axis];
     }
     const Vec2 inkSize = data.inkBounds.Size();
-    const CachedPicture* cached = textures.Get(data, TexelsPerPixel(data, toPixels, inkSize * borderScale));
+    const CachedPicture* cached = textures.Get(picture, TexelsPerPixel(data, toPixels, inkSize * borderScale));
     if (!cached) return;
 
     const Vec2 inkFrom = data.inkBounds.min - data.bounds.min, inkTo = data.bounds.max - data.inkBounds.max;
@@ -124,7 +124,8 @@ void DrawList::DrawTiled(const Picture& picture, const Affine& transform, const 
     if (!IsShown(paint) || !(std::min(tile.x, tile.y) * toPixels.MaxScale() >= SMALLEST_TILE_PIXELS)) return;
     if (!batcher.IsVisible(toPixels * area)) return;
     const PictureData& data = *picture.Data();
-    const CachedPicture* cached = textures.Get(data, TexelsPerPixel(data, toPixels, data.inkBounds.Size() * tileScale));
+    const CachedPicture* cached =
+        textures.Get(picture, TexelsPerPixel(data, toPixels, data.inkBounds.Size() * tileScale));
     if (!cached) return;
 
     Brush brush(*cached, paint, alphas.back(), area, PixelArea(toPixels, area));
@@ -147,7 +148,8 @@ void DrawList::DrawMesh(const Picture& picture, const Affine& transform, std::sp
     if (indices.empty() || !IsShown(paint)) return;
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
         throw std::invalid_argument("a mesh's indices do not make triangles of its vertices");
-    const PictureData& data = *(picture ? picture : white).Data();
+    const Picture& shown = picture ? picture : white;
+    const PictureData& data = *shown.Data();
     const Affine toPixels = toScreen * transform;
     Rect frame = Rect::Nothing();
     for (const MeshVertex& vertex : vertices) frame.Include(vertex.position);
@@ -159,7 +161,7 @@ void DrawList::DrawMesh(const Picture& picture, const Affine& transform, std::sp
         texels += glm::length((to.uv - from.uv) * Vec2(data.pixelSize));
         pixels += glm::length(toPixels.Direction(to.position - from.position));
     }
-    const CachedPicture* cached = textures.Get(data, pixels > 0 ? texels / pixels : 1);
+    const CachedPicture* cached = textures.Get(shown, pixels > 0 ? texels / pixels : 1);
     if (!cached) return;
 
     Brush brush(*cached, paint, alphas.back(), frame, PixelArea(toPixels, frame));

@@ -41,6 +41,14 @@ PictureSheet PictureSheet::Read(const std::filesystem::path& file) {
     text << stream.rdbuf();
     PictureSheet sheet = Decode(text.view());
     sheet.pixelsFile = std::filesystem::path(file).replace_extension(PIXELS_SUFFIX);
+    // The pixels are read at the first draw; a file that is missing or cut short is found here, before play begins.
+    std::size_t end = 0;
+    for (const SheetPicture& picture : sheet.pictures) end = std::max(end, picture.dataOffset + picture.dataSize);
+    std::error_code error;
+    const std::uintmax_t size = end > 0 ? std::filesystem::file_size(sheet.pixelsFile, error) : 0;
+    if (end > 0 && (error || size < end)) {
+        throw std::runtime_error(fmt::format("{}: is missing or cut short", sheet.pixelsFile.string()));
+    }
     return sheet;
 }
 

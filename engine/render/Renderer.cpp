@@ -50,16 +50,23 @@ void Renderer::Draw() {
         window.Resize(size.x, size.y);
 
     textures.BeginFrame();
-    batcher.BeginFrame(size);
     const Camera* camera = Camera::Main();
-    if (camera) {
-        list.BeginPass(camera->WorldToScreenTransform());
-        Stage::Get().Draw(list, *camera);
-    }
-    for (const auto& overlay : state.overlays) {
-        list.BeginPass({});
-        Guarded([&] { overlay.second(list); });
-    }
+    const auto drawAll = [&] {
+        batcher.BeginFrame(size);
+        if (camera) {
+            list.BeginPass(camera->WorldToScreenTransform());
+            Stage::Get().Draw(list, *camera);
+        }
+        for (const auto& overlay : state.overlays) {
+            list.BeginPass({});
+            Guarded([&] { overlay.second(list); });
+        }
+    };
+    // Once to learn which pictures are new, if any: they are then read side by side, and the frame drawn again.
+    textures.SetDeferring(true);
+    drawAll();
+    textures.SetDeferring(false);
+    if (textures.LoadDeferred()) drawAll();
 
     textures.EndFrame();
     const FrameGeometry& frame = batcher.Frame();

@@ -96,6 +96,7 @@ TEST_F(PictureBakerTest, ReportsFaultsWithFileAndLine) {
         {"<g></path>", "mismatch"},
         {"<blob/>", "<blob> is neither"},
         {R"(<circle r="4" fill="puce"/>)", "\"puce\" is not a colour"},
+        {R"(<define name="dot"><circle r="4" fill="tint"/></define><dot tint="puce"/>)", "\"tint\" is \"puce\" here"},
         {R"(<circle r="{size}"/>)", "no variable \"size\""},
         {R"(<circle r="{1 / 0}"/>)", "cannot work out"},
         {R"(<path d="M0,0 C1,1"/>)", "ends too soon"},

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/render/PictureSheet.h"
+#include "tools/bake/RigCheck.h"
 #include "tools/bake/preview/Preview.h"
 #include "tools/bake/preview/PreviewApp.h"
 
@@ -13,7 +14,8 @@ namespace {
 using namespace tools;
 
 int Bake(const BakeSettings& settings) {
-    const BakeReport report = Bakery(settings).BakeAll();
+    BakeReport report = Bakery(settings).BakeAll();
+    if (report.errors.empty()) report.errors = CheckRigs(settings.bakedFolder);
     for (const std::string& error : report.errors) fmt::print(stderr, "error: {}\n", error);
     if (report.baked + report.fetched + report.removed > 0)
         fmt::print("content: {} baked, {} from the cache, {} removed\n", report.baked, report.fetched, report.removed);
@@ -96,6 +98,8 @@ int main(int argc, char** argv) {
     CLI::App* exporting = program.add_subcommand("export", "Writes a picture that is baked already to a PNG.");
     exporting->add_option("name", exported, "The picture")->required();
     exporting->add_option("output", output, "The PNG to write")->required();
+    program.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("vivlets-bake: {}\n", error.what()); });
     CLI11_PARSE(program, argc, argv);
 
     try {

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     command.add_option("--status", fault.status, "Answer with this error")->check(CLI::Range(400, 599));
     command.add_flag("--rubbish", fault.rubbish, "Answer with broken JSON");
     command.add_option("--only", fault.prefix, "Keep those three faults to the paths that start so");
+    command.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("vivlets-services: {}\n", error.what()); });
     CLI11_PARSE(command, argc, argv);
     fault.delay = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(delaySeconds));
     options.faults = {fault};

@@ -28,6 +28,8 @@ struct PictureData {
 
     /// The copies that the TextureCache has made. It frees each once this share in it is gone.
     mutable std::array<std::shared_ptr<CachedPicture>, LEVELS> cached;
+    /// A bit for each level that was asked for while the TextureCache was deferring, and is about to be made.
+    mutable unsigned deferredLevels = 0;
     mutable bool unreadable = false;
 };
 

@@ -18,6 +18,8 @@ public:
     void GrowTo(int height) { size.y = height; }
 
     glm::ivec2 Size() const { return size; }
+    /// The height below the lowest shelf, where no rectangle has been yet.
+    int UnshelvedHeight() const { return size.y - (shelves.empty() ? 0 : shelves.back().y + shelves.back().height); }
 
 private:
     struct Gap {

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/TextureCache.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/gpu/PixelWork.h"
@@ -19,6 +20,8 @@ constexpr int LARGEST_SHARED_AREA = 640 * 640;
 constexpr int LARGEST_SHARED_HEIGHT = 768;
 constexpr int SMALLEST_COVERED_AREA = 160 * 160;
 constexpr int STALE_FRAMES = 600;
+/// So many new pictures in one frame are a new scene, or much of one.
+constexpr std::size_t SCENE_OF_PICTURES = 100;
 
 /// Filtering copes with up to two texels a pixel. A copy that is there is kept over a wider range than it is made for,
 /// so that a picture that breathes across the limit does not flicker between two.
@@ -63,7 +66,8 @@ void TextureCache::BeginFrame() {
     if (orphaned > used) ResetAtlas();
 }
 
-const CachedPicture* TextureCache::Get(const PictureData& picture, float texelsPerPixel) {
+const CachedPicture* TextureCache::Get(const Picture& shown, float texelsPerPixel) {
+    const PictureData& picture = *shown.Data();
     if (Area(picture.pixelSize) == 0 || picture.unreadable) return nullptr;
     int wanted = 0;
     for (int level = 0; level < PictureData::LEVELS; ++level, texelsPerPixel /= 2) {
@@ -71,52 +75,112 @@ const CachedPicture* TextureCache::Get(const PictureData& picture, float texelsP
         const bool isLast = level == PictureData::LEVELS - 1;
         if (texelsPerPixel > HALVE_ABOVE && !isLast) wanted = level + 1;
         CachedPicture* entry = picture.cached[level].get();
-        if (entry && entry->texture && (texelsPerPixel <= KEEP_TO || isLast)) {
+        const bool isThere = entry && entry->texture, isComing = (picture.deferredLevels >> level & 1) != 0;
+        if ((isThere || isComing) && (texelsPerPixel <= KEEP_TO || isLast)) {
+            // One that is coming serves as it would if it were there, so that deferring changes nothing.
+            if (!isThere) return nullptr;
             entry->lastUsedFrame = frame;
             return entry;
         }
     }
-    return Load(picture, wanted);
+    return Load(shown, wanted);
 }
 
-const CachedPicture* TextureCache::Load(const PictureData& picture, int level) {
-    Image image;
-    try {
-        image = picture.readPixels();
-    } catch (const std::exception& error) {
-        Log::Error("The picture '{}' cannot be drawn: {}", picture.name, error.what());
-    }
-    picture.unreadable = image.IsEmpty();
-    if (picture.unreadable) return nullptr;
+void TextureCache::SetDeferring(bool value) {
+    deferring = value;
+}
 
-    const auto entry = std::make_shared<CachedPicture>();
-    entry->extent = Vec2(image.Width(), image.Height());
-    for (int i = 0; i < level || std::max(image.Width(), image.Height()) + 2 > largestSide; ++i) {
-        image = Halved(image);
-        entry->extent /= 2.f;
-    }
-    const glm::ivec2 size(image.Width(), image.Height());
-    if (!picture.opaque && Area(size) >= SMALLEST_COVERED_AREA) {
-        for (const Rect& part : InkCover(image)) {
-            const Vec2 from = part.min / entry->extent, to = glm::min(part.max / entry->extent, Vec2(1));
-            entry->cover.push_back({Vec2(from.x, 1 - to.y), Vec2(to.x, 1 - from.y)});
+bool TextureCache::LoadDeferred() {
+    if (wanted.empty()) return false;
+    // A few at a time, so that a scene of large pictures never holds all of their full-sized pixels at once.
+    constexpr std::size_t BATCH = 32;
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<Prepared> prepared(BATCH);
+    for (std::size_t first = 0; first < wanted.size(); first += BATCH) {
+        const std::size_t count = std::min(BATCH, wanted.size() - first);
+        const auto work = [&](std::size_t offset) {
+            for (std::size_t i = offset; i < count; i += threads)
+                prepared[i] = Prepare(*wanted[first + i].picture.Data(), wanted[first + i].level);
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t offset = 1; offset < std::min(threads, count); ++offset)
+                helpers.emplace_back(work, offset);
+            work(0);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const PictureData& picture = *wanted[first + i].picture.Data();
+            picture.deferredLevels = 0;
+            TakeIn(picture, wanted[first + i].level, std::move(prepared[i]));
         }
     }
+    // A scene that has all but filled the atlas soon wants more of it. Growing costs the game thread tens of
+    // milliseconds in software, so it grows in this frame, which is long anyway, and not in the middle of play.
+    const bool isNearlyFull = packer.UnshelvedHeight() < ATLAS_STEP;
+    if (wanted.size() >= SCENE_OF_PICTURES && isNearlyFull && packer.Size().y + ATLAS_STEP <= largestSide) {
+        packer.GrowTo(packer.Size().y + ATLAS_STEP);
+    }
+    wanted.clear();
+    return true;
+}
 
+TextureCache::Prepared TextureCache::Prepare(const PictureData& picture, int level) const {
+    Prepared prepared;
+    try {
+        prepared.image = picture.readPixels();
+        if (!prepared.image.IsEmpty()) Shrink(picture, level, prepared);
+    } catch (const std::exception& error) {
+        prepared = {.error = error.what()};
+    }
+    return prepared;
+}
+
+void TextureCache::Shrink(const PictureData& picture, int level, Prepared& prepared) const {
+    prepared.extent = Vec2(prepared.image.Width(), prepared.image.Height());
+    for (int i = 0; i < level || std::max(prepared.image.Width(), prepared.image.Height()) + 2 > largestSide; ++i) {
+        prepared.image = Halved(prepared.image);
+        prepared.extent /= 2.f;
+    }
+    if (!picture.opaque && Area({prepared.image.Width(), prepared.image.Height()}) >= SMALLEST_COVERED_AREA) {
+        for (const Rect& part : InkCover(prepared.image)) {
+            const Vec2 from = part.min / prepared.extent, to = glm::min(part.max / prepared.extent, Vec2(1));
+            prepared.cover.push_back({Vec2(from.x, 1 - to.y), Vec2(to.x, 1 - from.y)});
+        }
+    }
+    prepared.image = WithRim(prepared.image);
+}
+
+const CachedPicture* TextureCache::Load(const Picture& picture, int level) {
+    if (!deferring) return TakeIn(*picture.Data(), level, Prepare(*picture.Data(), level));
+    picture.Data()->deferredLevels |= 1U << level;
+    wanted.push_back({picture, level});
+    return nullptr;
+}
+
+const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level, Prepared prepared) {
+    if (!prepared.error.empty()) Log::Error("The picture '{}' cannot be drawn: {}", picture.name, prepared.error);
+    picture.unreadable = prepared.image.IsEmpty();
+    if (picture.unreadable) return nullptr;
+
+    const Image& rimmed = prepared.image;
+    const auto entry = std::make_shared<CachedPicture>();
+    entry->extent = prepared.extent;
+    entry->cover = std::move(prepared.cover);
+    const glm::ivec2 size = glm::ivec2(rimmed.Width(), rimmed.Height()) - 2;
     const bool isShared =
         Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
     if (const auto corner = isShared ? FindRoom(size + 2) : std::nullopt) {
         if (packer.Size() == atlas->Size()) {
-            atlas->Upload(WithRim(image), *corner);
+            atlas->Upload(rimmed, *corner);
         } else {
-            waiting.push_back({WithRim(image), *corner});
+            waiting.push_back({std::move(prepared.image), *corner});
         }
         entry->texture = atlas.get();
         entry->slotCorner = *corner;
         entry->slotSize = size + 2;
     } else {
         entry->ownTexture = std::make_unique<Texture>(size + 2);
-        entry->ownTexture->Upload(WithRim(image), {0, 0});
+        entry->ownTexture->Upload(rimmed, {0, 0});
         entry->texture = entry->ownTexture.get();
     }
     entry->corner = Vec2(entry->slotCorner + 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/gpu/PictureData.h"
@@ -35,13 +36,37 @@ public:
     /// Puts in the pictures that did not fit until the atlas grew. Call it before anything is drawn with them.
     void EndFrame();
     /// The picture in the size that suits drawing it with `texelsPerPixel` of its full size; null if it has no pixels.
-    /// Good until the next frame begins.
-    const CachedPicture* Get(const PictureData& picture, float texelsPerPixel);
+    /// Good until the next frame begins. While deferring, one that is not there yet is noted, and gives null too.
+    const CachedPicture* Get(const Picture& picture, float texelsPerPixel);
+
+    /// A frame that shows a new scene may need hundreds of pictures at once. Their pixels are read and shrunk side
+    /// by side on other threads, so a frame is drawn twice: first deferring, to learn what is missing, then for real.
+    void SetDeferring(bool deferring);
+    /// Takes in the pictures noted while deferring, in the order in which they were asked for; false if there were
+    /// none, and the frame as drawn is complete.
+    bool LoadDeferred();
 
     std::size_t Bytes() const;
 
 private:
-    const CachedPicture* Load(const PictureData& picture, int level);
+    /// A picture's pixels, made ready for the atlas. Making it touches nothing shared, so any thread may.
+    struct Prepared {
+        Image image;
+        Vec2 extent{0, 0};
+        std::vector<Rect> cover;
+        std::string error;
+    };
+    struct Wanted {
+        Picture picture;  ///< Kept, as what drew it may let go of it before the frame is over.
+        int level;
+    };
+
+    /// Never throws: a fault is kept in `error`.
+    Prepared Prepare(const PictureData& picture, int level) const;
+    /// Halves it down to `level`, finds where its ink lies, and rims it.
+    void Shrink(const PictureData& picture, int level, Prepared& prepared) const;
+    const CachedPicture* TakeIn(const PictureData& picture, int level, Prepared prepared);
+    const CachedPicture* Load(const Picture& picture, int level);
     std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
     void EvictUnusedFor(int frames);
     void Evict(CachedPicture& entry);
@@ -55,6 +80,8 @@ private:
     std::vector<std::pair<Image, glm::ivec2>> waiting;
     std::vector<std::shared_ptr<CachedPicture>> entries;
     int frame = 0;
+    bool deferring = false;
+    std::vector<Wanted> wanted;
 };
 
 }  // namespace engine::inline render

@@ -41,6 +41,14 @@ void BaseBabyBehaviour::Describe(Fields& fields) {
     fields.Method("PlayHint", [this] { PlayHint(); });
 }
 
+void BaseBabyBehaviour::Validate() {
+    // With no taps to wait for, an egg would hatch by itself.
+    if (tapToHatchCount < 1) throw ContentError("tapToHatchCount must be 1 or more");
+    if (minSleepTime < WAKE_TIME || maxSleepTime < minSleepTime)
+        throw ContentError(
+            fmt::format("the sleep needs {} s or more to wake up in, and its most no less than its least", WAKE_TIME));
+}
+
 void BaseBabyBehaviour::OnActivated() {
     ListenWhileActive(timer->OnTouched, [this] { OpenWatchAdToSpeedUpPopUp(); });
 }

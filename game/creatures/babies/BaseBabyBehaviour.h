@@ -37,6 +37,7 @@ public:
     static constexpr int SKIP_TIME_MINUTES = 20;
 
     void Describe(Fields& fields) override;
+    void Validate() override;
     void OnActivated() override;
     void Tick() override;
     void OnDestroyed() override;
@@ -82,6 +83,9 @@ protected:
     virtual void AddToPlaySequence(BabyAnimation name) = 0;
 
 private:
+    /// The end of each sleep is spent yawning and stretching.
+    static constexpr float WAKE_TIME = 2;
+
     /// The save key of this name for this creature.
     std::string Key(std::string_view name) const { return std::string(name) + std::to_string(animalData.id); }
     /// Saves the stage, and where the creature stands.

@@ -21,8 +21,6 @@ namespace {
 constexpr float HEART_TIME = 1.5f;
 constexpr float DRINK_TIME = 6;
 constexpr float DRINK_END_TIME = 2;
-/// The end of each sleep is spent yawning and stretching.
-constexpr float WAKE_TIME = 2;
 
 }  // namespace
 

@@ -51,6 +51,19 @@ void AnimalController::Describe(Fields& fields) {
     fields.Required("timersEggHatch", timersEggHatch);
 }
 
+void AnimalController::Validate() {
+    if (std::ssize(eggPositions) <= PRESENT_SLOT)
+        throw ContentError(fmt::format("eggPositions needs {} or more slots", PRESENT_SLOT + 1));
+    // Eggs nearer than this stand in each other, and a slot beside a present is never found free.
+    std::vector<float> slots = eggPositions;
+    std::ranges::sort(slots);
+    const auto crowded = std::ranges::adjacent_find(slots, [](float a, float b) { return b - a < EGG_CLEARANCE; });
+    if (crowded != slots.end())
+        throw ContentError(
+            fmt::format("the egg slots at x {} and {} are less than {} apart", crowded[0], crowded[1], EGG_CLEARANCE));
+    if (timersEggHatch.empty()) throw ContentError("timersEggHatch needs one or more entries");
+}
+
 void AnimalController::Initialize() {
     LoadVivlets();
     if (DailyBonusController::IsDailyBonusRewardAvailable()) {

@@ -18,6 +18,8 @@ class BaseBabyBehaviour;
 class AnimalController final : public Manager<AnimalController> {
 public:
     static constexpr int NEXT_FREE_SLOT = -1;
+    /// The egg slot where presents are laid: the portal's and the arcade's.
+    static constexpr int PRESENT_SLOT = 29;
 
     /// Lays the egg of a kind that is new to the player, and shows it; an owned kind is only loaded, if it is not here.
     /// A special egg is a present: it stands a little further back, in the slot that is asked for.
@@ -70,10 +72,14 @@ public:
     static int FreeAnimalsSpawned();
 
     void Describe(Fields& fields) override;
+    void Validate() override;
     /// Loads the player's creatures. The room calls it once.
     void Initialize() override;
 
 private:
+    /// A slot is taken while an egg stands nearer to it than this.
+    static constexpr float EGG_CLEARANCE = 1;
+
     /// Gives a kind that is new to the player the next id, and saves it at this stage.
     static AnimalData Register(UnicornTypes kind, AnimalLifeTypes stage, bool isFree);
     /// The record of an owned kind.

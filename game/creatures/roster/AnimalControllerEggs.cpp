@@ -19,8 +19,6 @@ namespace {
 
 constexpr Vec2 EGG_DEPTHS{-3.5f, -3};
 constexpr float SPECIAL_EGG_DEPTH = -2;
-/// A slot is taken while an egg stands nearer to it than this.
-constexpr float EGG_CLEARANCE = 1;
 
 Vec3 OnTheFloor(float x, float z) {
     return {x, RoomRestrictions::GetYFromZ(z), z};

@@ -12,6 +12,7 @@ namespace {
 constexpr float FREE_SLOT_SHOW_DURATION = 5;
 constexpr float FREE_SLOT_COOLDOWN = 120;
 constexpr float BEAT = 0.25f;
+constexpr float SWING_ANGLE = 5;
 
 }  // namespace
 
@@ -23,8 +24,10 @@ void FreeSlotUnclaimedNotification::ShowNotification() {
 
 Task FreeSlotUnclaimedNotification::Wave() {
     co_await Tween::Scale(Owner(), 1, 2 * BEAT).Ease(Ease::OutBack);
-    co_await Tween::RotateZ(Owner(), 5, BEAT).PingPong(5);
-    co_await Seconds(1.7f);
+    // A swing is out and back; the pulse that follows may be cut short by the controller's five seconds.
+    co_await Tween::RotateZ(Owner(), SWING_ANGLE, BEAT).PingPong(5);
+    co_await Tween::RotateZ(Owner(), 0, 0.2f);
+    co_await Seconds(1.5f);
     co_await Tween::Scale(Owner(), 1.1f, BEAT).PingPong(4);
     HideNotification();
 }

@@ -26,7 +26,7 @@ constexpr std::string_view EGG_PLACEHOLDER = "eggTemplateGreen";
 
 /// Where the key creature stands, from its lock.
 constexpr Vec3 STAND_OFF{-2.5f, 0, -2};
-/// The space that is cleared to the left of there.
+/// The space that is cleared on the near side of there.
 constexpr float ELBOW_ROOM = 3;
 constexpr float ZOOM = 1.3f;
 constexpr float UNLOCK_CLIP_CUT = 2;
@@ -60,13 +60,16 @@ bool PortalBox::IsPortalBoxUnlockSequenceActive() {
 
 void PortalBox::StopOtherMovingAnimals(const BaseAnimalBehaviour& walker, Vec3 target) {
     using enum AnimalState;
-    const float limit = target.x - ELBOW_ROOM;
+    const float left = 2 - BaseRoomController::RoomWidthLeft(), right = BaseRoomController::RoomWidthRight() - 2;
+    // A target near one end would otherwise gather them all in the strip between it and the wall.
+    const float side = target.x - left >= right - target.x ? -1.f : 1.f;
+    const float limit = target.x + side * ELBOW_ROOM;
     for (BaseAnimalBehaviour* const animal : AnimalController::Animals()) {
-        if (animal == &walker || animal->Position().x <= limit) continue;
+        if (animal == &walker || side * (animal->Position().x - limit) >= 0) continue;
         if (!animal->IsIn({Dizzy, Eating, GetBackUp, None, PhysicsTakeOver, Pooping, Running, ShowAffection,
                            StopForFood, Waiting, Walking, Talking, WaitingForFood}))
             continue;
-        const float x = Random::Range(2 - BaseRoomController::RoomWidthLeft(), limit);
+        const float x = side < 0 ? Random::Range(left, limit) : Random::Range(limit, right);
         // Never below the floor, which would have to push it out again.
         const float y = std::max(Random::Range(-2.f, 1.85f), RoomRestrictions::GetYFromZ(0));
         animal->Owner().SetPosition({x, y, 0});
@@ -134,6 +137,8 @@ void PortalBox::Open() {
 }
 
 void PortalBox::UnlockLock(bool first, BaseAnimalBehaviour& key) {
+    // Once it has opened it is on its way out, and would be gone before the key came back with the input.
+    if (IsOpened()) return;
     SetFrozen(key, true);
     Start(UnlockSequence(locks[first ? 0 : 1], key));
 }

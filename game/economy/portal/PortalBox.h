@@ -17,7 +17,8 @@ class PortalBox final : public LockedBox {
 public:
     /// While it is, the sequence has the camera.
     static bool IsPortalBoxUnlockSequenceActive();
-    /// Sends the adults that roam near or beyond `target` to the left of it, out of the walker's way.
+    /// Sends the adults that roam near `target`, or between it and the nearer end of the room, to its other side,
+    /// out of the walker's way.
     static void StopOtherMovingAnimals(const BaseAnimalBehaviour& walker, Vec3 target);
 
     void Describe(Fields& fields) override;

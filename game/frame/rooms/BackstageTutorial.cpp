@@ -19,8 +19,6 @@ namespace game::inline frame {
 
 namespace {
 
-constexpr int PRESENT_SLOT = 29;
-
 constexpr float MUSIC_DUCKING = -0.5f;
 constexpr float WHOLE_ROOM = 100;
 
@@ -173,7 +171,8 @@ void BackstageTutorial::EndTutorial() {
     exit->tutorialEnabled = false;
     OnComplete.Raise();
     OnComplete.Clear();
-    AnimalController::SpawnAnimal(KindCatalogue::KindFrom(UnicornUnlockType::ArcadeRoom), true, PRESENT_SLOT, true);
+    AnimalController::SpawnAnimal(KindCatalogue::KindFrom(UnicornUnlockType::ArcadeRoom), true,
+                                  AnimalController::PRESENT_SLOT, true);
 
     const auto hud = BaseRoomController::UiManager();
     hud->SetDraggablesVisibility(true);

@@ -3,11 +3,36 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "tests/engine/render/RenderTest.h"
+#include "tests/support/SourceTree.h"
+#include "tests/support/TempFolder.h"
 
 namespace tests {
 namespace {
 
 using Drawing = RenderTest;
+
+TEST(GoldenTest, AMismatchLeavesWhatWasDrawnAndWhereItDiffers) {
+    if (std::getenv("VIVLETS_UPDATE_GOLDEN")) GTEST_SKIP() << "it would overwrite a golden image";
+    const TempFolder folder;
+    const char* const outer = std::getenv("TMPDIR");
+    const std::optional<std::string> previous = outer ? std::optional<std::string>(outer) : std::nullopt;
+    setenv("TMPDIR", folder.Path().c_str(), 1);
+
+    Image drawn = Image::ReadPng(SourceDir() / "tests/golden/masks.png");
+    ASSERT_TRUE(MatchesGolden(drawn, "masks"));
+    for (int y = 10; y < 30; ++y)
+        for (int x = 20; x < 40; ++x) drawn.At(x, y) = {0, 255, 0, 255};
+    const testing::AssertionResult result = MatchesGolden(drawn, "masks");
+    previous ? setenv("TMPDIR", previous->c_str(), 1) : unsetenv("TMPDIR");
+
+    EXPECT_FALSE(result);
+    EXPECT_THAT(result.message(), testing::HasSubstr("400 pixels differ"));
+    const auto evidence = folder.Path() / "vivlets-golden";
+    EXPECT_EQ(Image::ReadPng(evidence / "masks.actual.png").At(25, 15), (Pixel{0, 255, 0, 255}));
+    const Image difference = Image::ReadPng(evidence / "masks.difference.png");
+    EXPECT_EQ(difference.At(25, 15), (Pixel{255, 0, 0, 255}));
+    EXPECT_NE(difference.At(100, 100), (Pixel{255, 0, 0, 255}));
+}
 
 TEST_F(Drawing, SpriteModes) {
     const Picture ring = Picture::FromImage(Ring(100));
@@ -155,11 +180,17 @@ TEST_F(Drawing, BakedPicturesAreTrimmedAndReadOnlyWhenDrawn) {
                              .inkMax = {100, 200},
                              .size = {200, 200},
                              .pivot = {0.5f, 0}};
+    const std::string garbage(64, 'x');
     SheetPicture lost = shade;
     lost.name = "lost";
-    lost.dataOffset = 1000;
+    lost.dataOffset = pixels.size();
+    lost.dataSize = garbage.size();
     WriteContent("lamp.sheet", PictureSheet{{shade, lost}}.Encode());
-    WriteContent("lamp.pixels", pixels);
+    WriteContent("lamp.pixels", pixels + garbage);
+    WriteContent("torn.sheet", PictureSheet{{shade, lost}}.Encode());
+    WriteContent("torn.pixels", pixels);
+    EXPECT_THAT([] { Picture::Load("torn#shade"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("torn.pixels: is missing or cut short")));
 
     Object& lamp = Make("{name: Lamp, components: [{Sprite: {picture: lamp#shade, flipX: true}}]}");
     Sprite& sprite = lamp.RequireComponent<Sprite>();
@@ -254,6 +285,18 @@ TEST_F(Drawing, TheNextSceneIsNotPackedRoundTheLeftoversOfTheLast) {
     }
     Shot();
     EXPECT_EQ(Renderer::Stats().textureMb, idleMb);
+}
+
+TEST_F(Drawing, ASceneThatAllButFillsTheAtlasMakesRoomAtOnceForWhatComesLater) {
+    const auto addCrowd = [](int count) {
+        for (int i = 0; i < count; ++i) AddSprite(Picture::FromImage(Image(180, 180, {0, 0, 255, 255}), 50), {0, 0, i});
+    };
+    addCrowd(110);
+    Shot();
+    const float sceneMb = Renderer::Stats().textureMb;
+    addCrowd(20);
+    EXPECT_EQ(ColorAt({0, 0}), BLUE);
+    EXPECT_EQ(Renderer::Stats().textureMb, sceneMb) << "the atlas grew in the middle of play";
 }
 
 }  // namespace

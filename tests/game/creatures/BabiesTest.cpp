@@ -71,6 +71,40 @@ TEST_F(BabiesTest, EggsTakeFreeSlotsAndAKindIsLaidOnlyOnce) {
     expectApart();
 }
 
+TEST_F(BabiesTest, TheCheckWantsASlotForThePresentRoomAroundEveryEggAndTapsToHatch) {
+    const auto roster = [](int count, float last) {
+        std::vector<float> xs;
+        for (int slot = 0; slot + 1 < count; ++slot) xs.push_back(static_cast<float>(slot) * 1.2f);
+        xs.push_back(last);
+        return fmt::format("template: creatures/roster\ncomponents: {{AnimalController: {{eggPositions: [{}]}}}}",
+                           fmt::join(xs, ", "));
+    };
+    const auto egg = [](std::string_view fields) {
+        return fmt::format("template: creatures/babies/baby\ncomponents: {{UnicornBabyBehaviour: {{{}}}}}", fields);
+    };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {roster(30, 40), ""},
+        {roster(29, 40), "eggPositions needs 30 or more slots"},
+        {roster(30, 10.3f), "the egg slots at x 9.6 and 10.3 are less than 1 apart"},
+        {egg("tapToHatchCount: 1, minSleepTime: 2, maxSleepTime: 2"), ""},
+        {egg("tapToHatchCount: 0"), "tapToHatchCount must be 1 or more"},
+        {egg("minSleepTime: 1.5"), "the sleep needs 2 s or more"},
+        {egg("minSleepTime: 6, maxSleepTime: 5"), "the sleep needs 2 s or more"},
+    };
+    for (const auto& [text, problem] : cases) {
+        WriteContent("bad.template.yaml", text);
+        Assets::UnloadUnused();
+        std::string found;
+        try {
+            Construction(*Template::Load("bad")).Validate();
+        } catch (const ContentError& error) {
+            found = error.what();
+        }
+        EXPECT_THAT(found, testing::HasSubstr(problem)) << text;
+        EXPECT_EQ(found.empty(), problem.empty()) << found;
+    }
+}
+
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {
     Enter(Scenes::Room, {{"dailyBonusIndex", "-1"}});
     EXPECT_EQ(AnimalController::GetAnimalLifeType(DedozevBee), AnimalLifeTypes::Egg);

@@ -1,5 +1,7 @@
 #include "game/economy/gifts/FreeGift.h"
 
+#include <map>
+
 #include "game/economy/coins/CoinsBar.h"
 #include "game/economy/gifts/GiftBannerController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -36,6 +38,15 @@ TEST_F(FreeGiftTest, FollowsTheNumberOfClaimsAndGivesCoinsForWhatCannotBeUsedYet
     EXPECT_EQ(DressUpDatabase::LoadUnlockedItems(DressUpCategoryType::Cloak), std::vector<std::string>{"Cloaks_04"});
 }
 
+TEST_F(FreeGiftTest, TheCalendarDateDecidesNotTheHoursBetweenClaims) {
+    WallClock::Set(WallClock::Now().Date().AddDays(1).AddMinutes(-1));
+    EXPECT_EQ(ClaimAfterDays(0), FreePegasi);
+    WallClock::Set(WallClock::Now().AddMinutes(2));
+    EXPECT_EQ(ClaimAfterDays(0), Coins);
+    WallClock::Set(WallClock::Now().AddHours(23));
+    EXPECT_FALSE(FreeGift::Load().IsAvailable());
+}
+
 TEST_F(FreeGiftTest, AWaitingGiftOutlastsAWrongClockOrDate) {
     for (const char* date : {"03/04/2026 23:59:00", "03/09/2026 10:00:00", "soon"}) {
         Save({{"free_reward_day", "6"},
@@ -48,6 +59,28 @@ TEST_F(FreeGiftTest, AWaitingGiftOutlastsAWrongClockOrDate) {
     }
 }
 
+TEST_F(FreeGiftTest, LaterGiftsAreMostlySpraysOfEveryColour) {
+    Save({{"free_reward_day", "5"}, {"free_reward_claimed", "1"}});
+    PlayerDataManager::SetHairColoringSpawned(true);
+    std::map<ShopFreeRewardTypes, int> drawn;
+    constexpr int CLAIMS = 600;
+    for (int claim = 0; claim < CLAIMS; ++claim) ++drawn[ClaimAfterDays(1)];
+
+    const int boomboxes = drawn[BoomBox1] + drawn[BoomBox2] + drawn[BoomBox3];
+    EXPECT_NEAR(boomboxes, CLAIMS * 0.05, CLAIMS * 0.03);
+    EXPECT_NEAR(drawn[Coins], CLAIMS * 0.20, CLAIMS * 0.05);
+    EXPECT_EQ(CoinsBar::GetCoinsCount(), 10 * drawn[Coins]);
+    for (const auto [reward, color] : {std::pair{HairSpray_Blue, HairColor::Blue},
+                                       {HairSpray_Pink, HairColor::Pink},
+                                       {HairSpray_Yellow, HairColor::Yellow},
+                                       {HairSpray_Green, HairColor::Green},
+                                       {HairSpray_Orange, HairColor::Orange},
+                                       {HairSpray_Red, HairColor::Red}}) {
+        EXPECT_GT(drawn[reward], CLAIMS / 20) << static_cast<int>(reward);
+        EXPECT_EQ(PlayerDataManager::GetHairColorSprayCount(color), drawn[reward]) << static_cast<int>(reward);
+    }
+}
+
 TEST_F(FreeGiftTest, TheBannerComesAfterAMinuteForFiveSeconds) {
     Enter(Scenes::Room);
     const Object& banner = The<FreeSlotUnclaimedNotification>().Owner();
@@ -55,6 +88,31 @@ TEST_F(FreeGiftTest, TheBannerComesAfterAMinuteForFiveSeconds) {
         RunSeconds(seconds);
         EXPECT_FLOAT_EQ(banner.LocalScale().x, scale);
     }
+}
+
+TEST_F(FreeGiftTest, TheBannerSwingsRightsItselfAndBeginsToPulseBeforeItHides) {
+    Enter(Scenes::Room);
+    const Object& banner = The<FreeSlotUnclaimedNotification>().Owner();
+    RunSeconds(60);
+    const auto watch = [&](double seconds) {
+        float largest = 0, tilted = 0;
+        for (int frame = 0; frame < RoundToInt(seconds / FRAME); ++frame) {
+            RunFrames();
+            largest = std::max(largest, banner.LocalScale().x);
+            tilted = std::max(tilted, std::abs(banner.LocalAngles().z));
+        }
+        return std::pair(largest, tilted);
+    };
+    // Grown in half a second, then five swings out and back of half a second each.
+    EXPECT_NEAR(watch(3).second, 5, 0.5f);
+    // Upright again after 0.2 s, still for 1.5 s, and then pulsing until the controller hides it at five seconds.
+    watch(0.3);
+    EXPECT_FLOAT_EQ(banner.LocalAngles().z, 0);
+    const auto [largest, tilted] = watch(1.6);
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_FLOAT_EQ(tilted, 0);
+    watch(0.5);
+    EXPECT_FLOAT_EQ(banner.LocalScale().x, 0);
 }
 
 }  // namespace

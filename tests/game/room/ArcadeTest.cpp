@@ -1,9 +1,11 @@
 #include "engine/rig/Rig.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/economy/KindCatalogue.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/rooms/BaseRoomController.h"
 #include "game/room/arcade/ArcadeRoomToysController.h"
 #include "game/room/arcade/ArcadeUnlockableToy.h"
 #include "game/room/arcade/doors/ArcadeRoomEntrance.h"
@@ -59,6 +61,22 @@ TEST_F(ArcadeTest, TheDoorIsLockedWhileItsKeyIsNotAdultWhateverTheSaveSays) {
 
     door.OnPointerClick({});
     EXPECT_NE(Object::FindComponent<ShopPopup>(), nullptr);
+}
+
+TEST_F(ArcadeTest, TheGrownKeyOpensTheDoorWithTheOthersSentToTheRoomierSideOfIt) {
+    // The door stands near the left end of this room, and the others around it.
+    constexpr float DOOR_X = -12.6f;
+    SaveKeys keys = With(Adults(4), {{KindKey(KindCatalogue::ArcadeKey()), "3"}});
+    for (int id = 0; id < 4; ++id) keys[KindKey(AllKinds()[id], "x")] = std::to_string(DOOR_X - 2 + id);
+    Enter(Scenes::Room, keys);
+    RunFrames(2);
+
+    const BaseAnimalBehaviour* key = AnimalController::FindAnimalByType(KindCatalogue::ArcadeKey());
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(The<ArcadeRoomEntrance>().Owner().Position().x, DOOR_X);
+    ASSERT_TRUE(ArcadeRoomEntrance::IsArcadeEntranceUnlockSequenceActive());
+    for (const BaseAnimalBehaviour* animal : AnimalController::Animals())
+        if (animal != key) EXPECT_GT(animal->Position().x, DOOR_X + 1) << EnumName(animal->Kind());
 }
 
 TEST_F(ArcadeTest, OneCreatureAtATimeRidesThereAndBack) {

@@ -30,6 +30,13 @@ std::optional<Box> BoundsOf(const Node& shape) {
 
 Ramp Paints::RampOf(std::string_view text, const Scope& scope) const {
     if (const std::optional<Ramp> ramp = Look(text, &scope, 0)) return *ramp;
+    // A definition's colour is most often wrong where it is drawn: say what it was given.
+    const std::string_view name = Trimmed(text);
+    if (const Scope* holder = scope.Holder(name)) {
+        throw std::runtime_error(
+            fmt::format("\"{}\" is \"{}\" here, which is not a colour, a ramp or a variable that holds one", name,
+                        holder->ValueOf(name)));
+    }
     throw std::runtime_error(fmt::format("\"{}\" is not a colour, a ramp or a variable that holds one", text));
 }
 

@@ -1,0 +1,170 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <numeric>
+#include <random>
+
+#include "bench/Allocations.h"
+#include "bench/Creatures.h"
+#include "engine/core/App.h"
+#include "engine/core/Screen.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigModule.h"
+#include "tests/support/Golden.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace engine;
+
+/// The frame that the engine promises to keep within budget: a room at 720p with 40 creature rigs that walk its
+/// sloping floor with physics, each playing three tracks, 500 props of 50 pictures and 1,000 particles, all interleaved
+/// by depth.
+class BusyRoom {
+public:
+    BusyRoom() {
+        App::Begin();
+        StartRenderModule();
+        StartRigModule();
+        StartPhysicsModule();
+        tests::NeedWindow();
+        std::ofstream(folder.Path() / "creature.rig.yaml") << bench::CreatureRig();
+        Content::SetRoot(folder.Path());
+        Screen::SetSize(1280, 720);
+        Object& camera = Object::Create("Camera");
+        camera.SetPosition({0, 1, -10});
+        camera.AddComponent<Camera>().orthographicSize = 8;
+
+        Object& floor = Object::Create("Floor");
+        floor.SetAngles({-20, 0, 0});
+        floor.SetLayer("Ground");
+        BoxCollider& ground = floor.AddComponent<BoxCollider>();
+        ground.SetSize({80, 1, 40});
+        ground.SetCenter({0, -0.5f, 0});
+
+        const auto data = Asset<RigData>::Load("creature");
+        const SkinPtr skin = bench::PlainSkin(*data);
+        for (int index = 0; index < 40; ++index) {
+            Object& creature = Object::Create("Creature");
+            const float z = Any(-5, 3);
+            creature.SetPosition({Any(-12, 12), z / 2.7475f, z});
+            Rig& rig = creature.AddComponent<Rig>();
+            rig.SetData(data);
+            rig.GetSkeleton().SetSkin(skin);
+            rig.GetTracks().Play(0, index % 2 ? "walk" : "dance", true).SetTime(index * 0.1f);
+            rig.GetTracks().Play(1, "face", true);
+            rig.GetTracks().Play(4, "dye", false);
+            creature.AddComponent<SphereCollider>().SetCenter({0, 0.64f, 0});
+            creature.AddComponent<bench::Walker>();
+            Body& body = creature.AddComponent<Body>();
+            body.SetMass(0.15f);
+            body.FreezeRotation(Axes::ALL);
+            body.SetHoldOnSlopes(true);
+        }
+
+        std::vector<Picture> props;
+        for (int i = 0; i < 50; ++i) props.push_back(Blob(96 + i, 0.8f));
+        for (int i = 0; i < 500; ++i) Add<Sprite>(AnyPlace()).picture = props[i % props.size()];
+
+        const Picture sparkle = Blob(64, 0.25f);
+        for (int i = 0; i < 20; ++i) {
+            ParticleSystem& system = Add<ParticleSystem>(AnyPlace());
+            system.pictures = {sparkle};
+            system.loop = system.prewarm = true;
+            system.rate = 50;
+            system.startSpeed = {1, 2};
+            system.spin = {-90, 90};
+            system.gravity = 1;
+            system.sway = 0.1f;
+        }
+        for (int frame = 0; frame < 200; ++frame) App::RunFrame(1 / 60.);
+    }
+    ~BusyRoom() { App::End(); }
+
+private:
+    float Any(float min, float max) { return std::uniform_real_distribution<float>(min, max)(random); }
+    Vec3 AnyPlace() { return {Any(-14, 14), Any(-7, 9), Any(-7, 8)}; }
+
+    template <class T>
+    static T& Add(Vec3 position) {
+        Object& object = Object::Create("Thing");
+        object.SetPosition(position);
+        return object.AddComponent<T>();
+    }
+
+    static Picture Blob(int pixels, float units) {
+        return Picture::FromImage(Image(pixels, pixels, {255, 134, 192, 200}), pixels / units);
+    }
+
+    tests::TempFolder folder;
+    std::mt19937 random{1};
+};
+
+/// The CPU time that this thread has had, which a busy machine does not inflate as it does the time on the clock.
+std::chrono::duration<double, std::milli> ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The mean, the 99th percentile and the worst of `frames`, which it sorts.
+void Report(benchmark::State& state, const std::string& name, std::vector<double>& frames) {
+    std::ranges::sort(frames);
+    state.counters[name + "Ms"] =
+        std::accumulate(frames.begin(), frames.end(), 0.) / static_cast<double>(frames.size());
+    state.counters[name + "P99Ms"] = frames[frames.size() * 99 / 100];
+    state.counters[name + "WorstMs"] = frames.back();
+}
+
+/// Times the game thread from the start of a frame until its triangles are ready, on the clock (`clock`, also the
+/// benchmark's own time) and in the CPU time that it had (`cpu`), and until it is submitted (`submittedMs`, which adds
+/// the driver's share). `allocations` are those of the engine per frame, up to the moment that the triangles are ready.
+void BudgetFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    BusyRoom room;
+    Clock::time_point ready;
+    std::chrono::duration<double, std::milli> readyCpu{};
+    size_t allocationsWhenReady = 0, allocations = 0;
+    Renderer::AddOverlay([&](DrawList&) {
+        ready = Clock::now();
+        readyCpu = ThreadCpuTime();
+        allocationsWhenReady = bench::Allocations();
+    });
+    Renderer::Screenshot();
+
+    std::chrono::duration<double, std::milli> submitting{};
+    std::vector<double> clockMs, cpuMs;
+    clockMs.reserve(state.max_iterations);
+    cpuMs.reserve(state.max_iterations);
+    for ([[maybe_unused]] auto _ : state) {
+        const auto start = Clock::now();
+        const auto startCpu = ThreadCpuTime();
+        const size_t allocationsAtStart = bench::Allocations();
+        App::RunFrame(1 / 60.);
+        Renderer::Draw();
+        submitting += Clock::now() - start;
+        clockMs.push_back(std::chrono::duration<double, std::milli>(ready - start).count());
+        cpuMs.push_back((readyCpu - startCpu).count());
+        allocations += allocationsWhenReady - allocationsAtStart;
+        state.SetIterationTime(std::chrono::duration<double>(ready - start).count());
+        Renderer::Finish();
+    }
+    Report(state, "clock", clockMs);
+    Report(state, "cpu", cpuMs);
+    state.counters["submittedMs"] = {submitting.count(), benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
+    state.counters["drawCalls"] = Renderer::Stats().drawCalls;
+    state.counters["textureMb"] = Renderer::Stats().textureMb;
+}
+BENCHMARK(BudgetFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
