@@ -68,6 +68,7 @@ void Renderer::Draw() {
     textures.SetDeferring(false);
     if (textures.LoadDeferred()) drawAll();
 
+    textures.EndFrame();
     const FrameGeometry& frame = batcher.Frame();
     device.Draw(frame, size, camera ? camera->background : Color::Black());
     state.stats = {.drawCalls = static_cast<int>(frame.batches.size()),

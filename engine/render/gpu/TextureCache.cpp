@@ -44,8 +44,11 @@ TextureCache::~TextureCache() {
 
 void TextureCache::ResetAtlas() {
     EvictUnusedFor(0);
-    atlas.reset();
-    atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
+    waiting.clear();
+    if (!atlas || atlas->Size().y > ATLAS_FIRST_HEIGHT) {
+        atlas.reset();
+        atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
+    }
     packer = ShelfPacker(atlas->Size());
 }
 
@@ -58,8 +61,9 @@ void TextureCache::BeginFrame() {
         if (isOrphan || (entry->ownTexture && frame - entry->lastUsedFrame > STALE_FRAMES)) Evict(*entry);
     }
     std::erase_if(entries, [](const auto& entry) { return !entry->texture; });
-    // Most of it has gone with a scene: give the memory back.
-    if (orphaned > used && atlas->Size().y > ATLAS_FIRST_HEIGHT) ResetAtlas();
+    // Most of it has gone with a scene: start afresh, so that the next scene is not packed round the leftovers of the
+    // last, and give back the memory of a grown atlas.
+    if (orphaned > used) ResetAtlas();
 }
 
 const CachedPicture* TextureCache::Get(const Picture& shown, float texelsPerPixel) {
@@ -111,11 +115,10 @@ bool TextureCache::LoadDeferred() {
         }
     }
     // A scene that has all but filled the atlas soon wants more of it. Growing costs the game thread tens of
-    // milliseconds in software, so it grows now, in a frame that is long anyway, and not in the middle of play.
+    // milliseconds in software, so it grows in this frame, which is long anyway, and not in the middle of play.
     const bool isNearlyFull = packer.UnshelvedHeight() < ATLAS_STEP;
     if (wanted.size() >= SCENE_OF_PICTURES && isNearlyFull && packer.Size().y + ATLAS_STEP <= largestSide) {
         packer.GrowTo(packer.Size().y + ATLAS_STEP);
-        atlas->GrowTo(packer.Size().y);
     }
     wanted.clear();
     return true;
@@ -167,7 +170,11 @@ const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level,
     const bool isShared =
         Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
     if (const auto corner = isShared ? FindRoom(size + 2) : std::nullopt) {
-        atlas->Upload(rimmed, *corner);
+        if (packer.Size() == atlas->Size()) {
+            atlas->Upload(rimmed, *corner);
+        } else {
+            waiting.push_back({std::move(prepared.image), *corner});
+        }
         entry->texture = atlas.get();
         entry->slotCorner = *corner;
         entry->slotSize = size + 2;
@@ -184,12 +191,18 @@ const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level,
 
 std::optional<glm::ivec2> TextureCache::FindRoom(glm::ivec2 size) {
     if (const auto corner = packer.Allocate(size)) return corner;
-    EvictUnusedFor(atlas->Size().y < ATLAS_ROOMY_HEIGHT ? STALE_FRAMES : 2);
+    EvictUnusedFor(packer.Size().y < ATLAS_ROOMY_HEIGHT ? STALE_FRAMES : 2);
     std::optional<glm::ivec2> corner;
     while (!(corner = packer.Allocate(size)) && packer.Size().y + ATLAS_STEP <= largestSide)
         packer.GrowTo(packer.Size().y + ATLAS_STEP);
-    if (packer.Size() != atlas->Size()) atlas->GrowTo(packer.Size().y);
     return corner;
+}
+
+void TextureCache::EndFrame() {
+    if (packer.Size() == atlas->Size()) return;
+    atlas->GrowTo(packer.Size().y);
+    for (const auto& [image, corner] : waiting) atlas->Upload(image, corner);
+    waiting.clear();
 }
 
 void TextureCache::EvictUnusedFor(int frames) {

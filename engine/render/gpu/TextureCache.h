@@ -33,6 +33,8 @@ public:
     ~TextureCache();
 
     void BeginFrame();
+    /// Puts in the pictures that did not fit until the atlas grew. Call it before anything is drawn with them.
+    void EndFrame();
     /// The picture in the size that suits drawing it with `texelsPerPixel` of its full size; null if it has no pixels.
     /// Good until the next frame begins. While deferring, one that is not there yet is noted, and gives null too.
     const CachedPicture* Get(const Picture& picture, float texelsPerPixel);
@@ -72,7 +74,10 @@ private:
 
     int largestSide;
     std::unique_ptr<Texture> atlas;
+    /// May be larger than the atlas: the atlas grows once a frame, however often its room ran out.
     ShelfPacker packer;
+    /// Pixels that go below the atlas's present end, rimmed, and where.
+    std::vector<std::pair<Image, glm::ivec2>> waiting;
     std::vector<std::shared_ptr<CachedPicture>> entries;
     int frame = 0;
     bool deferring = false;

@@ -243,6 +243,50 @@ TEST_F(Drawing, ManyPicturesShareOneCallAndGiveTheirMemoryBack) {
     EXPECT_EQ(Renderer::Stats().textureMb, idleMb);
 }
 
+TEST_F(Drawing, PicturesThatOutgrowTheAtlasSeveralTimesInOneFrameAreAllDrawn) {
+    // Full size, each later one 3 pixels further right and in front: a strip of each shows.
+    constexpr int COUNT = 80, SIDE = 300, STEP = 3;
+    const auto colorOf = [](int i) {
+        return Pixel{static_cast<std::uint8_t>(40 + i * 2), static_cast<std::uint8_t>(250 - i * 3),
+                     static_cast<std::uint8_t>(i * 53 % 256), 255};
+    };
+    for (int i = 0; i < COUNT; ++i) {
+        const Picture picture = Picture::FromImage(Image(SIDE, SIDE, colorOf(i)), 50, {0, 0});
+        AddSprite(picture, {-4 + i * STEP / 50.f, -3, -i * 0.01f});
+    }
+    const Image shot = Shot();
+    for (int i = 0; i < COUNT && (i + 1) * STEP < Screen::Width(); ++i) {
+        const Pixel seen = shot.At(i * STEP + 1, Screen::Height() / 2), wanted = colorOf(i);
+        EXPECT_NEAR(seen.r, wanted.r, 2) << "picture " << i;
+        EXPECT_NEAR(seen.g, wanted.g, 2) << "picture " << i;
+        EXPECT_NEAR(seen.b, wanted.b, 2) << "picture " << i;
+    }
+    EXPECT_EQ(Renderer::Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, TheNextSceneIsNotPackedRoundTheLeftoversOfTheLast) {
+    // Six rows, each of a picture that stays and a wider one that goes with its scene; then short pictures, more than
+    // the gaps that the ones that stayed would leave in their rows.
+    Shot();
+    const float idleMb = Renderer::Stats().textureMb;
+    Object& scene = Object::Create("Scene");
+    for (int i = 0; i < 12; ++i) {
+        const Picture picture = Picture::FromImage(Image(i % 2 ? 1250 : 700, 320, {0, 0, 255, 255}), 50);
+        Sprite& sprite = AddSprite(picture, {0, 0, -i * 0.01f});
+        if (i % 2) sprite.Owner().SetParent(&scene);
+    }
+    Shot();
+    ASSERT_EQ(Renderer::Stats().textureMb, idleMb);
+    scene.Destroy();
+    RunFrames(1);
+    for (int i = 0; i < 40; ++i) {
+        const Picture picture = Picture::FromImage(Image(200, 200, {0, 255, 0, 255}), 50);
+        AddSprite(picture, {-2 + i % 8 * 0.5f, 1, -1 - i * 0.01f});
+    }
+    Shot();
+    EXPECT_EQ(Renderer::Stats().textureMb, idleMb);
+}
+
 TEST_F(Drawing, ASceneThatAllButFillsTheAtlasMakesRoomAtOnceForWhatComesLater) {
     const auto addCrowd = [](int count) {
         for (int i = 0; i < count; ++i) AddSprite(Picture::FromImage(Image(180, 180, {0, 0, 255, 255}), 50), {0, 0, i});

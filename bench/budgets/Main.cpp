@@ -1,0 +1,166 @@
+// Measures the game against its budgets at 1280x720 on the software renderer. Every measured run is a process of its
+// own, so that each starts cold and its peak memory is its own; the table gives the median over the runs and the
+// spread. Run it with nothing else heavy on the machine, or read the spread.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "bench/budgets/Measures.h"
+
+namespace {
+
+using namespace bench;
+using Clock = std::chrono::steady_clock;
+
+/// One row of the table: a figure of a scenario, and what it may be at most.
+struct Budget {
+    std::string_view what;
+    std::string_view scenario;
+    std::string_view figure;
+    double most;
+    std::string_view unit;
+};
+
+constexpr std::string_view START = "start", FIFTEEN = "fifteen-adults-all-toys", FORTY = "forty-adults-all-toys";
+
+// The fullest main room is the one with forty adults: while the arcade is locked it shows them all.
+constexpr std::array BUDGETS{
+    Budget{"start to first drawn frame", START, "firstFrameMs", 500, "ms"},
+    Budget{"loading the fullest main room, fades aside", FORTY, "loadMs", 200, "ms"},
+    Budget{"game-thread CPU a frame, 15 adults and every toy, median", FIFTEEN, "stillCpuP50", 2, "ms"},
+    Budget{"the same, p99", FIFTEEN, "stillCpuP99", 4, "ms"},
+    Budget{"the same with 40 adults, median", FORTY, "stillCpuP50", 4, "ms"},
+    Budget{"whole frame in that room, scrolling, p95", FIFTEEN, "scrollFrameP95", 12, "ms"},
+    Budget{"the same, slowest frame", FIFTEEN, "scrollFrameMax", 50, "ms"},
+    Budget{"draw calls, 15 adults", FIFTEEN, "drawCalls", 40, ""},
+    Budget{"draw calls, 40 adults", FORTY, "drawCalls", 40, ""},
+    Budget{"peak memory, 15 adults", FIFTEEN, "peakMb", 210, "MB"},
+    Budget{"peak memory, 40 adults", FORTY, "peakMb", 210, "MB"},
+};
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five;
+    file >> one >> five;
+    return one + " (1 min), " + five + " (5 min)";
+}
+
+/// Runs this program again to measure one scenario, and reads the figures that it prints.
+Figures MeasureInChild(std::string_view scenario) {
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const std::string since = std::to_string(Clock::now().time_since_epoch().count());
+    std::string self = "/proc/self/exe", option = "--measure", name(scenario), sinceOption = "--since";
+    std::array arguments{self.data(),
+                         option.data(),
+                         name.data(),
+                         sinceOption.data(),
+                         const_cast<char*>(since.data()),
+                         static_cast<char*>(nullptr)};
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (failed) throw std::runtime_error("cannot start a measuring run");
+
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = read(output[0], buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), got);
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(fmt::format("the run of {} failed: {}", scenario, text));
+    }
+
+    Figures figures;
+    std::istringstream lines(text);
+    for (std::string figure; lines >> figure;) lines >> figures[figure];
+    return figures;
+}
+
+void PrintTable(const std::map<std::string_view, std::vector<Figures>>& runs) {
+    const auto values = [&](std::string_view scenario, const std::string& figure) {
+        std::vector<double> all;
+        for (const Figures& run : runs.at(scenario)) all.push_back(run.at(figure));
+        return all;
+    };
+    std::cout << "| | at most | measured, median | all runs | |\n|---|---|---|---|---|\n";
+    for (const Budget& budget : BUDGETS) {
+        const std::vector<double> all = values(budget.scenario, std::string(budget.figure));
+        std::vector<std::string> each;
+        each.reserve(all.size());
+        for (double value : all) each.push_back(fmt::format("{:.1f}", value));
+        const double median = Median(all);
+        std::cout << fmt::format("| {} | {:g} {} | {:.2f} {} | {} | {} |\n", budget.what, budget.most, budget.unit,
+                                 median, budget.unit, fmt::join(each, ", "),
+                                 median <= budget.most ? "within" : "MISSES");
+    }
+    std::cout << "\nEvery figure, median over the runs:\n";
+    for (const auto& [scenario, figures] : runs) {
+        std::cout << scenario << ":";
+        for (const auto& [figure, value] : figures.front())
+            std::cout << fmt::format(" {}={:.2f}", figure, Median(values(scenario, figure)));
+        std::cout << '\n';
+    }
+}
+
+int Measure(std::string_view scenario, Clock::time_point since, const std::filesystem::path& saves) {
+    const Figures figures =
+        scenario == START ? MeasureStart(since) : MeasureRoom(saves / (std::string(scenario) + ".save"));
+    for (const auto& [figure, value] : figures) std::cout << figure << ' ' << value << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Measures Vivlets against its budgets at 1280x720 on the software renderer.", "vivlets-budgets");
+    int runs = 3;
+    std::string scenario;
+    Clock::rep since = 0;
+    std::filesystem::path saves = VIVLETS_SAVE_FIXTURES;
+    cli.add_option("--runs", runs, "Measured runs of each scenario")->capture_default_str()->check(CLI::PositiveNumber);
+    cli.add_option("--saves", saves, "The folder of the save fixtures")->capture_default_str();
+    cli.add_option("--measure", scenario, "Measures one scenario in this process and prints its figures");
+    cli.add_option("--since", since, "With --measure: when the process was started, on the steady clock");
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        if (!scenario.empty()) return Measure(scenario, Clock::time_point(Clock::duration(since)), saves);
+
+        // There is no graphics card here, and none is to be used if there is one.
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        std::cout << fmt::format("{} cores; load average {} before\n", std::thread::hardware_concurrency(),
+                                 LoadAverage());
+        std::map<std::string_view, std::vector<Figures>> results;
+        for (int run = 0; run < runs; ++run) {
+            for (std::string_view each : {START, FIFTEEN, FORTY}) results[each].push_back(MeasureInChild(each));
+        }
+        std::cout << fmt::format("load average {} after\n\n", LoadAverage());
+        PrintTable(results);
+        return 0;
+    } catch (const std::exception& error) {
+        // A measuring run tells the one that started it, which reads only its output.
+        (scenario.empty() ? std::cerr : std::cout) << "vivlets-budgets: " << error.what() << '\n';
+        return 1;
+    }
+}
