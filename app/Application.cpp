@@ -11,6 +11,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/text/Font.h"
 
@@ -55,6 +56,7 @@ Application::Lifetime::~Lifetime() {
 }
 
 Application::Application(const Options& options) {
+    Device::ReturnLargeBlocksAtOnce();
     for (const std::string& setting : options.settings) Settings::Override(setting);
     Random::Seed(options.seed);
     Screen::SetSize(options.size.x, options.size.y);

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/utsname.h>
@@ -52,6 +53,11 @@ std::string Device::Locale() {
         if (const char* value = std::getenv(variable); value && locale.empty()) locale = value;
     }
     return locale.substr(0, locale.find_first_of(".@"));
+}
+
+void Device::ReturnLargeBlocksAtOnce() {
+    // A fixed threshold also stops the library from raising it.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
 int Device::TotalMemory() {

@@ -22,6 +22,10 @@ public:
     /// In megabytes; -1 when the system does not tell.
     static int TotalMemory();
     static int UsedMemory();
+    /// Has every block of a megabyte or more, such as a decoded picture, go back to the system when it is freed. Left
+    /// to itself the C library starts keeping blocks of the size last freed in its heap, where they scatter: scene
+    /// after scene, memory then grows that the game no longer uses.
+    static void ReturnLargeBlocksAtOnce();
 
     /// Whether any network besides loopback is up. Sends nothing.
     static bool HasNetwork();

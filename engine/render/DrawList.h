@@ -59,6 +59,8 @@ public:
     /// Multiplies the alpha of all that is drawn until the matching PopAlpha().
     void PushAlpha(float alpha);
     void PopAlpha();
+    /// What all that is drawn now is faded by.
+    float Alpha() const { return alphas.back(); }
 
     /// Limits drawing to `area`, in the space of the pass, within the clip that already holds.
     void PushClip(const Rect& area);

@@ -34,10 +34,21 @@ struct Releaser {
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
+/// A glyph's coverage, one byte a pixel, top row first; `left` and `top` place it about the pen.
+struct Coverage {
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0, left = 0, top = 0;
+
+    std::uint8_t At(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<size_t>(y * width + x)] : 0;
+    }
+};
+
 }  // namespace
 
 struct Font::Face {
-    Picture Rasterise(std::uint32_t glyph, float pixelsPerEm, float outline);
+    Picture Rasterise(std::uint32_t glyph, float pixelsPerEm, float outline, bool framed);
+    Coverage Render(std::uint32_t glyph, float pixelsPerEm, float outline);
 
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec_, FT_Done_Face> outlines;
@@ -94,12 +105,13 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::string_view text, bool separatel
     return glyphs;
 }
 
-Picture Font::Glyph(std::uint32_t glyph, float pixelsPerEm, float outline) {
+Picture Font::Glyph(std::uint32_t glyph, float pixelsPerEm, float outline, bool framed) {
     // A little larger than it is shown, as letters seldom fall on whole pixels.
     const float wanted = std::clamp(pixelsPerEm * 1.2f, SMALLEST_PIXELS, LARGEST_PIXELS);
     const auto rung = static_cast<std::uint64_t>(std::ceil(std::log2(wanted) * SIZES_PER_DOUBLING));
     const auto thousandths = static_cast<std::uint64_t>(std::clamp(outline, 0.f, 1.f) * 1000);
-    const std::uint64_t key = glyph | rung << 32 | thousandths << 48;
+    framed = framed && thousandths > 0;
+    const std::uint64_t key = glyph | rung << 32 | thousandths << 48 | std::uint64_t{framed} << 60;
     if (const auto found = face->pictures.find(key); found != face->pictures.end()) return found->second;
 
     if (face->pixelsHeld > PIXELS_KEPT) {
@@ -107,10 +119,10 @@ Picture Font::Glyph(std::uint32_t glyph, float pixelsPerEm, float outline) {
         face->pixelsHeld = 0;
     }
     const float pixels = std::round(std::exp2(rung / SIZES_PER_DOUBLING));
-    return face->pictures[key] = face->Rasterise(glyph, pixels, thousandths / 1000.f);
+    return face->pictures[key] = face->Rasterise(glyph, pixels, thousandths / 1000.f, framed);
 }
 
-Picture Font::Face::Rasterise(std::uint32_t index, float pixelsPerEm, float outline) {
+Coverage Font::Face::Render(std::uint32_t index, float pixelsPerEm, float outline) {
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(outlines.get(), 0, static_cast<FT_UInt>(pixelsPerEm)) ||
         FT_Load_Glyph(outlines.get(), index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
@@ -125,16 +137,37 @@ Picture Font::Face::Rasterise(std::uint32_t index, float pixelsPerEm, float outl
     const Owned<FT_GlyphRec_, FT_Done_Glyph> owner(glyph);
     if (failed) return {};
     const FT_BitmapGlyphRec& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-    const int width = static_cast<int>(drawn.bitmap.width), height = static_cast<int>(drawn.bitmap.rows);
-    if (width == 0 || height == 0) return {};
+    Coverage coverage{.width = static_cast<int>(drawn.bitmap.width),
+                      .height = static_cast<int>(drawn.bitmap.rows),
+                      .left = drawn.left,
+                      .top = drawn.top};
+    coverage.pixels.resize(static_cast<size_t>(coverage.width * coverage.height));
+    for (int y = 0; y < coverage.height; ++y)
+        std::copy_n(drawn.bitmap.buffer + y * drawn.bitmap.pitch, coverage.width,
+                    coverage.pixels.begin() + y * coverage.width);
+    return coverage;
+}
 
-    Image image(width + 2, height + 2);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* coverage = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
-        for (int x = 0; x < width; ++x) image.At(x + 1, y + 1) = {255, 255, 255, coverage[x]};
+Picture Font::Face::Rasterise(std::uint32_t index, float pixelsPerEm, float outline, bool framed) {
+    const Coverage ink = Render(index, pixelsPerEm, outline);
+    if (ink.width == 0 || ink.height == 0) return {};
+    const Coverage letter = framed ? Render(index, pixelsPerEm, 0) : Coverage{};
+    const int dx = ink.left - letter.left, dy = letter.top - ink.top;
+
+    Image image(ink.width + 2, ink.height + 2);
+    for (int y = 0; y < ink.height; ++y) {
+        for (int x = 0; x < ink.width; ++x) {
+            const std::uint8_t inner = letter.At(x + dx, y + dy), alpha = std::max(ink.At(x, y), inner);
+            // Straight alpha: the letter's share of what is covered.
+            const auto white =
+                static_cast<std::uint8_t>(!framed      ? 255
+                                          : alpha == 0 ? 0
+                                                       : std::lround(255.f * static_cast<float>(inner) / alpha));
+            image.At(x + 1, y + 1) = {white, white, white, alpha};
+        }
     }
     pixelsHeld += image.Pixels().size();
-    const Vec2 pivot = Vec2(1 - drawn.left, 1 + height - drawn.top) / Vec2(image.Width(), image.Height());
+    const Vec2 pivot = Vec2(1 - ink.left, 1 + ink.height - ink.top) / Vec2(image.Width(), image.Height());
     return Picture::FromImage(std::move(image), pixelsPerEm, pivot);
 }
 

@@ -30,8 +30,9 @@ public:
     std::vector<ShapedGlyph> Shape(std::string_view text, bool separately) const;
 
     /// A white picture of a glyph, widened by `outline`, with its pivot at the pen and sharp at `pixelsPerEm`.
-    /// Empty for a glyph without ink.
-    Picture Glyph(std::uint32_t glyph, float pixelsPerEm, float outline);
+    /// Empty for a glyph without ink. When `framed`, the widening is black and the letter white inside it, so that one
+    /// draw, whose dark colour is the outline's, shows both and fades as one.
+    Picture Glyph(std::uint32_t glyph, float pixelsPerEm, float outline, bool framed = false);
 
 private:
     struct Face;

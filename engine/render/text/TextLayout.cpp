@@ -171,11 +171,25 @@ void TextLayout::Draw(DrawList& list, const Affine& transform, Color tint) const
         list.Draw(font.Glyph(placed.glyph, placed.size * pixelsPerUnit, outline),
                   transform * Affine::At(placed.position, 0, Vec2(placed.size)), {.tint = color});
     };
-    // All the outlines first, so that none covers the letter before it.
+    const auto fill = [&](const PlacedGlyph& placed) {
+        return placed.color.value_or(Color{tint.r, tint.g, tint.b, 1});
+    };
+    // A faded letter must not show its outline through itself, so each is drawn with its outline in one go. Unfaded,
+    // all the outlines come first, so that none covers the letter before it.
+    if (style.outline > 0 && tint.a * list.Alpha() < 1 && style.outlineColor.a >= 1) {
+        for (const PlacedGlyph& placed : glyphs) {
+            Color color = fill(placed);
+            color.a *= tint.a;
+            list.Draw(font.Glyph(placed.glyph, placed.size * pixelsPerUnit, style.outline, true),
+                      transform * Affine::At(placed.position, 0, Vec2(placed.size)),
+                      {.tint = color, .dark = style.outlineColor});
+        }
+        return;
+    }
     if (style.outline > 0) {
         for (const PlacedGlyph& placed : glyphs) draw(placed, style.outline, style.outlineColor);
     }
-    for (const PlacedGlyph& placed : glyphs) draw(placed, 0, placed.color.value_or(Color{tint.r, tint.g, tint.b, 1}));
+    for (const PlacedGlyph& placed : glyphs) draw(placed, 0, fill(placed));
 }
 
 }  // namespace engine::inline render

@@ -38,6 +38,7 @@ protected:
     /// By default it opens on the spot.
     virtual void Open() { OnBoxOpen.Raise(); }
 
+    bool IsOpened() const { return isOpened; }
     bool CanRattle() const { return canClick && !playingAnimation && !unlockSequenceInProgress && !isOpened; }
     /// Throws for a track that the box lacks.
     const BoxAnimationList& AnimationsOf(BoxTrack track) const;

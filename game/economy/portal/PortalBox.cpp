@@ -137,6 +137,8 @@ void PortalBox::Open() {
 }
 
 void PortalBox::UnlockLock(bool first, BaseAnimalBehaviour& key) {
+    // Once it has opened it is on its way out, and would be gone before the key came back with the input.
+    if (IsOpened()) return;
     SetFrozen(key, true);
     Start(UnlockSequence(locks[first ? 0 : 1], key));
 }

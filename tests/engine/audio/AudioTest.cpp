@@ -5,6 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/OggReader.h"
+#include "engine/render/RenderModule.h"
 #include "tests/support/AppTest.h"
 
 namespace tests {
@@ -85,6 +86,20 @@ TEST_F(AudioTest, PlaybackRunsOnTheFrameClockWithNoDevice) {
     EXPECT_THAT(Audio::TakeStarted(), IsEmpty());
 }
 
+TEST_F(AudioTest, APitchChangedWhileALoopPlaysTakesEffectAtOnce) {
+    AudioSource& source = Source(HISS);
+    source.loop = true;
+    source.Play();
+    const std::pair<float, double> legs[] = {{1, 0.5}, {2, 0.9}, {0.5, 1.1}, {1.5, 0.2}};
+    double expected = 0;
+    for (const auto [pitch, seconds] : legs) {
+        source.pitch = pitch;
+        RunSeconds(seconds);
+        expected += pitch * seconds;
+        EXPECT_NEAR(source.PlayTime(), std::fmod(expected, source.clip->Duration()), 0.03) << pitch;
+    }
+}
+
 TEST_F(AudioTest, ALoopIsListedWhileItCanBeHeard) {
     AudioSource& source = Source(HISS);
     source.loop = true;
@@ -137,6 +152,26 @@ TEST_F(AudioTest, ASpatialSourceFadesWithDistanceAndLeansToItsSide) {
     EXPECT_LT(Level(hearFrom({121, 0, 0}).right), near / 1000);
     const Heard aside = hearFrom({110, 0, 0});
     EXPECT_THAT(Level(aside.right) / Level(aside.left), testing::AllOf(testing::Gt(1.2), testing::Lt(4)));
+}
+
+TEST_F(AudioTest, WithoutAListenerTheMainCameraHears) {
+    StartRenderModule();
+    Audio::OpenLoopback();
+    Make("{name: Camera, position: [100, 0, 0], components: [Camera]}");
+    AudioSource& source = Source(HISS);
+    source.spatial = true;
+    const auto levelAt = [&](float x) {
+        source.Stop();
+        Hear(0.2);
+        source.Owner().SetPosition({x, 0, 0});
+        source.Play();
+        return Level(Hear(0.5).left);
+    };
+    const float near = levelAt(100);
+    ASSERT_GT(near, 0.005);
+    EXPECT_LT(levelAt(0), near / 1000);
+    Make("{position: [0, 0], components: [AudioListener]}");
+    EXPECT_NEAR(levelAt(0) / near, 1, 0.02);
 }
 
 TEST_F(AudioTest, ClipsStartFromAnOffsetAndLoopWithoutAGap) {

@@ -2,6 +2,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
 #include "engine/content/SceneManager.h"
+#include "engine/core/Tags.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/AppTest.h"
@@ -28,6 +29,18 @@ struct Record {
     std::vector<int> scores;
 };
 
+struct Shelf {
+    void Describe(Fields& fields) {
+        fields.Optional("top", top);
+        fields.Optional("rows", rows);
+        fields.Optional("width", width);
+    }
+
+    Record top;
+    std::vector<Record> rows;
+    float width = 2;
+};
+
 struct Bell : Component {
     void Describe(Fields& fields) override {
         fields.Optional("clapper", clapper);
@@ -47,10 +60,25 @@ struct Bell : Component {
     Actions onRing;
 };
 
+/// Notes where it stands when it is created.
+struct Witness : Component {
+    void OnCreated() override {
+        Global<Probe::Diary>().push_back(fmt::format("{} at {} in {}", Owner().Name(), Owner().Position().x,
+                                                     Owner().Parent() ? Owner().Parent()->Name() : "nothing"));
+    }
+};
+
+Task CountRealTenths(int* counted) {
+    while (true) {
+        co_await RealSeconds(0.1f);
+        ++*counted;
+    }
+}
+
 class ContentTest : public AppTest {
 protected:
     ContentTest() {
-        ContentTypes::AddComponents<Bell, Probe>();
+        ContentTypes::AddComponents<Bell, Probe, Witness>();
         WriteContent("paths.yaml", "\"Bells/\": bells/");
         WriteContent("scenes.yaml", "{First: first, Gap: , Second: second}");
         WriteContent("first.scene.yaml", "objects: [{name: A, components: [Probe]}, {name: Kept}]");
@@ -89,6 +117,60 @@ TEST_F(ContentTest, ACloneHasThePresentValuesAndRefersToItself) {
     copy.onRing.Invoke();
     EXPECT_TRUE(copy.pitch == 9 && !copy.clapper->IsActive());
     EXPECT_TRUE(original.pitch == 5 && original.clapper->IsActive());
+}
+
+TEST_F(ContentTest, AnInstanceIsPlacedBeforeItIsCreatedAndStartsBeforeItsFirstTick) {
+    WriteContent("bells/spot.template.yaml", "{name: Spot, position: [7, 0], components: [Witness, Probe]}");
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetPosition(Vec3(10, 0, 0));
+    Probe& placed = Instantiate<Probe>(Template::Load("Bells/spot"), Vec3(1, 2, 3), &shelf);
+    Probe& plain = Instantiate<Probe>(Template::Load("Bells/spot"));
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Spot at 1 in Shelf", "Spot:created", "Spot:activated",
+                                                "Spot at 7 in nothing", "Spot:created", "Spot:activated"));
+    EXPECT_FALSE(placed.HasStarted() || plain.HasStarted());
+
+    placed.react = [&](std::string_view what) {
+        if (what == "started") EXPECT_EQ(placed.ticks, 0);
+    };
+    RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("Spot:started", "Spot:started"));
+    EXPECT_EQ(placed.ticks, 1);
+}
+
+TEST_F(ContentTest, OnlyKeptRootsAndFreeTasksOutliveALoad) {
+    SceneManager::Load(0);
+    RunFrames();
+    Object& a = *Object::Find("A");
+    Object::Create("Kept while a child", &a).KeepAcrossScenes();
+    Object& detached = Object::Create("Detached", &a);
+    detached.KeepAcrossScenes();
+    detached.SetParent(nullptr);
+    int free = 0;
+    int owned = 0;
+    Tasks::Start(CountRealTenths(&free));
+    a.GetComponent<Probe>()->Start(CountRealTenths(&owned));
+
+    SceneManager::Load(2);
+    RunSeconds(1);
+    EXPECT_TRUE(Object::Find("Detached") && !Object::Find("Kept while a child"));
+    EXPECT_EQ(owned, 0);
+    EXPECT_EQ(free, 10);
+}
+
+TEST_F(ContentTest, AnObjectMayCarrySeveralTagsAndIsFoundByAnyOfThemWhileActive) {
+    WriteContent("bells/tagged.template.yaml", "{tags: [Toy, Bell], children: [{name: Inner, tags: [Bottom]}]}");
+    Object& bell = Make("{name: Outer, template: Bells/tagged}");
+    Make("{name: Creature, tags: [Unicorn, Animal]}");
+    EXPECT_THAT(bell.Tags(), ElementsAre("Toy", "Bell"));
+    Object& copy = Clone(bell);
+    EXPECT_THAT(copy.Child(0).Tags(), ElementsAre("Bottom"));
+    copy.DestroyNow();
+    const std::pair<std::string_view, const char*> finds[] = {
+        {"Bell", "Outer"}, {"Bottom", "Inner"}, {"Unicorn", "Creature"}, {"Animal", "Creature"}};
+    for (const auto& [tag, name] : finds) EXPECT_EQ(FindWithTag(tag)->Name(), name) << tag;
+    for (Object* object : {&bell.Child(0), Object::Find("Creature")}) object->SetActive(false);
+    EXPECT_EQ(FindWithTag("Bottom"), nullptr);
+    EXPECT_EQ(FindWithTag("Animal"), nullptr);
 }
 
 TEST_F(ContentTest, TheCheckNamesFileAndLine) {
@@ -169,6 +251,16 @@ TEST_F(ContentTest, RecordsKeepTheirJsonFormAndForgiveStrangers) {
     for (const char* broken : {"", "{", "[1]", R"({"scores":"many"})"})
         EXPECT_FALSE(Json::Read<Record>(broken)) << broken;
     EXPECT_FALSE(Json::Read<Record>(std::string(100'000, '[')));
+}
+
+TEST_F(ContentTest, AbsentOrNullRecordsAndListsReadAsEmpty) {
+    const std::string empty =
+        R"({"top":{"name":"","mood":0,"at":{"x":0.0,"y":0.0},"scores":[]},"rows":[],"width":2.0})";
+    for (const char* text : {"{}", R"({"top":null,"rows":null})", R"({"top":{},"rows":[],"shelf":{"top":1}})"}) {
+        const std::optional<Shelf> read = Json::Read<Shelf>(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(Json::Write(*read), empty) << text;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,26 @@ TEST(MathTest, EveryEaseIsContinuousFromZeroToOne) {
     EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
 }
 
+TEST(MathTest, EasesTakeTheirTextbookShapes) {
+    const std::tuple<Ease, float, float> cases[] = {
+        {Ease::InSine, 0.5f, 1 - std::sqrt(0.5f)},
+        {Ease::OutSine, 0.5f, std::sqrt(0.5f)},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InOutQuint, 0.75f, 0.984375f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::InOutBack, 0.25f, -0.0996818f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::InOutBounce, 0.25f, 0.1171875f},
+        {Ease::OutBounce, 0.9f, 0.988125f},
+    };
+    for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Eased(ease, t), expected, 1e-5f) << EnumName(ease) << t;
+}
+
 TEST(MathTest, CurvesClampOrLoopAndDoNotOvershootTheirKeys) {
     const std::vector<Curve::Key> keys = {{0, 0}, {0.2f, 1}, {1, 0.5f}};
     const Curve curve(keys);
@@ -39,6 +59,39 @@ TEST(MathTest, SmoothDampTakesTheShortWayAndSettles) {
     EXPECT_NEAR(angle, 370, 0.01f);
 }
 
+TEST(MathTest, SmoothDampIsCriticallyDampedAndHeedsItsSpeedLimit) {
+    constexpr float FRAME = 1 / 60.f;
+    const Vec3 goal(10, 0, -10);
+    float x = 0;
+    float speed = 0;
+    Vec3 v(0);
+    Vec3 velocity(0);
+    for (int frame = 1; frame <= 600; ++frame) {
+        const float next = SmoothDamp(x, 1, speed, 0.2f, UNLIMITED, FRAME);
+        ASSERT_TRUE(next >= x && next <= 1) << frame;
+        x = next;
+        if (frame == 12)
+            EXPECT_NEAR(x, 1 - 3 * std::exp(-2.f), 0.01f) << "a critically damped spring at its smooth time";
+        const Vec3 nextV = SmoothDamp(v, goal, velocity, 0.5f, 5, FRAME);
+        ASSERT_LE(glm::dot(goal - v, nextV - goal), 0) << "overshot at frame " << frame;
+        v = nextV;
+        if (frame == 60) EXPECT_LT(glm::length(v), 5.01f) << "no faster than 5 a second";
+    }
+    EXPECT_NEAR(x, 1, 1e-5f);
+    EXPECT_LT(glm::distance(v, goal), 1e-3f);
+    EXPECT_EQ(SmoothDamp(0.5f, 1, speed, 0.2f, UNLIMITED, 0), 0.5f) << "no time, no move";
+}
+
+TEST(MathTest, GradientsBlendBetweenStopsAndHoldTheEnds) {
+    const Gradient gradient({{0.25f, Color(1, 0, 0, 1)}, {0.75f, Color(0, 0, 1, 0)}});
+    const std::pair<float, Color> cases[] = {{-1, Color(1, 0, 0, 1)},
+                                             {0.25f, Color(1, 0, 0, 1)},
+                                             {0.5f, Color(0.5f, 0, 0.5f, 0.5f)},
+                                             {2, Color(0, 0, 1, 0)}};
+    for (const auto& [time, color] : cases) EXPECT_EQ(gradient.Evaluate(time), color) << time;
+    EXPECT_EQ(Gradient().Evaluate(0.5f), Color::White());
+}
+
 TEST(MathTest, AnglesReadFromZeroTo360AndASlerpStopsAtItsEnd) {
     const Vec3 read = ToEuler(FromEuler(Vec3(-30, 200, -90)));
     EXPECT_LT(glm::distance(ToEuler(FromEuler(read)), read), 1e-3f);
@@ -57,6 +110,23 @@ TEST(MathTest, HalvesRoundToEvenAndIntegerRangesExcludeTheTop) {
     std::set<int> drawn;
     for (int i = 0; i < 200; ++i) drawn.insert(generator.Range(-1, 2));
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1));
+    EXPECT_EQ(generator.Range(3, 3), 3) << "an empty range gives its bottom";
+    // The first draws of these seeds are the lowest and the highest there are.
+    EXPECT_EQ(Generator(10280323).Range(2.f, 5.f), 2);
+    EXPECT_EQ(Generator(14066656).Range(2.f, 5.f), 5) << "a float range includes its top";
+}
+
+TEST(MathTest, ClampsTakeAnUpsideDownRangeAndNearlyEqualVectorsAreEqual) {
+    const std::tuple<float, float, float, float> clamps[] = {{5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10},
+                                                             {5, 3, 1, 1},  {0, 3, 1, 3},   {2, 3, 1, 3}};
+    for (const auto [value, low, high, clamped] : clamps)
+        EXPECT_EQ(Clamp(value, low, high), clamped) << value << " in " << low << ".." << high;
+
+    const Vec3 at(120, -3, 0.5f);
+    EXPECT_TRUE(Approximately(at, at + Vec3(2e-6f, 0, 0)));
+    EXPECT_FALSE(Approximately(at, at + Vec3(1e-3f, 0, 0)));
+    EXPECT_TRUE(Approximately(0.1f + 0.2f, 0.3f));
+    EXPECT_FALSE(Approximately(1000, 1000.01f));
 }
 
 TEST(MathTest, NoiseStaysWithinZeroToOneAndWandersSmoothlyOverAllOfIt) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "tests/engine/core/Probe.h"
 #include "tests/support/AppTest.h"
 
@@ -8,9 +10,46 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Writes the notifications that `Probe` leaves out into the same diary.
+class Hearer final : public Component {
+public:
+    void OnStarted() override { Note("started"); }
+    void Tick() override {
+        Note("tick");
+        if (offAfterTick) SetEnabled(false);
+    }
+    void LateTick() override { Note("late"); }
+    void OnActivated() override { Note("activated"); }
+    void OnDeactivated() override { Note("deactivated"); }
+    void OnDestroyed() override { Note(App::IsQuitting() ? "destroyed while quitting" : "destroyed"); }
+    void OnAppPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnAppFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+    void OnAppQuit() override { Note("quit"); }
+
+    void Ring() { Note("rung"); }
+
+    bool offAfterTick = false;
+
+private:
+    void Note(const std::string& what) { Global<Probe::Diary>().push_back(Owner().Name() + ":" + what); }
+};
+
+struct ITapped {
+    virtual ~ITapped() = default;
+};
+
+struct Pad final : Component, ITapped {};
+
+Task CountFrames(int* counted) {
+    while (true) {
+        ++*counted;
+        co_await NextFrame();
+    }
+}
+
 class ObjectTest : public AppTest {
 protected:
-    ObjectTest() { ContentTypes::AddComponents<Probe>(); }
+    ObjectTest() { ContentTypes::AddComponents<Probe, Pad>(); }
 };
 
 TEST_F(ObjectTest, AllAreCreatedThenActivatedThenStartedInOrder) {
@@ -109,6 +148,70 @@ TEST_F(ObjectTest, QuitComesBeforeDestructionAndPauseStopsTicks) {
     EXPECT_THAT(Probe::TakeDiary(), IsEmpty()) << "globals start afresh";
 }
 
+TEST_F(ObjectTest, PauseFocusAndQuitReachEveryCreatedComponentAndListenerOncePerChange) {
+    Object::Create("On").AddComponent<Hearer>();
+    Object& off = Object::Create("Off");
+    off.SetActive(false);
+    off.AddComponent<Hearer>();
+    const auto note = [](const std::string& what) { Global<Probe::Diary>().push_back("event:" + what); };
+    App::OnPause().Subscribe([=](bool paused) { note(paused ? "paused" : "resumed"); }).Detach();
+    App::OnFocus().Subscribe([=](bool focused) { note(focused ? "focused" : "unfocused"); }).Detach();
+    App::OnQuit().Subscribe([=] { note(fmt::format("quit, {} objects left", Object::Roots().size())); }).Detach();
+    std::vector<std::string> atTheEnd;
+    App::OnEnded().Subscribe([&] { atTheEnd = Probe::TakeDiary(); }).Detach();
+    Probe::TakeDiary();
+
+    App::SetFocused(false);
+    App::SetPaused(true);
+    App::SetPaused(true, PauseReason::Overlay);
+    App::SetPaused(false);
+    EXPECT_TRUE(App::IsPaused()) << "the overlay still holds the app";
+    App::SetPaused(false, PauseReason::Overlay);
+    App::SetFocused(true);
+    App::SetFocused(true);
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("On:unfocused", "event:unfocused", "On:paused", "event:paused",
+                                                "On:resumed", "event:resumed", "On:focused", "event:focused"));
+
+    RestartApp();
+    EXPECT_THAT(atTheEnd,
+                ElementsAre("On:quit", "event:quit, 2 objects left", "On:deactivated", "On:destroyed while quitting"));
+}
+
+TEST_F(ObjectTest, AComponentMaySwitchItselfOffYetItsMethodsAndTasksGoOn) {
+    auto& hearer = Object::Create("H").AddComponent<Hearer>();
+    int steps = 0;
+    hearer.Start(CountFrames(&steps));
+    RunFrames();
+    hearer.offAfterTick = true;
+    RunFrames(3);
+    hearer.Ring();
+    EXPECT_TRUE(!hearer.IsActiveAndEnabled() && hearer.Owner().IsActive());
+    hearer.offAfterTick = false;
+    hearer.SetEnabled(true);
+    RunFrames();
+    EXPECT_THAT(Probe::TakeDiary(), ElementsAre("H:activated", "H:started", "H:tick", "H:late", "H:tick",
+                                                "H:deactivated", "H:rung", "H:activated", "H:tick", "H:late"));
+    EXPECT_EQ(steps, 6) << "a disabled component's task runs on";
+}
+
+TEST_F(ObjectTest, LookupsGoByInterfaceNamePathAndIndexAndSkipWhatIsSwitchedOff) {
+    Object& room = Make(R"(
+        name: Room
+        components: [Pad]
+        children:
+          - {name: Floor}
+          - {name: Shelf, children: [{name: GiftPos}, {name: pod1_snap}]}
+          - {name: Hidden, active: false, components: [Pad]})");
+    Object& gift = *room.FindChild("Shelf/GiftPos");
+    EXPECT_EQ(gift.GetComponentInParent<ITapped>(), room.GetComponent<Pad>());
+    EXPECT_EQ(&room.Child(1).Child(0), &gift);
+    EXPECT_EQ(room.FindDescendant("pod1_snap"), Object::Find("pod1_snap"));
+    EXPECT_EQ(room.FindChild("GiftPos"), nullptr) << "a child, not a grandchild";
+    EXPECT_EQ(Object::Find("Hidden"), nullptr);
+    EXPECT_EQ(Object::FindComponents<ITapped>().size(), 1);
+    EXPECT_EQ(Object::FindComponents<ITapped>(Search::All).size(), 2);
+}
+
 TEST_F(ObjectTest, ReparentingKeepsTheWorldTransformAndSurvivesZeroScale) {
     Object& turned = Make("{position: [1, 2, 3], rotation: [20, 30, 90], scale: 2}");
     Object& child = Make("{position: [4, 5, 6], rotation: 45}");
@@ -152,6 +255,20 @@ TEST_F(ObjectTest, ALogListenerMayItselfLogWithoutEndlessEchoes) {
     Log::Info("call");
     EXPECT_EQ(heard, 4);
     EXPECT_EQ(logged.back(), "echo of echo of echo of call");
+}
+
+TEST_F(ObjectTest, LinesLoggedOnOtherThreadsReachListenersOnTheMainThreadAtTheNextFrame) {
+    std::vector<std::pair<LogType, bool>> heard;
+    const Subscription listening = Log::OnMessage().Subscribe(
+        [&](const LogMessage& message) { heard.emplace_back(message.type, App::IsMainThread()); });
+    std::thread([] {
+        Log::Warning("far");
+        Log::Exception("away");
+    }).join();
+    EXPECT_THAT(heard, IsEmpty());
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre(std::pair(LogType::Warning, true), std::pair(LogType::Exception, true)));
+    EXPECT_THAT(TakeErrors(), ElementsAre("away"));
 }
 
 }  // namespace

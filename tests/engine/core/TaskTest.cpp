@@ -166,5 +166,59 @@ TEST_F(TaskTest, TimeScaleZeroHaltsOnlyGameTime) {
     EXPECT_EQ(Time::UnscaledDelta(), 10);
 }
 
+TEST_F(TaskTest, TweensCarryValuesLoopFollowCurvesAndGoAllAtOnce) {
+    float carried = 0;
+    Tween::Value(object, 10.f, 20.f, 1, [&](float value) { carried = value; }).Ease(Curve({{0, 0}, {0.5f, 1}, {1, 1}}));
+    Tween::MoveLocalX(object, 1, 0.5f).Loop(2);
+    Tween::RotateZ(object, 10, 1).Unscaled();
+    object.SetLocalAngles(Vec3(0, 0, 350));
+    Time::SetScale(0.5f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(DeltaAngle(object.LocalAngles().z, 0), 0, 1e-3f) << "the short way round, on real time";
+    RunSeconds(1);
+    EXPECT_EQ(carried, 20) << "the curve has reached its top by half time";
+    EXPECT_NEAR(object.LocalPosition().x, 0.5f, 1e-4f) << "the second round is half way";
+    EXPECT_NEAR(object.LocalAngles().z, 10, 1e-3f);
+
+    std::string completed;
+    Object& other = Object::Create("Other");
+    Tween::MoveY(other, 1, 1).OnComplete([&] { completed += "other "; });
+    Tween::Scale(object, 2, 1).OnComplete([&] { completed += "own "; });
+    Tween::CancelEverything();
+    RunSeconds(2);
+    EXPECT_FALSE(Tween::IsTweening(object) || Tween::IsTweening(other));
+    EXPECT_EQ(completed, "");
+    EXPECT_EQ(other.Position().y, 0);
+}
+
+TEST_F(TaskTest, ClocksScaleCapAndCountPausesAsTold) {
+    struct Frame {
+        double real;
+        float scale;
+        bool paused;
+        float delta, capped, unscaled;
+        double now, sinceStart;
+    };
+    constexpr float THIRD = Time::MAX_DELTA;
+    const Frame frames[] = {
+        {0.1, 1, false, 0.1f, 0.1f, 0.1f, 0.1, 0.1},
+        {0.1, 0.5f, false, 0.05f, 0.1f, 0.1f, 0.15, 0.2},
+        {2, 0.5f, true, 0, 0, 0, 0.15, 2.2},
+        {0.1, 0.5f, false, 0.05f, THIRD, 2.1f, 0.2, 2.3},
+        {10, 1, false, THIRD, THIRD, 10, 0.2 + THIRD, 12.3},
+    };
+    for (const Frame& frame : frames) {
+        Time::SetScale(frame.scale);
+        App::SetPaused(frame.paused);
+        App::RunFrame(frame.real);
+        EXPECT_NEAR(Time::Delta(), frame.delta, 1e-6f) << frame.real;
+        EXPECT_NEAR(Time::CappedDelta(), frame.capped, 1e-6f) << frame.real;
+        EXPECT_NEAR(Time::UnscaledDelta(), frame.unscaled, 1e-6f) << frame.real;
+        EXPECT_NEAR(Time::Now(), frame.now, 1e-6) << frame.real;
+        EXPECT_NEAR(Time::Real(), frame.sinceStart, 1e-6) << frame.real;
+    }
+    EXPECT_EQ(Time::FrameCount(), 4) << "the paused frame does not count";
+}
+
 }  // namespace
 }  // namespace tests

@@ -30,6 +30,24 @@ TEST_F(BodyTest, AForceGivenOnceActsForExactlyOneStep) {
     EXPECT_THROW(body.SetVelocity({NAN, 0, 0}), std::invalid_argument);
 }
 
+TEST_F(BodyTest, BodiesFallByEarthsGravityInFixedStepsOnGameTime) {
+    Body& ball = Ball("Ball", {0, 100, 0});
+    Body2D& disc = Place<CircleCollider2D>("Disc", {5, 100, 0}).Owner().AddComponent<Body2D>();
+    disc.SetGravityScale(2);
+    int steps = 0;
+    App::On(Phase::PhysicsStep, [&] { ++steps; });
+    RunFrames(60);
+    EXPECT_EQ(steps, 50);
+    EXPECT_NEAR(ball.Velocity().y, -9.81f, 1e-3f);
+    EXPECT_NEAR(disc.Velocity().y, -2 * 9.81f, 1e-3f);
+
+    Time::SetScale(0);
+    const Vec3 before = ball.Owner().Position();
+    RunFrames(60);
+    EXPECT_EQ(steps, 50);
+    EXPECT_EQ(ball.Owner().Position(), before);
+}
+
 TEST_F(BodyTest, DragIsAShareOfTheSpeedASecondAndNeverTurnsItAround) {
     Body& body = Ball("Ball", {});
     body.SetUseGravity(false);
@@ -57,6 +75,25 @@ TEST_F(BodyTest, GlidesEvenlyEvenWhileTheGameClampsItsDepth) {
         RunFrames(1);
         EXPECT_THAT(body.Owner().Position(), IsNear(Vec3(before.x + 0.1f, 0, -2), 0.021f));
         EXPECT_NEAR(body.Owner().Position().x - before.x, 0.1f, 1e-3f);
+    }
+}
+
+TEST_F(BodyTest, AnInterpolatedObjectGlidesEveryFrameAndAnotherJumpsFromStepToStep) {
+    for (const bool interpolated : {true, false}) {
+        Body& body = Ball("Ball", {});
+        body.SetUseGravity(false);
+        body.SetInterpolated(interpolated);
+        body.SetVelocity({6, 0, 0});
+        RunFrames(3);
+        std::set<int> moves;
+        for (int frame = 0; frame < 30; ++frame) {
+            const float before = body.Owner().Position().x;
+            RunFrames(1);
+            moves.insert(RoundToInt((body.Owner().Position().x - before) * 100));
+        }
+        const std::set<int> expected = interpolated ? std::set{10} : std::set{0, 12};
+        EXPECT_EQ(moves, expected) << interpolated;
+        body.Owner().DestroyNow();
     }
 }
 
@@ -92,6 +129,114 @@ TEST_F(BodyTest, KinematicBodiesFollowTheirParentPushOthersAndSetOffTriggers) {
     EXPECT_THAT(heard.lines, ElementsAre("in Zone", "out Zone", "hit Ball"));
     EXPECT_THAT(rider.Position(), IsNear(Vec3(8, 0, 0), 1e-4f));
     EXPECT_GT(ball.Position().x, 8.9f);
+}
+
+TEST_F(BodyTest, SettingsThatAreSetAgainEveryStepChangeNothing) {
+    Floor();
+    const auto roll = [](bool again) {
+        Body& ball = Ball("Ball", {0, 1, 0});
+        SphereCollider& sphere = SphereOf(ball);
+        const PhysicsMaterial material{.friction = 0.3f, .bounciness = 0.4f};
+        sphere.SetMaterial(material);
+        ball.SetDrag(1);
+        ball.SetVelocity({3, 2, 1});
+        TouchLog& heard = Listen(ball);
+        std::vector<Vec3> path;
+        for (int step = 0; step < 120; ++step) {
+            if (again) {
+                ball.SetKinematic(false);
+                ball.SetUseGravity(true);
+                ball.SetDrag(1);
+                ball.SetMass(1);
+                ball.FreezeRotation(Axes::NONE);
+                sphere.SetTrigger(false);
+                sphere.SetMaterial(material);
+                sphere.SetCenter({});
+                sphere.SetRadius(0.5f);
+                sphere.SetEnabled(true);
+            }
+            Steps(1);
+            path.push_back(ball.Position());
+        }
+        std::vector<std::string> lines = heard.lines;
+        lines.push_back(std::to_string(heard.stays));
+        ball.Owner().DestroyNow();
+        return std::pair(path, lines);
+    };
+    const auto untouched = roll(false);
+    ASSERT_EQ(untouched.second.front(), "hit Floor");
+    EXPECT_EQ(roll(true), untouched);
+}
+
+TEST_F(BodyTest, ASphereReshapedAtRunTimeRestsOnItsNewShape) {
+    Floor();
+    Body& ball = Ball("Ball", {0, 0.5f, 0});
+    ball.FreezeRotation(Axes::ALL);
+    const std::tuple<Vec3, float, float> shapes[] = {{Vec3(0, 0.5f, 0), 0.5f, 0},
+                                                     {Vec3(0, 0.5f, 0), 1, 0.5f},
+                                                     {Vec3(0, -0.2f, 0), 0.3f, 0.5f},
+                                                     {Vec3(0), 0.5f, 0.5f}};
+    for (const auto& [center, radius, height] : shapes) {
+        SphereOf(ball).SetCenter(center);
+        SphereOf(ball).SetRadius(radius);
+        Steps(150);
+        EXPECT_NEAR(ball.Position().y, height, 0.01f) << center.y << ", " << radius;
+    }
+}
+
+TEST_F(BodyTest, ABodyMadeKinematicOnContactStopsWhereItIsAndItsSwitchedOffColliderLetsGo) {
+    Body& creature = Ball("Creature", {});
+    creature.SetKinematic(true);
+    Body& box = Box("ToyBox", {0, 3, 0}, Vec3(1)).Owner().AddComponent<Body>();
+    TouchLog& heard = Listen(box);
+    heard.react = [&] {
+        if (heard.lines.back() != "hit Creature") return;
+        box.SetKinematic(true);
+        box.SetUseGravity(false);
+        box.Owner().GetComponent<BoxCollider>()->SetEnabled(false);
+    };
+    Steps(100);
+    EXPECT_THAT(heard.lines, ElementsAre("hit Creature", "off Creature"));
+    EXPECT_NEAR(box.Position().y, 1, 0.05f);
+    EXPECT_EQ(box.Velocity(), Vec3(0));
+    const Vec3 caught = box.Position();
+    box.Owner().GetComponent<BoxCollider>()->SetEnabled(true);
+    Steps(50);
+    EXPECT_EQ(box.Position(), caught);
+}
+
+/// Lifts whatever body stays in the trigger on its object.
+struct Updraft final : Component, IOverlapListener {
+    void OnOverlapStay(Collider& other) override {
+        Body* body = other.AttachedBody();
+        if (body && !body->IsKinematic()) {
+            body->AddForce({0, 1, 0});
+            ++lifts;
+        }
+    }
+    int lifts = 0;
+};
+
+TEST_F(BodyTest, ATriggerFindsTheBodyOfWhatStaysInItAndAForceFromThereActsForOneStep) {
+    BoxCollider& zone = Box("Zone", {}, {2, 2, 2});
+    zone.SetTrigger(true);
+    Updraft& updraft = zone.Owner().AddComponent<Updraft>();
+    Object& ball = Make(R"(
+        name: Ball
+        position: [-3, 0, 0]
+        components: [{Body: {gravity: false}}]
+        children: [{name: Shell, components: [SphereCollider]}]
+    )");
+    Body& body = ball.RequireComponent<Body>();
+    body.SetVelocity({2, 0, 0});
+    Steps(200);
+    EXPECT_GT(updraft.lifts, 50);
+    EXPECT_NEAR(body.Velocity().y, updraft.lifts * Time::PHYSICS_STEP, 1e-4f);
+    const int lifts = updraft.lifts;
+    body.SetKinematic(true);
+    body.Owner().SetPosition({});
+    Steps(5);
+    EXPECT_EQ(updraft.lifts, lifts);
 }
 
 TEST_F(BodyTest, PairsCanBeIgnoredAndCollidersTurnedIntoTriggers) {

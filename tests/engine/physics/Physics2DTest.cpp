@@ -24,6 +24,8 @@ TEST_F(Physics2DTest, QueriesComeFrontFirstAndFollowChangesAtOnce) {
     Collider2D* two[2];
     EXPECT_EQ(Physics2D::OverlapBox({0.7f, 0}, {0.5f, 0.5f}, two).size(), 2);
     EXPECT_THAT(two, ElementsAre(&front, &middle));
+    Collider2D* ten[10];
+    EXPECT_THAT(Physics2D::OverlapCircle({0.7f, 0}, 0.3f, ten), ElementsAre(&front, &middle, &back));
 
     front.SetEnabled(false);
     EXPECT_EQ(Physics2D::OverlapPoint({}), &middle);
@@ -34,6 +36,34 @@ TEST_F(Physics2DTest, QueriesComeFrontFirstAndFollowChangesAtOnce) {
     parent.SetLocalScale({-2, 1, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({-4, 0.9f}), &front);
     EXPECT_EQ(Physics2D::OverlapCircle({-4, 1.6f}, 0.5f), nullptr);
+}
+
+TEST_F(Physics2DTest, ABoxQueryKeepsTheFrontmostThatFitItsBufferAndBoundsFollowTheObject) {
+    std::vector<Collider2D*> stack;
+    for (const float z : {0.3f, -0.2f, 0.1f, 0.5f, -0.4f, 0.2f, 0.f}) {
+        auto& item = Place<BoxCollider2D>(fmt::format("Item {}", z), {0.2f, 0.1f, z});
+        item.SetSize({0.3f, 0.3f});
+        item.SetTrigger(z == 0.1f);
+        stack.push_back(&item);
+    }
+    Place<CircleCollider2D>("Aside", {1, 0, -1}).SetRadius(0.2f);
+    std::ranges::sort(stack, {}, [](Collider2D* c) { return c->Owner().Position().z; });
+
+    Collider2D* five[5];
+    EXPECT_THAT(Physics2D::OverlapBox({}, {0.5f, 0.5f}, five),
+                ElementsAre(stack[0], stack[1], stack[2], stack[3], stack[4]));
+    EXPECT_EQ(Physics2D::OverlapBox({}, {0.5f, 0.5f}), stack[0]);
+    for (Collider2D* c : {stack[1], stack[4]}) c->Owner().SetLayer("Care");
+    EXPECT_THAT(Physics2D::OverlapBox({}, {0.5f, 0.5f}, five, {{"Care"}}), ElementsAre(stack[1], stack[4]));
+
+    auto& scaled = *stack[6];
+    scaled.SetOffset({1, 0});
+    scaled.Owner().SetLocalScale({2, 3, 1});
+    const Rect bounds = scaled.Bounds();
+    EXPECT_THAT(Vec3(bounds.min, 0), IsNear(Vec3(1.9f, -0.35f, 0), 1e-4f));
+    EXPECT_THAT(Vec3(bounds.max, 0), IsNear(Vec3(2.5f, 0.55f, 0), 1e-4f));
+    EXPECT_TRUE(scaled.OverlapPoint({2.45f, 0.5f}));
+    EXPECT_FALSE(scaled.OverlapPoint({0.2f, 0.1f}));
 }
 
 TEST_F(Physics2DTest, PolygonsMayBeConcave) {

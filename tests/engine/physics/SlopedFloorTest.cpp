@@ -110,6 +110,25 @@ TEST_P(SlopedFloorTest, FrictionAloneHoldsABoxOnlyWhenItIsEnough) {
     }
 }
 
+TEST_P(SlopedFloorTest, IsCarriedAsAKinematicBodyWithItsColliderOffAndStandsWhereItIsLeft) {
+    Live(5, {2, 0, 0});
+    SphereOf(creature).SetEnabled(false);
+    creature.SetKinematic(true);
+    const Vec3 start = creature.Position(), goal(2, 1.5f * std::tan(slope), 1.5f);
+    for (int frame = 1; frame <= 50; ++frame) {
+        creature.Owner().SetPosition(Lerp(start, goal, frame / 50.f));
+        Steps(1);
+    }
+    Steps(150);
+    EXPECT_THAT(creature.Position(), IsNear(goal, 1e-4f));
+
+    SphereOf(creature).SetEnabled(true);
+    creature.SetKinematic(false);
+    Live(150);
+    EXPECT_THAT(creature.Position(), IsNear(goal, 1e-3f));
+    EXPECT_EQ(creature.Velocity(), Vec3(0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Degrees, SlopedFloorTest, testing::Values(20.f, 35.f));
 
 }  // namespace

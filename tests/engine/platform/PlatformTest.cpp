@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 
 #include "engine/platform/DataFolder.h"
@@ -55,6 +56,25 @@ TEST_F(PlatformTest, SplitsAddressesAndOpensOnlyThoseOfTheWeb) {
     const Subscription watching = Device::OnOpenUrl().Subscribe([&](auto& url) { opened.push_back(url); });
     for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.com"}) Device::OpenUrl(url);
     EXPECT_THAT(opened, ElementsAre("https://example.com"));
+}
+
+TEST_F(PlatformTest, LargeBlocksGoBackToTheSystemWhateverWasFreedBefore) {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer has an allocator of its own";
+#endif
+    Device::ReturnLargeBlocksAtOnce();
+    // Kept in a volatile so that the compiler makes each allocation.
+    static char* volatile block;
+    const auto mappedWhileHolding = [](size_t size) {
+        block = static_cast<char*>(std::malloc(size));
+        block[size - 1] = 1;
+        const size_t mapped = mallinfo2().hblkhd;
+        std::free(block);
+        return mapped;
+    };
+    mappedWhileHolding(16 << 20);
+    // Unmapping that block would have taught the library to keep blocks of up to its size in the heap.
+    EXPECT_GE(mappedWhileHolding(2 << 20) - mallinfo2().hblkhd, size_t{2 << 20});
 }
 
 }  // namespace

@@ -64,6 +64,37 @@ TEST_F(EffectsTest, TheStopActionWaitsForTheSystemsBelowAndRunsOnce) {
     EXPECT_FALSE(system);
 }
 
+TEST_F(EffectsTest, EachParticleStartsFromTheRangesAsTheyStandAtItsBirth) {
+    ParticleSystem& system = AddSystem();
+    system.loop = true;
+    system.duration = 1;
+    system.burst = 200;
+    system.maxParticles = 1000;
+    system.startLifetime = {1, 3};
+    system.startSize = {0.5f, 1.5f};
+    system.startColor = Gradient({{0, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}});
+    RunFrames();
+    float shortest = 9, longest = 0, smallest = 9, largest = 0, reddest = 0, bluest = 0;
+    for (const Particle& particle : system.Particles()) {
+        shortest = std::min(shortest, particle.lifetime), longest = std::max(longest, particle.lifetime);
+        smallest = std::min(smallest, particle.size), largest = std::max(largest, particle.size);
+        reddest = std::max(reddest, particle.color.r), bluest = std::max(bluest, particle.color.b);
+        EXPECT_NEAR(particle.color.r + particle.color.b, 1, 1e-4f);
+    }
+    EXPECT_TRUE(shortest >= 1 && shortest < 1.1f && longest <= 3 && longest > 2.9f) << shortest << " " << longest;
+    EXPECT_TRUE(smallest >= 0.5f && smallest < 0.55f && largest <= 1.5f && largest > 1.45f);
+    EXPECT_GT(std::min(reddest, bluest), 0.95f);
+
+    // What is changed applies to the particles born after it, and live ones keep theirs.
+    system.startLifetime = 5;
+    system.startColor = Gradient(Color{0, 1, 0, 1});
+    RunSeconds(1);
+    const auto born = std::ranges::count_if(
+        system.Particles(), [](const Particle& particle) { return particle.lifetime == 5 && particle.color.g == 1; });
+    EXPECT_EQ(born, 200);
+    EXPECT_GT(system.ParticleCount(), 200);
+}
+
 TEST_F(EffectsTest, ParticlesTakeTheObjectsScaleAndOnlyLocalOnesFollowIt) {
     for (const ParticleSpace space : {ParticleSpace::World, ParticleSpace::Local}) {
         ParticleSystem& system = AddSystem();

@@ -46,6 +46,20 @@ TEST_F(Texts, WrapsAndShrinksToFit) {
     EXPECT_EQ(LaidOut("Wonderful", {.minFontSize = 0.8f}, {2, 5}).FontSize(), 0.8f);
 }
 
+TEST_F(Texts, FadeAsOneWithTheirOutline) {
+    Text& text = Add<Text>({0, 0, 0});
+    text.text = "I";
+    text.style = {.fontSize = 4, .outline = 0.2f, .outlineColor = RED};
+    const Color background = ColorAt({-3, 0});
+    for (const float alpha : {1.f, 0.5f, 0.f}) {
+        text.SetAlpha(alpha);
+        const Color stem = ColorAt({0, 0});
+        const Color expected = Lerp(background, Color::White(), alpha);
+        EXPECT_LT(std::abs(stem.r - expected.r) + std::abs(stem.g - expected.g) + std::abs(stem.b - expected.b), 0.03f)
+            << alpha << ": " << stem.r << " " << stem.g << " " << stem.b;
+    }
+}
+
 TEST_F(Texts, LooksRight) {
     const auto add = [](std::string text, Vec2 position, const TextStyle& style, Vec2 size = {0, 0}) -> Text& {
         if (size.x > 0) AddSquare({1, 1, 1, 0.2f}, {position, 1}).size = size;

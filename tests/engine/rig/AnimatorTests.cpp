@@ -80,6 +80,8 @@ TEST_F(Animators, ItStandsStillWhileDisabledHoldsItsLastPoseAndStartsOverWithIts
     EXPECT_EQ(animator.CurrentState(), "Idle");
     EXPECT_EQ(slide.LocalPosition().y, 0);
 
+    EXPECT_EQ(animator.ClipLength("Ride"), 1);
+    EXPECT_EQ(animator.ClipLength("Fall"), 0);
     animator.Play("Fall");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no state 'Fall'")));
 }

@@ -50,6 +50,43 @@ TEST_F(RigDrawing, TintsMultiplyDarkColoursFillTheBlackAndASharedSkinChangesInPl
     EXPECT_EQ(At(-0.3f, 1), GREEN);
     rig.SetColor({1, 0, 1, 1});
     EXPECT_EQ(At(-0.3f, 1), BLACK);
+    rig.SetColor({1, 1, 1, 0.5f});
+    EXPECT_NEAR(At(-0.3f, 1).g, 128, 2) << "the puppet fades with its colour's alpha";
+}
+
+TEST_F(RigDrawing, ARemappedAttachmentShowsAnyPictureAtItsOwnSizeAboutItsPivot) {
+    Rig& rig = MakeRig("clips: {tilt: {body.rotate: 90}}");
+    const int body = rig.Data().FindSlot("body");
+    const auto skin = std::make_shared<Skin>("remapped");
+    const Attachment& setup = *rig.GetSkeleton().DefaultSkin().Find(body, "body");
+    skin->Set(body, "body", setup.Remapped(Picture::FromImage(Image(200, 50, RED), 100, {0, 0})));
+    rig.GetSkeleton().SetSkin(skin);
+    rig.GetSkeleton().Show(rig.Data().FindSlot("arm"), "");
+    const std::tuple<float, float, bool> flat[] = {
+        {1.8f, 1.2f, true}, {0.2f, 1.4f, true}, {-0.2f, 1.2f, false}, {1, 0.8f, false}, {1, 1.6f, false}};
+    for (const auto [x, y, red] : flat) EXPECT_EQ(At(x, y) == RED, red) << x << ", " << y;
+
+    rig.GetTracks().Play(0, "tilt", false);
+    rig.Step(0);
+    const std::tuple<float, float, bool> turned[] = {
+        {0.25f, 0.8f, true}, {0.25f, -0.8f, true}, {-0.2f, 0, false}, {0.7f, 0, false}, {1.8f, 1.2f, false}};
+    for (const auto [x, y, red] : turned) EXPECT_EQ(At(x, y) == RED, red) << "turned, " << x << ", " << y;
+}
+
+TEST_F(RigDrawing, ASkinOutlivesItsPuppetAndTheUnloadingOfAssets) {
+    const std::string path = WriteRig("");
+    const auto make = [&]() -> Rig& {
+        return Make(fmt::format("{{name: Doll, components: [{{Rig: {{rig: {}, selfStepping: false}}}}]}}", path))
+            .RequireComponent<Rig>();
+    };
+    const SkinPtr skin = Dress(make(), {{"body", RED}, {"arm", GREEN}});
+    Object::Find("Doll")->DestroyNow();
+    RunFrames();
+    Assets::UnloadUnused();
+
+    make().GetSkeleton().SetSkin(skin);
+    EXPECT_EQ(At(-0.3f, 1), RED);
+    EXPECT_EQ(At(0.8f, 1), GREEN);
 }
 
 TEST_F(RigDrawing, SlotsAreReorderedByClipsAndSortedApartWhenSplit) {

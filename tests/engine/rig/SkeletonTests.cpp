@@ -23,6 +23,12 @@ TEST_F(Skeletons, BonesNestAsInTheSheetAndAFollowerKeepsUpThroughMirrorAndFlip) 
     rig.GetSkeleton().SetScaleX(-1);
     RunFrames();
     EXPECT_NEAR(seat.Angles().z, 270, 0.01);
+
+    seat.GetComponent<BoneFollower>()->SetBone("eyes");
+    RunFrames();
+    const Vec2 eyes = Place(rig, "eyes");
+    EXPECT_THAT(seat.Position(), IsAt(eyes.x, eyes.y));
+    EXPECT_GT(glm::distance(eyes, Place(rig, "arm")), 0.5f);
 }
 
 TEST_F(Skeletons, AReachingLegKeepsItsFootPlanted) {
@@ -83,6 +89,13 @@ TEST_F(Skeletons, SkinsAreComposedByValueOverTheDefaultSkin) {
     EXPECT_EQ(skeleton.ShownAttachment(body)->pictureName, "looks#cow-body");
     EXPECT_EQ(skeleton.ShownAttachment(body)->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(skeleton.ShownAttachment(arm)->pictureName, "doll#arm");
+    EXPECT_EQ(blue->Find(body, skeleton.ShownName(body))->color, (Color{0, 0, 1, 1}))
+        << "a tint replaces the one before";
+
+    skeleton.SetSlotColor(body, {0, 1, 0, 1});
+    skeleton.ResetSlotsToSetupPose();
+    EXPECT_EQ(skeleton.SlotColor(body), Color::White());
+    EXPECT_EQ(skeleton.ShownAttachment(body)->color, (Color{1, 0, 0, 1}));
 
     red->Add(*rig.Data().FindSkin("bare"));
     EXPECT_EQ(skeleton.ShownAttachment(arm)->pictureName, "");

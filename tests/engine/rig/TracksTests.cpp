@@ -60,6 +60,10 @@ TEST_F(RigTracks, AFullTurnIsNotUnwoundByAMix) {
 }
 
 TEST_F(RigTracks, AFinishedClipHoldsThroughAResetClearingLeavesThePoseAndEmptyRestoresIt) {
+    rig.GetSkeleton().SetSlotColor(eyes, {0, 0, 1, 1});
+    rig.GetSkeleton().ResetSlotsToSetupPose();
+    EXPECT_EQ(rig.GetSkeleton().SlotColor(eyes), Color::White()) << "a colour set by hand is part of no clip";
+
     tracks.Play(4, "blush", false);
     rig.Step(5);
     rig.GetSkeleton().ResetSlotsToSetupPose();
@@ -153,8 +157,12 @@ TEST_F(RigTracks, AMissingClipOrTrackIsReportedAndChangesNothing) {
     const TrackEntry playing = tracks.Play(0, "lean", true);
     EXPECT_FALSE(tracks.Play(0, "fly", true));
     EXPECT_FALSE(tracks.Play(10, "lean", true));
+    EXPECT_FALSE(tracks.Queue(0, "", false)) << "an empty name is no clip";
     EXPECT_EQ(tracks.Current(0), playing);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip 'fly'"), HasSubstr("not 10")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip 'fly'"), HasSubstr("not 10"), HasSubstr("no clip ''")));
+    EXPECT_EQ(rig.ClipLength("ramp"), 1);
+    EXPECT_EQ(rig.ClipLength("fly"), 0);
+    EXPECT_EQ(rig.ClipLength(""), 0);
 }
 
 TEST_F(RigTracks, ARigStepsItselfOnlyWhenAskedTo) {

@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/UILabel.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "tests/engine/ui/UITest.h"
 
 namespace tests {
@@ -69,6 +70,33 @@ TEST_F(LayoutTest, NestedGroupsAndWrappedTextSettleInOneFrame) {
     RunFrames(1);
     EXPECT_GT(Get("Text").Height(), line * 1.5f);
     EXPECT_FLOAT_EQ(Get("Column").Height(), 210 + Get("Text").Height());
+}
+
+TEST_F(LayoutTest, AGridFillsItsColumnsRowByRowAndTakesACellSizeSetInCodeByTheNextFrame) {
+    Show(R"(
+  - name: Grid
+    components:
+      - RectTransform: {anchor: bottom-left, pivot: bottom-left, size: [1000, 1000]}
+      - GridLayout: {columns: 3, spacing: [10, 20], padding: 5, align: top-left}
+    children:
+      - {name: First, components: [RectTransform]}
+      - {components: [RectTransform]}
+      - {components: [RectTransform]}
+      - {components: [RectTransform]}
+      - {name: Fifth, components: [RectTransform]}
+      - {components: [RectTransform]}
+      - {name: Seventh, components: [RectTransform]})");
+    const std::tuple<const char*, Rect, Rect> cells[] = {
+        {"First", {{5, 895}, {105, 995}}, {{5, 945}, {205, 995}}},
+        {"Fifth", {{115, 775}, {215, 875}}, {{215, 875}, {415, 925}}},
+        {"Seventh", {{5, 655}, {105, 755}}, {{5, 805}, {205, 855}}},
+    };
+    for (const auto& [name, before, after] : cells)
+        EXPECT_THAT(RectAt(name), Covers(before.min.x, before.min.y, before.max.x, before.max.y)) << name;
+    Get<GridLayout>("Grid").cellSize = {200, 50};
+    RunFrames(1);
+    for (const auto& [name, before, after] : cells)
+        EXPECT_THAT(RectAt(name), Covers(after.min.x, after.min.y, after.max.x, after.max.y)) << name;
 }
 
 TEST_F(LayoutTest, AspectFittersFitOrCover) {

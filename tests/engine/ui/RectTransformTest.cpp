@@ -54,6 +54,15 @@ TEST_F(RectTransformTest, AMovedOrHiddenObjectFollowsItsAnchorWhenTheScreenChang
     EXPECT_EQ(corner.count, 0);
 }
 
+TEST_F(RectTransformTest, APositionIsInScreenPixelsAndAnAnchoredPositionInCanvasUnits) {
+    Screen::SetSize(1024, 768);
+    Show(" [{name: Badge, components: [{RectTransform: {anchor: top-right, at: [-200, -100]}}]}]");
+    EXPECT_EQ(Named("Badge").Position(), Vec3(924, 718, 0));
+    EXPECT_EQ(RectAt("Badge").Center(), Vec2(924, 718));
+    Named("Badge").SetPosition({1000, 700, 0});
+    EXPECT_EQ(Get("Badge").AnchoredPosition(), Vec2(-48, -136));
+}
+
 TEST_F(RectTransformTest, ANewParentKeepsEitherThePlaceOnScreenOrTheAnchoredPosition) {
     Show(R"(
   - {name: Panel, components: [{RectTransform: {anchor: bottom-left, size: [400, 400]}}]}
@@ -98,6 +107,20 @@ TEST_F(CanvasTest, TheTopmostGraphicThatCatchesTouchesIsHit) {
     EXPECT_EQ(HitAt({200, 1336}), "Back");
     Named("Back").SetActive(false);
     EXPECT_FALSE(Pointers::IsOverUI({200, 1336}));
+}
+
+TEST_F(CanvasTest, ALaterSiblingIsInFrontAndAMovedOneTakesItsNewPlace) {
+    Show(R"(
+  - {name: First, components: [{RectTransform: {anchor: stretch}}, UIImage]}
+  - {name: Second, components: [{RectTransform: {anchor: stretch}}, UIImage]}
+  - {name: Third, components: [{RectTransform: {anchor: stretch}}, UIImage]})");
+    const std::pair<const char*, int> moves[] = {{"Third", 0}, {"First", 2}, {"First", 0}, {"Third", 5}};
+    const char* const fronts[] = {"Second", "First", "Second", "Third"};
+    EXPECT_EQ(HitAt({500, 500}), "Third");
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        Named(moves[i].first).SetSiblingIndex(moves[i].second);
+        EXPECT_EQ(HitAt({500, 500}), fronts[i]) << moves[i].first << " to " << moves[i].second;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/graphics/UIImage.h"
 #include "tests/engine/ui/UITest.h"
 
@@ -82,6 +83,19 @@ TEST_F(UIDrawingTest, OrderGroupsClipsMasksAndWorldDrawables) {
           - RectTransform: {}
           - UILabel: {text: "A panel that grows with its <color=#ffd955>wrapped</color> text", fontSize: 160, outline: 0.1})");
     EXPECT_TRUE(MatchesGolden(ShotWithRings(), "ui-canvas"));
+}
+
+TEST_F(UIDrawingTest, ParticlesOnACanvasAreDrawnInItsUnits) {
+    Show("\n  - {name: Sparkles, position: [256, 192, 0], scale: 400}");
+    auto& sparkles = Named("Sparkles").AddComponent<ParticleSystem>();
+    sparkles.pictures = {Picture::FromImage(Image(100, 100, {255, 0, 0, 255}))};
+    sparkles.burst = 1;
+    sparkles.startLifetime = 9;
+    RunFrames(2);
+    // A canvas unit is a quarter of a pixel here, counted from the middle of the screen.
+    const Image shot = Shot();
+    for (const auto [x, y, red] : {std::tuple{320, 240, true}, {365, 285, true}, {375, 240, false}, {256, 192, false}})
+        EXPECT_EQ(shot.At(x, 384 - y) == (Pixel{255, 0, 0, 255}), red) << x << ", " << y;
 }
 
 }  // namespace

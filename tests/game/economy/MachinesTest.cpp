@@ -4,6 +4,7 @@
 #include "game/economy/portal/PortalBox.h"
 #include "game/economy/portal/PortalController.h"
 #include "game/economy/tunes/CollectableTune.h"
+#include "game/economy/tunes/LockedEggController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -123,6 +124,18 @@ TEST_F(MachinesTest, KeysThatGrowUpTogetherTakeTurnsAndGiveTheInputBack) {
     }
 }
 
+TEST_F(MachinesTest, AKeyThatGrowsUpWhileTheOpenedBoxFliesIsLeftFree) {
+    EnterWith({SmallBlue, SmallChonky, TallEmo});
+    The<PortalBox>().OnPointerClick({});
+    AnimalController::CreateAnimalData(SmallChonky, AnimalLifeTypes::Adult, true);
+    BaseAnimalBehaviour& late = *AnimalController::SpawnAdult(Floor(0, -2), SmallChonky, false, true);
+    PortalController::Instance()->TryUnlockPortal(late);
+    RunUntil([] { return PortalController::IsPortalAvailable(); }, 10);
+    RunSeconds(8);
+    EXPECT_TRUE(InputManager::Instance()->IsInputEnabled());
+    EXPECT_TRUE(late.IsEnabled());
+}
+
 TEST_F(MachinesTest, AnAutoOpeningBoxWaitsForInputAndForTheCamera) {
     struct OpenBox final : LockedBox {
         bool AllLocksUnlocked() const override { return true; }
@@ -168,6 +181,18 @@ TEST_F(MachinesTest, ThePortalRestsBrieflyAtFirstAndThenForLong) {
     WallClock::Skip(TimeSpan::FromSeconds(600));
     RunFrames();
     EXPECT_TRUE(PortalController::Instance()->CheckCollision(portal));
+}
+
+TEST_F(MachinesTest, ARoomLeftDuringTheShowerHasEveryTuneAndTheEggOnReturn) {
+    EnterWith({SmallBlue}, {{"Portal", "3"}});
+    RunSeconds(1);
+    EXPECT_EQ(Object::FindComponents<CollectableTune>().size(), 0u);
+    Enter(Scenes::Room);
+    RunSeconds(5);
+    EXPECT_EQ(Object::FindComponents<CollectableTune>().size(), 8u);
+    EXPECT_EQ(Object::FindComponents<LockedEggController>().size(), 1u);
+    EXPECT_EQ(SavedData::GetString("AvailableTunes"), "[0,1,2,3,4,5,6,7]");
+    EXPECT_TRUE(CameraMovement::Instance()->IsEnabled());
 }
 
 TEST_F(MachinesTest, SavedTunesWithoutASpotArePassedOver) {

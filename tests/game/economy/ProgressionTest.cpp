@@ -91,5 +91,17 @@ TEST_F(ProgressionTest, EachLockHasItsOwnKeyAndTheShopMarksIt) {
     EXPECT_EQ(UnicornSpawnData::Of(hairKey).keyType, KeyType::HairColoring);
 }
 
+TEST_F(ProgressionTest, EveryKindHasAnEggAndAnAdultPictureOfItsOwn) {
+    std::set<std::string> pictures;
+    for (const UnicornTypes kind : AllKinds()) {
+        const UnicornSpawnData& data = UnicornSpawnData::Of(kind);
+        for (const Picture& picture : {data.Egg(), data.GrownUp()}) {
+            EXPECT_GT(picture.InkBounds().max.x, picture.InkBounds().min.x) << picture.Name();
+            pictures.insert(picture.Name());
+        }
+    }
+    EXPECT_EQ(pictures.size(), 2 * AllKinds().size());
+}
+
 }  // namespace
 }  // namespace tests

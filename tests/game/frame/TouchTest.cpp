@@ -110,6 +110,31 @@ TEST_F(TouchTest, ADraggableKeepsItsDepthAndFliesHome) {
     EXPECT_EQ(returns, 1);
 }
 
+TEST_F(TouchTest, ADraggableIsLetGoWhenTheAppPausesOrLosesFocus) {
+    const std::pair<const char*, std::function<void(bool)>> interruptions[] = {
+        {"pause", [](bool on) { App::SetPaused(on); }},
+        {"focus", [](bool on) { App::SetFocused(!on); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        auto& item = *Make("{position: [1, 1, 2], components: [CircleCollider2D, DraggableObject]}")
+                          .GetComponent<DraggableObject>();
+        InputFeed::FingerDown(0, Pixel({1, 1}));
+        RunFrames(2);
+        InputFeed::FingerMove(0, Pixel({4, 1}));
+        RunFrames(2);
+        ASSERT_GT(item.Owner().Position().x, 3) << name;
+        interrupt(true);
+        RunFrames(1);
+        interrupt(false);
+        InputFeed::FingerMove(0, Pixel({6, 1}));
+        RunSeconds(0.5);
+        EXPECT_EQ(item.Owner().Position(), Vec3(1, 1, 2)) << name;
+        InputFeed::FingerUp(0, Pixel({6, 1}));
+        RunFrames(1);
+        item.Owner().DestroyNow();
+    }
+}
+
 TEST_F(TouchTest, ARelayHearsOnlyOfItsFilterAndNotWhilePaused) {
     auto& relay =
         *Make("components: [CircleCollider2D: {trigger: true}, ColliderEvents2D]").GetComponent<ColliderEvents2D>();

@@ -1,3 +1,4 @@
+#include "engine/content/SceneManager.h"
 #include "game/creatures/AnimalData.h"
 #include "game/frame/utils/Easing.h"
 #include "game/frame/utils/FrameTask.h"
@@ -32,6 +33,21 @@ TEST_F(UtilsTest, AFrameTaskSkipsAFrameCanBeHeldAndReportsOnlyItsOwnEnd) {
 
     Object::Find("FrameTaskRunner")->DestroyNow();
     EXPECT_FALSE(FrameTask(Count(&steps, 9)).IsRunning());
+}
+
+TEST_F(UtilsTest, AFrameTaskOutlivesTheSceneThatStartedIt) {
+    WriteContent("scenes.yaml", "{First: bare, Second: bare}");
+    WriteContent("bare.scene.yaml", "objects: [{name: Stage}]");
+    SceneManager::Load("First");
+    RunFrames();
+    int steps = 0;
+    const FrameTask task(Count(&steps, 100));
+    RunFrames(2);
+    SceneManager::Load("Second");
+    RunFrames(3);
+    EXPECT_EQ(SceneManager::Active().name, "Second");
+    EXPECT_EQ(steps, 5);
+    EXPECT_TRUE(task.IsRunning());
 }
 
 TEST_F(UtilsTest, FloodFillsStopAtOtherColoursOrAtTheBorder) {

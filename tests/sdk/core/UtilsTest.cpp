@@ -1,7 +1,9 @@
+#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "sdk/core/debug/PackageVersions.h"
 #include "sdk/core/utils/MathUtils.h"
 #include "sdk/core/utils/SystemUtils.h"
+#include "sdk/core/utils/TimeUtils.h"
 #include "tests/support/SdkTest.h"
 
 namespace sdk {
@@ -51,6 +53,21 @@ TEST_F(UtilsTest, ReadsOldDatesAndDistrustsTheFuture) {
     for (const auto& [locale, text, date] : cases) {
         Settings::Set("language", locale);
         EXPECT_EQ(SystemUtils::DateTimeParse(text, fallback).ToIso(), date.ToIso()) << text;
+    }
+}
+
+TEST_F(UtilsTest, FrameClocksNeverGiveTheLengthOfALongPauseNorZero) {
+    App::SetPaused(true);
+    App::RunFrame(60);
+    App::SetPaused(false);
+    const std::tuple<double, float, float> cases[] = {
+        {0.1, Time::MAX_DELTA, TimeUtils::DEFAULT_UNSCALED_DELTA_TIME_CAP},
+        {0.25, 0.25f, 0.25f},
+        {0, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::denorm_min()}};
+    for (const auto& [frame, capped, unscaled] : cases) {
+        App::RunFrame(frame);
+        EXPECT_EQ(TimeUtils::capped_unscaled_delta_time(), capped) << frame;
+        EXPECT_EQ(TimeUtils::unscaled_delta_time(), unscaled) << frame;
     }
 }
 
