@@ -9,6 +9,7 @@
 
 #include "bench/Allocations.h"
 #include "bench/Creatures.h"
+#include "bench/Props.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsModule.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace engine;
+using bench::Blob;
 
 /// The frame that the engine promises to keep within budget: a room at 720p with 40 creature rigs that walk its
 /// sloping floor with physics, each playing three tracks, 500 props of 50 pictures and 1,000 particles, all interleaved
@@ -77,14 +79,7 @@ public:
 
         const Picture sparkle = Blob(64, 0.25f);
         for (int i = 0; i < 20; ++i) {
-            ParticleSystem& system = Add<ParticleSystem>(AnyPlace());
-            system.pictures = {sparkle};
-            system.loop = system.prewarm = true;
-            system.rate = 50;
-            system.startSpeed = {1, 2};
-            system.spin = {-90, 90};
-            system.gravity = 1;
-            system.sway = 0.1f;
+            bench::MakeFountain(Add<ParticleSystem>(AnyPlace()), sparkle);
         }
         for (int frame = 0; frame < 200; ++frame) App::RunFrame(1 / 60.);
     }
@@ -99,10 +94,6 @@ private:
         Object& object = Object::Create("Thing");
         object.SetPosition(position);
         return object.AddComponent<T>();
-    }
-
-    static Picture Blob(int pixels, float units) {
-        return Picture::FromImage(Image(pixels, pixels, {255, 134, 192, 200}), pixels / units);
     }
 
     tests::TempFolder folder;

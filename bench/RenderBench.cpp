@@ -5,6 +5,7 @@
 #include <random>
 
 #include "bench/Allocations.h"
+#include "bench/Props.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace engine;
+using bench::Blob;
 
 /// A fresh app with a 720p view ten units high.
 class View {
@@ -67,10 +69,6 @@ private:
     std::mt19937 random{1};
 };
 
-Picture Blob(int pixels, float units) {
-    return Picture::FromImage(Image(pixels, pixels, {255, 134, 192, 200}), pixels / units);
-}
-
 /// A backdrop, 40 creatures of 20 parts that share no picture, 500 props and 1,000 sparkles, all interleaved.
 void CrowdedRoom(benchmark::State& state) {
     View view;
@@ -103,14 +101,7 @@ void Fountains(benchmark::State& state) {
     View view;
     const Picture sparkle = Blob(64, 0.25f);
     for (int i = 0; i < 20; ++i) {
-        ParticleSystem& system = view.Add<ParticleSystem>(view.AnyPlace() * 0.6f);
-        system.pictures = {sparkle};
-        system.loop = system.prewarm = true;
-        system.rate = 50;
-        system.startSpeed = {1, 2};
-        system.spin = {-90, 90};
-        system.gravity = 1;
-        system.sway = 0.1f;
+        bench::MakeFountain(view.Add<ParticleSystem>(view.AnyPlace() * 0.6f), sparkle);
     }
     App::RunFrame(1 / 60.);
     view.Measure(state, [] {});

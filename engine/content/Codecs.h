@@ -54,6 +54,7 @@ private:
     static E Named(const Value& value) {
         if (const auto member = ParseEnum<E>(value.AsText())) return *member;
         std::vector<std::string_view> names;
+        names.reserve(ENUM_MEMBERS<E>.size());
         for (const auto& member : ENUM_MEMBERS<E>) names.push_back(member.name);
         codec::FailUnknownMember(value, names);
     }

@@ -181,7 +181,7 @@ std::optional<WindowEvent> Window::Native::Finger(FingerEvent::Kind kind, std::p
     }
     const auto found = fingers.find(id);
     if (found == fingers.end()) return std::nullopt;
-    const FingerEvent event{kind, found->second, Vec2(fraction.x, 1 - fraction.y) * Vec2(Size())};
+    FingerEvent event{kind, found->second, Vec2(fraction.x, 1 - fraction.y) * Vec2(Size())};
     if (kind == FingerEvent::Kind::Up) fingers.erase(found);
     return event;
 }

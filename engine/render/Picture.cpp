@@ -67,8 +67,8 @@ Picture Picture::FromImage(Image image, float pixelsPerUnit, Vec2 pivot, Picture
 }
 
 const std::string& Picture::Name() const {
-    static const std::string NONE;
-    return data ? data->name : NONE;
+    static const std::string none;
+    return data ? data->name : none;
 }
 
 Rect Picture::Bounds() const {

@@ -45,6 +45,7 @@ struct Outfit {
 
     std::vector<Item> GetItems() const {
         std::vector<Item> ids;
+        ids.reserve(items.size());
         for (const WornItem<Item>& worn : items) ids.push_back(worn.item);
         return ids;
     }

@@ -19,7 +19,7 @@ namespace game::inline frame {
 class World final : public BaseRoomController {
 public:
     /// The number of toy gifts.
-    static constexpr int toyCount = 19;
+    static constexpr int TOY_COUNT = 19;
     /// An absence of this many seconds earns a box of coins.
     static constexpr int COIN_REWARD_AFTER_TIME = 3600;
     /// As an amount of coins: what is usual for the type of gift.

@@ -10,7 +10,7 @@ namespace game::inline minigames {
 namespace {
 
 /// Two of the room's toys are never won here.
-constexpr int TOY_LEVEL_COUNT = World::toyCount - 2;
+constexpr int TOY_LEVEL_COUNT = World::TOY_COUNT - 2;
 
 /// Unlocking the egg clears its flag again, so the state must tell that it has been won already.
 bool IsPortalEggOnOffer() {

@@ -28,7 +28,7 @@ constexpr float BURST_LIFETIME = 3;
 
 /// From -1 at the left edge, through 0 away from both, to 1 at the right edge.
 float EdgePull(float x) {
-    const float right = static_cast<float>(Screen::Width()) - ItemBehaviour::SCREEN_PADDING;
+    const float right = Screen::Width() - ItemBehaviour::SCREEN_PADDING;
     return (x - Clamp(x, ItemBehaviour::SCREEN_PADDING, right)) / ItemBehaviour::SCREEN_PADDING;
 }
 

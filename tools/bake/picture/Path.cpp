@@ -156,8 +156,8 @@ Path Path::Parse(std::string_view data) {
 }
 
 Path Path::Ellipse(Point centre, Point radii) {
-    static const Path CIRCLE = Parse("M0,-1 A1,1 0 0 1 0,1 A1,1 0 0 1 0,-1Z");
-    return CIRCLE.Transformed(Translation(centre) * Scaling(radii));
+    static const Path circle = Parse("M0,-1 A1,1 0 0 1 0,1 A1,1 0 0 1 0,-1Z");
+    return circle.Transformed(Translation(centre) * Scaling(radii));
 }
 
 Path Path::Polygon(std::span<const Point> corners, double rounding) {
