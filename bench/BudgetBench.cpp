@@ -1,14 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <random>
 
-#include "bench/Allocations.h"
 #include "bench/Creatures.h"
+#include "bench/DrawnFrames.h"
 #include "bench/Props.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
@@ -100,13 +98,6 @@ private:
     std::mt19937 random{1};
 };
 
-/// The CPU time that this thread has had, which a busy machine does not inflate as it does the time on the clock.
-std::chrono::duration<double, std::milli> ThreadCpuTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
-}
-
 /// The mean, the 99th percentile and the worst of `frames`, which it sorts.
 void Report(benchmark::State& state, const std::string& name, std::vector<double>& frames) {
     std::ranges::sort(frames);
@@ -120,41 +111,15 @@ void Report(benchmark::State& state, const std::string& name, std::vector<double
 /// benchmark's own time) and in the CPU time that it had (`cpu`), and until it is submitted (`submittedMs`, which adds
 /// the driver's share). `allocations` are those of the engine per frame, up to the moment that the triangles are ready.
 void BudgetFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     BusyRoom room;
-    Clock::time_point ready;
-    std::chrono::duration<double, std::milli> readyCpu{};
-    size_t allocationsWhenReady = 0, allocations = 0;
-    Renderer::AddOverlay([&](DrawList&) {
-        ready = Clock::now();
-        readyCpu = ThreadCpuTime();
-        allocationsWhenReady = bench::Allocations();
-    });
+    bench::DrawnFrames frames;
     Renderer::Screenshot();
-
-    std::chrono::duration<double, std::milli> submitting{};
-    std::vector<double> clockMs, cpuMs;
-    clockMs.reserve(state.max_iterations);
-    cpuMs.reserve(state.max_iterations);
-    for ([[maybe_unused]] auto _ : state) {
-        const auto start = Clock::now();
-        const auto startCpu = ThreadCpuTime();
-        const size_t allocationsAtStart = bench::Allocations();
-        App::RunFrame(1 / 60.);
-        Renderer::Draw();
-        submitting += Clock::now() - start;
-        clockMs.push_back(std::chrono::duration<double, std::milli>(ready - start).count());
-        cpuMs.push_back((readyCpu - startCpu).count());
-        allocations += allocationsWhenReady - allocationsAtStart;
-        state.SetIterationTime(std::chrono::duration<double>(ready - start).count());
-        Renderer::Finish();
-    }
-    Report(state, "clock", clockMs);
-    Report(state, "cpu", cpuMs);
-    state.counters["submittedMs"] = {submitting.count(), benchmark::Counter::kAvgIterations};
-    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
-    state.counters["drawCalls"] = Renderer::Stats().drawCalls;
-    state.counters["textureMb"] = Renderer::Stats().textureMb;
+    frames.clockMs.reserve(state.max_iterations);
+    frames.cpuMs.reserve(state.max_iterations);
+    for ([[maybe_unused]] auto _ : state) frames.Run(state, [] { App::RunFrame(1 / 60.); });
+    Report(state, "clock", frames.clockMs);
+    Report(state, "cpu", frames.cpuMs);
+    frames.Report(state);
 }
 BENCHMARK(BudgetFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 

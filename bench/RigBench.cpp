@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <fstream>
 
 #include "bench/Allocations.h"
 #include "bench/Creatures.h"
+#include "bench/DrawnFrames.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -80,33 +80,13 @@ BENCHMARK(RigsAnimated)->ArgName("mixing")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 /// The same, and drawn. The time runs until the frame's triangles are ready; `submittedMs` adds the driver's share of
 /// this thread, which is large where it draws in software.
 void RigsDrawn(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     Herd herd;
     tests::NeedWindow();
-    Clock::time_point ready;
-    size_t allocationsWhenReady = 0, allocations = 0;
-    Renderer::AddOverlay([&](DrawList&) {
-        ready = Clock::now();
-        allocationsWhenReady = bench::Allocations();
-    });
+    bench::DrawnFrames frames;
     herd.RunFrame();
     Renderer::Screenshot();
-
-    std::chrono::duration<double, std::milli> submitting{};
-    for ([[maybe_unused]] auto _ : state) {
-        const auto start = Clock::now();
-        const size_t allocationsAtStart = bench::Allocations();
-        herd.RunFrame();
-        Renderer::Draw();
-        submitting += Clock::now() - start;
-        allocations += allocationsWhenReady - allocationsAtStart;
-        state.SetIterationTime(std::chrono::duration<double>(ready - start).count());
-        Renderer::Finish();
-    }
-    state.counters["submittedMs"] = {submitting.count(), benchmark::Counter::kAvgIterations};
-    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
-    state.counters["drawCalls"] = Renderer::Stats().drawCalls;
-    state.counters["triangles"] = Renderer::Stats().triangles;
+    for ([[maybe_unused]] auto _ : state) frames.Run(state, [&] { herd.RunFrame(); });
+    frames.Report(state);
 }
 BENCHMARK(RigsDrawn)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 

@@ -164,42 +164,6 @@ std::function<bool()>& AdServices::ClubAllowsRewardedAds() {
     return Layer().clubAllowsRewardedAds;
 }
 
-void AdServices::WaitForPrivacySettings(bool lock_privacy_init) {
-    PrivacySettings::WaitForPrivacySettings(lock_privacy_init);
-}
-
-void AdServices::UnlockPrivacyInit() {
-    PrivacySettings::UnlockPrivacyInit();
-}
-
-void AdServices::SetAgeOverKidsProtectionLimit(bool over) {
-    PrivacySettings::SetAgeOverKidsProtectionLimit(over);
-}
-
-void AdServices::SetDataCollectionConsent(bool consent) {
-    PrivacySettings::SetDataCollectionConsent(consent);
-}
-
-void AdServices::SetUserAge(int age) {
-    PrivacySettings::SetUserAge(age);
-}
-
-void AdServices::PrivacySettingsCollected() {
-    PrivacySettings::PrivacySettingsCollected();
-}
-
-bool AdServices::age_over_kids_protection_limit() {
-    return PrivacySettings::age_over_kids_protection_limit();
-}
-
-bool AdServices::consent_to_collect_data() {
-    return PrivacySettings::consent_to_collect_data();
-}
-
-int AdServices::user_age() {
-    return PrivacySettings::user_age();
-}
-
 void AdServices::Init() {
     Layer().pacing = {};
     if (state() != STATE_WAITING_FOR_PRIVACY_SETTINGS) SetState(STATE_LOADING_CONFIG);

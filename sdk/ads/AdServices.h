@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "sdk/ads/core/AdInventory.h"
+#include "sdk/core/privacy/PrivacySettings.h"
 
 namespace sdk::inline ads {
 
@@ -20,8 +21,9 @@ public:
 };
 
 /// The ad layer: starts the adapters that the configuration names, keeps their ads loaded, decides whether and which
-/// one may run, and reports how it ended. The SDK driver steps it. Main thread only.
-class AdServices {
+/// one may run, and reports how it ended. The SDK driver steps it. Main thread only. The consent package reaches the
+/// privacy state, which the layer obeys, through it as well.
+class AdServices : public PrivacyAnswers {
 public:
     static constexpr int STATE_DISABLED = 0;
     static constexpr int STATE_LOADING_CONFIG = 1;
@@ -64,18 +66,6 @@ public:
 
     /// For the club: while this is set and answers false, rewarded ads are off.
     static std::function<bool()>& ClubAllowsRewardedAds();
-
-    // For the consent package: the privacy state, which the layer obeys
-
-    static void WaitForPrivacySettings(bool lock_privacy_init);
-    static void UnlockPrivacyInit();
-    static void SetAgeOverKidsProtectionLimit(bool over);
-    static void SetDataCollectionConsent(bool consent);
-    static void SetUserAge(int age);
-    static void PrivacySettingsCollected();
-    static bool age_over_kids_protection_limit();
-    static bool consent_to_collect_data();
-    static int user_age();
 
     // For the driver
 

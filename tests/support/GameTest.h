@@ -35,6 +35,12 @@ protected:
         BeginGame(now.AddSeconds(secondsAway));
     }
 
+    /// The first kind's newborn, hungry, and whatever `more` adds.
+    static SaveKeys HungryNewborn(SaveKeys more = {}) {
+        more.merge(SaveKeys{{"SmallBlue", "1"}, {"AnimalId", "1"}, {"babyType0", "Newborn"}, {"babyStatus0", "2"}});
+        return more;
+    }
+
     /// Progress is read once in a run, so save it before anything looks.
     static void Save(const SaveKeys& keys) {
         for (const auto& [key, value] : keys) SavedData::SetString(key, value);

@@ -57,7 +57,7 @@ void PrivacySettings::Init() {
     state.initialized = true;
 }
 
-void PrivacySettings::WaitForPrivacySettings(bool lockPrivacyInit) {
+void PrivacyAnswers::WaitForPrivacySettings(bool lockPrivacyInit) {
     State& state = Global<State>();
     if (state.initialized) return Log::Info("PrivacySettings.WaitForPrivacySettings: Failed to initialize.");
     state.initLocked = lockPrivacyInit;
@@ -66,49 +66,49 @@ void PrivacySettings::WaitForPrivacySettings(bool lockPrivacyInit) {
     Log::Info("PrivacySettings.WaitForPrivacySettings: Initialized successfully!");
 }
 
-void PrivacySettings::UnlockPrivacyInit() {
+void PrivacyAnswers::UnlockPrivacyInit() {
     Global<State>().initLocked = false;
 }
 
-void PrivacySettings::SetAgeOverKidsProtectionLimit(bool over) {
+void PrivacyAnswers::SetAgeOverKidsProtectionLimit(bool over) {
     State& state = Global<State>();
     if (!state.allowChanges) return;
     if (!AgeIsForced()) state.ageOverLimit = over;
-    SavedData::SetInt(AGE_OVER_KIDS_PROTECTION_LIMIT_KEY, over);
+    SavedData::SetInt(PrivacySettings::AGE_OVER_KIDS_PROTECTION_LIMIT_KEY, over);
 }
 
-void PrivacySettings::SetUserAge(int age) {
+void PrivacyAnswers::SetUserAge(int age) {
     State& state = Global<State>();
     if (!state.allowChanges) return;
     if (!AgeIsForced()) state.userAge = age;
-    SavedData::SetInt(AGE_PRIVACY_KEY, age);
+    SavedData::SetInt(PrivacySettings::AGE_PRIVACY_KEY, age);
     state.onInfoChanged.Raise();
 }
 
-void PrivacySettings::SetDataCollectionConsent(bool consent) {
+void PrivacyAnswers::SetDataCollectionConsent(bool consent) {
     State& state = Global<State>();
     if (!state.allowChanges) return;
     if (!ConsentIsForced()) state.consent = consent;
-    SavedData::SetInt(GAVE_CONSENT_TO_COLLECT_DATA_KEY, consent);
+    SavedData::SetInt(PrivacySettings::GAVE_CONSENT_TO_COLLECT_DATA_KEY, consent);
     state.onInfoChanged.Raise();
 }
 
-void PrivacySettings::PrivacySettingsCollected() {
+void PrivacyAnswers::PrivacySettingsCollected() {
     State& state = Global<State>();
     if (!state.allowChanges) return;
     state.collected = true;
-    SavedData::SetInt(PRIVACY_SETTINGS_COLLECTED_KEY, 1);
+    SavedData::SetInt(PrivacySettings::PRIVACY_SETTINGS_COLLECTED_KEY, 1);
 }
 
-bool PrivacySettings::age_over_kids_protection_limit() {
+bool PrivacyAnswers::age_over_kids_protection_limit() {
     return Global<State>().ageOverLimit;
 }
 
-bool PrivacySettings::consent_to_collect_data() {
+bool PrivacyAnswers::consent_to_collect_data() {
     return Global<State>().consent;
 }
 
-int PrivacySettings::user_age() {
+int PrivacyAnswers::user_age() {
     return Global<State>().userAge;
 }
 

@@ -43,6 +43,15 @@ protected:
         return heard;
     }
 
+    /// Half a second of `source` played from `place`, after it has been quiet long enough for the mixer to empty.
+    static Heard HearFrom(AudioSource& source, Vec3 place) {
+        source.Stop();
+        Hear(0.2);
+        source.Owner().SetPosition(place);
+        source.Play();
+        return Hear(0.5);
+    }
+
     static float Level(const std::vector<float>& samples) {
         double power = 0;
         for (const float sample : samples) power += sample * sample;
@@ -140,17 +149,10 @@ TEST_F(AudioTest, ASpatialSourceFadesWithDistanceAndLeansToItsSide) {
     Make("{position: [100, 0], components: [AudioListener]}");
     AudioSource& source = Source(HISS);
     source.spatial = true;
-    const auto hearFrom = [&](Vec3 place) {
-        source.Stop();
-        Hear(0.2);
-        source.Owner().SetPosition(place);
-        source.Play();
-        return Hear(0.5);
-    };
-    const float near = Level(hearFrom({100, 0, 0}).left);
-    EXPECT_NEAR(Level(hearFrom({100, 10.5, 0}).left) / near, 0.5, 0.02);
-    EXPECT_LT(Level(hearFrom({121, 0, 0}).right), near / 1000);
-    const Heard aside = hearFrom({110, 0, 0});
+    const float near = Level(HearFrom(source, {100, 0, 0}).left);
+    EXPECT_NEAR(Level(HearFrom(source, {100, 10.5, 0}).left) / near, 0.5, 0.02);
+    EXPECT_LT(Level(HearFrom(source, {121, 0, 0}).right), near / 1000);
+    const Heard aside = HearFrom(source, {110, 0, 0});
     EXPECT_THAT(Level(aside.right) / Level(aside.left), testing::AllOf(testing::Gt(1.2), testing::Lt(4)));
 }
 
@@ -160,13 +162,7 @@ TEST_F(AudioTest, WithoutAListenerTheMainCameraHears) {
     Make("{name: Camera, position: [100, 0, 0], components: [Camera]}");
     AudioSource& source = Source(HISS);
     source.spatial = true;
-    const auto levelAt = [&](float x) {
-        source.Stop();
-        Hear(0.2);
-        source.Owner().SetPosition({x, 0, 0});
-        source.Play();
-        return Level(Hear(0.5).left);
-    };
+    const auto levelAt = [&](float x) { return Level(HearFrom(source, {x, 0, 0}).left); };
     const float near = levelAt(100);
     ASSERT_GT(near, 0.005);
     EXPECT_LT(levelAt(0), near / 1000);

@@ -29,9 +29,7 @@ protected:
         return (PlayerDataManager::GetEggEndHatchTime(id) - PlayerDataManager::GetEggStartHatchTime(id)).TotalSeconds();
     }
 
-    static void EnterWithHungryNewborn() {
-        Enter(Scenes::Room, {{"SmallBlue", "1"}, {"AnimalId", "1"}, {"babyType0", "Newborn"}, {"babyStatus0", "2"}});
-    }
+    static void EnterWithHungryNewborn() { Enter(Scenes::Room, HungryNewborn()); }
 };
 
 TEST_F(BabiesTest, EggsMoveAlongTheHatchTableUnlessTheyAreFree) {
@@ -134,11 +132,7 @@ TEST_F(BabiesTest, EveryKindHatchesAndGrowsUp) {
 
 TEST_F(BabiesTest, ANewbornGrowsUpInTheArcadeRoomToo) {
     // The arcade room has no door to itself for the new adult to open.
-    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
-                               {"SmallBlue", "1"},
-                               {"AnimalId", "1"},
-                               {"babyType0", "Newborn"},
-                               {"babyStatus0", "2"}});
+    Enter(Scenes::ArcadeRoom, HungryNewborn({{"BackstageVisited", "1"}}));
     ASSERT_EQ(AnimalController::BabyAnimals().size(), 1);
     Newest().NewbornCanGrow();
     Newest().OnTouch({});

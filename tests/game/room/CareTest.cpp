@@ -48,11 +48,7 @@ TEST_F(CareTest, FoodScrollsTheRoomNearAnEdgeAndGoesHomeWhenTheAppIsPaused) {
 }
 
 TEST_F(CareTest, TheBottleFindsTheHungryOneOfTwoEvenWithAnotherFingerResting) {
-    Enter(Scenes::Room, {{"SmallBlue", "1"},
-                         {"babyType0", "Newborn"},
-                         {"babyStatus0", "2"},
-                         {"AnimalId", "1"},
-                         {"Tutorial_show_milk_bottle", "1"}});
+    Enter(Scenes::Room, HungryNewborn({{"Tutorial_show_milk_bottle", "1"}}));
     AnimalController::SpawnAnimal(UnicornTypes::TallEmo, false, AnimalController::NEXT_FREE_SLOT, false);
     const auto babies = AnimalController::BabyAnimals();
     babies[1]->Owner().SetPosition(babies[0]->Position() + Vec3(1, 0, -1));
