@@ -22,6 +22,8 @@ constexpr int SMALLEST_COVERED_AREA = 160 * 160;
 constexpr int STALE_FRAMES = 600;
 /// So many new pictures in one frame are a new scene, or much of one.
 constexpr std::size_t SCENE_OF_PICTURES = 100;
+/// So few new pictures in one frame are read at once rather than side by side, which would draw the frame twice.
+constexpr int FEW_PICTURES = 2;
 
 /// Filtering copes with up to two texels a pixel. A copy that is there is kept over a wider range than it is made for,
 /// so that a picture that breathes across the limit does not flicker between two.
@@ -32,9 +34,15 @@ int Area(glm::ivec2 size) {
     return size.x * size.y;
 }
 
+/// Whether a picture of `size` texels, without its rim, goes into the atlas rather than a texture of its own.
+bool IsShared(glm::ivec2 size) {
+    return Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
+}
+
 }  // namespace
 
-TextureCache::TextureCache() : largestSide(Texture::LargestSide()) {
+TextureCache::TextureCache()
+    : largestSide(Texture::LargestSide()), threads(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8)) {
     ResetAtlas();
 }
 
@@ -45,15 +53,15 @@ TextureCache::~TextureCache() {
 void TextureCache::ResetAtlas() {
     EvictUnusedFor(0);
     waiting.clear();
-    if (!atlas || atlas->Size().y > ATLAS_FIRST_HEIGHT) {
-        atlas.reset();
-        atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
-    }
+    // Its memory is taken when it is first used, by then perhaps at a larger size, with nothing to copy.
+    atlas.reset();
+    atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
     packer = ShelfPacker(atlas->Size());
 }
 
 void TextureCache::BeginFrame() {
     ++frame;
+    readAtOnce = 0;
     int used = 0, orphaned = 0;
     for (const auto& entry : entries) {
         const bool isOrphan = entry.use_count() == 1;
@@ -92,9 +100,21 @@ void TextureCache::SetDeferring(bool value) {
 
 bool TextureCache::LoadDeferred() {
     if (wanted.empty()) return false;
+    // Their sizes are known before their pixels are read: room is found for all of them first, so that the atlas
+    // grows at most once, before they go in, and no picture waits in memory for it to grow.
+    std::vector<std::optional<Room>> rooms;
+    rooms.reserve(wanted.size());
+    for (const Wanted& each : wanted) rooms.push_back(Reserve(*each.picture.Data(), each.level));
+    // A scene that has all but filled the atlas soon wants more of it. Growing costs the game thread tens of
+    // milliseconds in software, so it grows in this frame, which is long anyway, and not in the middle of play.
+    const bool isNearlyFull = packer.UnshelvedHeight() < ATLAS_STEP;
+    if (wanted.size() >= SCENE_OF_PICTURES && isNearlyFull && packer.Size().y + ATLAS_STEP <= largestSide) {
+        packer.GrowTo(packer.Size().y + ATLAS_STEP);
+    }
+    GrowAtlas();
+
     // A few at a time, so that a scene of large pictures never holds all of their full-sized pixels at once.
     constexpr std::size_t BATCH = 32;
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<Prepared> prepared(BATCH);
     for (std::size_t first = 0; first < wanted.size(); first += BATCH) {
         const std::size_t count = std::min(BATCH, wanted.size() - first);
@@ -111,14 +131,8 @@ bool TextureCache::LoadDeferred() {
         for (std::size_t i = 0; i < count; ++i) {
             const PictureData& picture = *wanted[first + i].picture.Data();
             picture.deferredLevels = 0;
-            TakeIn(picture, wanted[first + i].level, std::move(prepared[i]));
+            TakeIn(picture, wanted[first + i].level, std::move(prepared[i]), rooms[first + i]);
         }
-    }
-    // A scene that has all but filled the atlas soon wants more of it. Growing costs the game thread tens of
-    // milliseconds in software, so it grows in this frame, which is long anyway, and not in the middle of play.
-    const bool isNearlyFull = packer.UnshelvedHeight() < ATLAS_STEP;
-    if (wanted.size() >= SCENE_OF_PICTURES && isNearlyFull && packer.Size().y + ATLAS_STEP <= largestSide) {
-        packer.GrowTo(packer.Size().y + ATLAS_STEP);
     }
     wanted.clear();
     return true;
@@ -150,26 +164,43 @@ void TextureCache::Shrink(const PictureData& picture, int level, Prepared& prepa
     prepared.image = WithRim(prepared.image);
 }
 
+std::optional<TextureCache::Room> TextureCache::Reserve(const PictureData& picture, int level) {
+    // As Shrink() makes it.
+    glm::ivec2 size = picture.pixelSize;
+    for (int i = 0; i < level || std::max(size.x, size.y) + 2 > largestSide; ++i) size = (size + 1) / 2;
+    if (!IsShared(size)) return std::nullopt;
+    const auto corner = FindRoom(size + 2);
+    return corner ? std::optional<Room>({*corner, size + 2}) : std::nullopt;
+}
+
 const CachedPicture* TextureCache::Load(const Picture& picture, int level) {
-    if (!deferring) return TakeIn(*picture.Data(), level, Prepare(*picture.Data(), level));
+    if (!deferring || (wanted.empty() && readAtOnce < FEW_PICTURES)) {
+        readAtOnce += deferring ? 1 : 0;
+        return TakeIn(*picture.Data(), level, Prepare(*picture.Data(), level));
+    }
     picture.Data()->deferredLevels |= 1U << level;
     wanted.push_back({picture, level});
     return nullptr;
 }
 
-const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level, Prepared prepared) {
+const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level, Prepared prepared,
+                                          std::optional<Room> room) {
     if (!prepared.error.empty()) Log::Error("The picture '{}' cannot be drawn: {}", picture.name, prepared.error);
+    const Image& rimmed = prepared.image;
+    const glm::ivec2 size = glm::ivec2(rimmed.Width(), rimmed.Height()) - 2;
+    // Pixels that are not of the size that their picture gives are put where they fit.
+    if (room && (prepared.image.IsEmpty() || room->size != size + 2)) {
+        packer.Free(room->corner, room->size);
+        room.reset();
+    }
     picture.unreadable = prepared.image.IsEmpty();
     if (picture.unreadable) return nullptr;
 
-    const Image& rimmed = prepared.image;
     const auto entry = std::make_shared<CachedPicture>();
     entry->extent = prepared.extent;
     entry->cover = std::move(prepared.cover);
-    const glm::ivec2 size = glm::ivec2(rimmed.Width(), rimmed.Height()) - 2;
-    const bool isShared =
-        Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
-    if (const auto corner = isShared ? FindRoom(size + 2) : std::nullopt) {
+    const auto corner = room ? room->corner : IsShared(size) ? FindRoom(size + 2) : std::nullopt;
+    if (corner) {
         if (packer.Size() == atlas->Size()) {
             atlas->Upload(rimmed, *corner);
         } else {
@@ -199,6 +230,10 @@ std::optional<glm::ivec2> TextureCache::FindRoom(glm::ivec2 size) {
 }
 
 void TextureCache::EndFrame() {
+    GrowAtlas();
+}
+
+void TextureCache::GrowAtlas() {
     if (packer.Size() == atlas->Size()) return;
     atlas->GrowTo(packer.Size().y);
     for (const auto& [image, corner] : waiting) atlas->Upload(image, corner);

@@ -60,19 +60,32 @@ private:
         Picture picture;  ///< Kept, as what drew it may let go of it before the frame is over.
         int level;
     };
+    /// Room in the atlas, rim included.
+    struct Room {
+        glm::ivec2 corner, size;
+    };
 
     /// Never throws: a fault is kept in `error`.
     Prepared Prepare(const PictureData& picture, int level) const;
     /// Halves it down to `level`, finds where its ink lies, and rims it.
     void Shrink(const PictureData& picture, int level, Prepared& prepared) const;
-    const CachedPicture* TakeIn(const PictureData& picture, int level, Prepared prepared);
+    /// Room in the atlas for the picture at `level`, found before its pixels are read; none for one that has a
+    /// texture of its own, or when there is no room.
+    std::optional<Room> Reserve(const PictureData& picture, int level);
+    /// Puts it in `room`, if that fits it, or else where there is room.
+    const CachedPicture* TakeIn(const PictureData& picture, int level, Prepared prepared,
+                                std::optional<Room> room = std::nullopt);
     const CachedPicture* Load(const Picture& picture, int level);
     std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
+    /// Makes the atlas as large as the packer, and puts in the pictures that waited for it.
+    void GrowAtlas();
     void EvictUnusedFor(int frames);
     void Evict(CachedPicture& entry);
     void ResetAtlas();
 
     int largestSide;
+    /// That read pictures side by side, the game thread among them.
+    std::size_t threads;
     std::unique_ptr<Texture> atlas;
     /// May be larger than the atlas: the atlas grows once a frame, however often its room ran out.
     ShelfPacker packer;
@@ -81,6 +94,8 @@ private:
     std::vector<std::shared_ptr<CachedPicture>> entries;
     int frame = 0;
     bool deferring = false;
+    /// Pictures read at once while deferring, in this frame.
+    int readAtOnce = 0;
     std::vector<Wanted> wanted;
 };
 
