@@ -24,6 +24,8 @@ public:
     void Bind() const;
 
     glm::ivec2 Size() const { return size; }
+    /// Whether anything has been uploaded since it was made.
+    bool HasPixels() const { return hasPixels; }
     std::size_t Bytes() const { return sizeof(Pixel) * size.x * size.y; }
 
 private:

@@ -1,6 +1,8 @@
 #include "engine/render/gpu/TextureCache.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -104,7 +106,7 @@ bool TextureCache::LoadDeferred() {
     // grows at most once, before they go in, and no picture waits in memory for it to grow.
     std::vector<std::optional<Room>> rooms;
     rooms.reserve(wanted.size());
-    for (const Wanted& each : wanted) rooms.push_back(Reserve(*each.picture.Data(), each.level));
+    for (const Wanted& each : wanted) rooms.push_back(Reserve(ShrunkSize(*each.picture.Data(), each.level)));
     // A scene that has all but filled the atlas soon wants more of it. Growing costs the game thread tens of
     // milliseconds in software, so it grows in this frame, which is long anyway, and not in the middle of play.
     const bool isNearlyFull = packer.UnshelvedHeight() < ATLAS_STEP;
@@ -113,27 +115,67 @@ bool TextureCache::LoadDeferred() {
     }
     GrowAtlas();
 
-    // A few at a time, so that a scene of large pictures never holds all of their full-sized pixels at once.
-    constexpr std::size_t BATCH = 32;
-    std::vector<Prepared> prepared(BATCH);
-    for (std::size_t first = 0; first < wanted.size(); first += BATCH) {
-        const std::size_t count = std::min(BATCH, wanted.size() - first);
-        const auto work = [&](std::size_t offset) {
-            for (std::size_t i = offset; i < count; i += threads)
-                prepared[i] = Prepare(*wanted[first + i].picture.Data(), wanted[first + i].level);
-        };
+    // Read side by side, the game thread among the readers, and put in in order as each is ready. None is read
+    // further ahead of the one that goes in next than there are readers, so that a scene of large pictures never
+    // holds all of their full-sized pixels at once.
+    const std::size_t count = wanted.size(), window = threads;
+    std::vector<std::optional<Prepared>> ready(count);
+    std::mutex mutex;
+    std::condition_variable forGameThread, forHelpers;
+    std::size_t next = 0, takenIn = 0, idleHelpers = 0;
+    bool stopping = false;
+    // With `lock` held: reads the next one, if that may be read now.
+    const auto readNext = [&](std::unique_lock<std::mutex>& lock) {
+        if (next >= count || next >= takenIn + window) return false;
+        const std::size_t i = next++;
+        lock.unlock();
+        Prepared prepared = Prepare(*wanted[i].picture.Data(), wanted[i].level);
+        lock.lock();
+        ready[i] = std::move(prepared);
+        if (i == takenIn) forGameThread.notify_one();
+        return true;
+    };
+    const auto help = [&] {
+        std::unique_lock lock(mutex);
+        while (!stopping && next < count) {
+            if (readNext(lock)) continue;
+            ++idleHelpers;
+            forHelpers.wait(lock);
+            --idleHelpers;
+        }
+    };
+    std::vector<std::jthread> helpers;
+    const auto stop = [&] {
         {
-            std::vector<std::jthread> helpers;
-            for (std::size_t offset = 1; offset < std::min(threads, count); ++offset)
-                helpers.emplace_back(work, offset);
-            work(0);
+            const std::lock_guard lock(mutex);
+            stopping = true;
         }
+        forHelpers.notify_all();
+        helpers.clear();
+    };
+    try {
+        for (std::size_t helper = 1; helper < std::min(threads, count); ++helper) helpers.emplace_back(help);
         for (std::size_t i = 0; i < count; ++i) {
-            const PictureData& picture = *wanted[first + i].picture.Data();
+            Prepared prepared;
+            {
+                std::unique_lock lock(mutex);
+                while (!ready[i]) {
+                    if (!readNext(lock)) forGameThread.wait(lock);
+                }
+                prepared = std::move(*ready[i]);
+                ready[i].reset();
+                ++takenIn;
+                if (idleHelpers > 0) forHelpers.notify_all();
+            }
+            const PictureData& picture = *wanted[i].picture.Data();
             picture.deferredLevels = 0;
-            TakeIn(picture, wanted[first + i].level, std::move(prepared[i]), rooms[first + i]);
+            TakeIn(picture, wanted[i].level, std::move(prepared), rooms[i]);
         }
+    } catch (...) {
+        stop();
+        throw;
     }
+    stop();
     wanted.clear();
     return true;
 }
@@ -164,10 +206,14 @@ void TextureCache::Shrink(const PictureData& picture, int level, Prepared& prepa
     prepared.image = WithRim(prepared.image);
 }
 
-std::optional<TextureCache::Room> TextureCache::Reserve(const PictureData& picture, int level) {
+glm::ivec2 TextureCache::ShrunkSize(const PictureData& picture, int level) const {
     // As Shrink() makes it.
     glm::ivec2 size = picture.pixelSize;
     for (int i = 0; i < level || std::max(size.x, size.y) + 2 > largestSide; ++i) size = (size + 1) / 2;
+    return size;
+}
+
+std::optional<TextureCache::Room> TextureCache::Reserve(glm::ivec2 size) {
     if (!IsShared(size)) return std::nullopt;
     const auto corner = FindRoom(size + 2);
     return corner ? std::optional<Room>({*corner, size + 2}) : std::nullopt;
@@ -201,7 +247,8 @@ const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level,
     entry->cover = std::move(prepared.cover);
     const auto corner = room ? room->corner : IsShared(size) ? FindRoom(size + 2) : std::nullopt;
     if (corner) {
-        if (packer.Size() == atlas->Size()) {
+        // Into a fresh atlas nothing goes before the frame knows how large it must be.
+        if (packer.Size() == atlas->Size() && atlas->HasPixels()) {
             atlas->Upload(rimmed, *corner);
         } else {
             waiting.push_back({std::move(prepared.image), *corner});
@@ -234,8 +281,7 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::GrowAtlas() {
-    if (packer.Size() == atlas->Size()) return;
-    atlas->GrowTo(packer.Size().y);
+    if (packer.Size() != atlas->Size()) atlas->GrowTo(packer.Size().y);
     for (const auto& [image, corner] : waiting) atlas->Upload(image, corner);
     waiting.clear();
 }
