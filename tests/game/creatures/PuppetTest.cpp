@@ -1,7 +1,9 @@
+#include "engine/content/Yaml.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/animation/base/RigAnimationBase.h"
 #include "game/creatures/animation/base/WeightedAnimList.h"
 #include "game/creatures/animation/base/WeightedAnimations.h"
+#include "game/creatures/animation/fairy/FairyGirlClips.h"
 #include "game/creatures/animation/props/CurveAnimation.h"
 #include "game/creatures/animation/props/IdleAnimations.h"
 #include "game/creatures/animation/props/LockedBoxAnimations.h"
@@ -203,6 +205,31 @@ TEST_F(PuppetTest, TheFirstOfAWeightedSetHasOneChanceMore) {
     EXPECT_EQ(chained.GetSpecific(-2).refAniName, "z");
     EXPECT_EQ(chained.GetSpecific(7).refAniName, "c");
     EXPECT_EQ(chained.GetRandom().index, AnimationTrack::Face);
+}
+
+TEST_F(PuppetTest, ALoneEntryIsDrawnForByTheListsThatAlwaysDraw) {
+    // What the shared randomness gives next, after `pick` from a fresh seed.
+    const auto nextAfter = [](const std::function<void()>& pick) {
+        Random::Seed(7);
+        pick();
+        return Random::Range(0, 1 << 30);
+    };
+    const int afterNoDraw = nextAfter([] {});
+    const int afterOneDraw = nextAfter([] { Random::Range(0, 2); });
+    ASSERT_NE(afterNoDraw, afterOneDraw);
+
+    const WeightedAnimations set{AnimationTrack::Body, {{"only", 5}}};
+    WeightedAnimList list;
+    list.Add({"only", 0}, 5);
+    auto bundle = ReadAs<FairyGirlAnimationsBundle>(ParseYaml("{animations: [Idle_Standing]}", "bundle"));
+    std::vector<std::string> picked;
+    const int afterSet = nextAfter([&] { picked.push_back(set.GetRandom().refAniName); });
+    const int afterList = nextAfter([&] { picked.push_back(list.RandomAnim().refAniName); });
+    const int afterBundle = nextAfter([&] { picked.emplace_back(EnumName(bundle.GetWeightedAnimation().value())); });
+    EXPECT_THAT(picked, ElementsAre("only", "only", "Idle_Standing"));
+    EXPECT_EQ(afterSet, afterNoDraw);
+    EXPECT_EQ(afterList, afterOneDraw);
+    EXPECT_EQ(afterBundle, afterOneDraw);
 }
 
 TEST_F(PuppetTest, AListWithNothingToGiveGivesNoClip) {

@@ -35,7 +35,7 @@ void FairyGirlAnimation::Describe(Fields& fields) {
 
 std::optional<FairyGirlAnimName> FairyGirlAnimationsBundle::GetWeightedAnimation() {
     if (TotalWeight(animations) <= 0) return MissingReferences();
-    animIndex = DrawWeighted(animations);
+    animIndex = DrawWeighted(animations, LoneEntry::Drawn);
     return GetPreviousAnimation();
 }
 
