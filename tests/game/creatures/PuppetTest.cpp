@@ -7,6 +7,7 @@
 #include "game/creatures/animation/props/CurveAnimation.h"
 #include "game/creatures/animation/props/IdleAnimations.h"
 #include "game/creatures/animation/props/LockedBoxAnimations.h"
+#include "game/creatures/animation/ui/UnicornRigUI.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -30,6 +31,16 @@ constexpr bool CAN_PLAY = requires(Door door, Arguments... arguments) { door.Pla
 static_assert(CAN_PLAY<DoorClip, Playback, int> && CAN_PLAY<DoorClip, int, std::nullptr_t>);
 static_assert(!CAN_PLAY<DoorClip, int, Playback> && !CAN_PLAY<DoorClip, bool, int> && !CAN_PLAY<DoorClip, int, bool>);
 static_assert(!CAN_PLAY<DoorClip, Playback, bool> && !CAN_PLAY<DoorClip, bool, std::nullptr_t>);
+
+// Nor may the gift box or the creature on a canvas take a flag for a track, or a track for a flag.
+template <class T, class... Arguments>
+constexpr bool PLAYS = requires(T puppet, Arguments... arguments) { puppet.PlayAnimation(arguments...); };
+static_assert(PLAYS<LockedBoxAnimations, BoxAnimation, int, Playback, float>);
+static_assert(!PLAYS<LockedBoxAnimations, BoxAnimation, bool, int> &&
+              !PLAYS<LockedBoxAnimations, BoxAnimation, int, bool>);
+static_assert(PLAYS<UnicornRigUI, VivletAnimation, Playback, int> &&
+              PLAYS<UnicornRigUI, VivletAnimation, int, std::nullptr_t>);
+static_assert(!PLAYS<UnicornRigUI, VivletAnimation, bool, int> && !PLAYS<UnicornRigUI, VivletAnimation, int, bool>);
 
 class PuppetTest : public GameTest {
 protected:
