@@ -70,6 +70,40 @@ void RequireHairstylesCover(const RigData& rig, const std::vector<std::string>& 
     }
 }
 
+/// The eyes: each kind places their pieces itself.
+bool IsPlacedByTheKind(ClothesSlot slot) {
+    return Tailor::TemplateSkinName(ClothesItem{.slot = slot}.GetDressUpCategory()).empty();
+}
+
+/// The looks own their places: a piece is seen only if its slot shows the piece's name, and neither the default skin
+/// nor a kind may fill a slot of clothes (but the eyes, which each kind places) or of a pattern, or it could never be
+/// taken off, and a pattern tinted for one kind would not be the same on another.
+void RequirePlacesLeftToTheLooks(const RigData& rig, const std::vector<std::string>& wearers) {
+    std::set<int> reserved;
+    for (const auto& slot : ENUM_MEMBERS<ClothesSlot>) {
+        const int index = rig.FindSlot(NameInRig(slot.value));
+        if (index == RigData::NONE) continue;
+        if (rig.AttachmentName(static_cast<int>(rig.setupPose[rig.ShownProperty(index)])) != NameInRig(slot.value))
+            throw ContentError(fmt::format("the slot '{}' of '{}' must show '{}'", NameInRig(slot.value), rig.path,
+                                           NameInRig(slot.value)));
+        if (!IsPlacedByTheKind(slot.value)) reserved.insert(index);
+    }
+    for (const auto& look : ENUM_MEMBERS<BodyPatterns>) {
+        if (look.value == BodyPatterns::Default) continue;
+        for (const Skin::Entry& entry : RequireSkin(rig, Tailor::SkinName(look.value)).Entries())
+            reserved.insert(entry.slot);
+    }
+    std::vector<std::string> plain = wearers;
+    plain.emplace_back(RigData::DEFAULT_SKIN);
+    for (const std::string& name : plain) {
+        for (const Skin::Entry& entry : RequireSkin(rig, name).Entries()) {
+            if (reserved.contains(entry.slot))
+                throw ContentError(fmt::format("the skin '{}' of '{}' fills '{}', which the looks own", name, rig.path,
+                                               rig.slots[entry.slot].name));
+        }
+    }
+}
+
 std::vector<DressUpData> ItemsOfAllSeasons() {
     std::vector<DressUpData> items = DressUpDatabase::Catalogue().defaultDressUps;
     std::ranges::copy(DressUpDatabase::Catalogue().christmasDressUps, std::back_inserter(items));
@@ -83,6 +117,7 @@ void CheckLooksOf(UnicornCategory body) {
     RequireSkinsOf<Hairstyle>(*rig);
     RequireSkinsOf<BodyPatterns>(*rig);
     RequireHairstylesCover(*rig, WearerSkins(body));
+    RequirePlacesLeftToTheLooks(*rig, WearerSkins(body));
     for (const auto& slot : ENUM_MEMBERS<ClothesSlot>) {
         const auto templateSkin = Tailor::TemplateSkinName(ClothesItem{.slot = slot.value}.GetDressUpCategory());
         if (!templateSkin.empty()) {

@@ -206,5 +206,31 @@ TEST_F(LooksTest, TheCheckNoticesAKindsHairThatAHairstyleWouldLeave) {
                 testing::ThrowsMessage<ContentError>(HasSubstr("leaves 'bow' of the slot 'tailTrim' to the kind")));
 }
 
+TEST_F(LooksTest, TheCheckKeepsThePlacesOfTheLooksFreeAndShown) {
+    const std::string blue = "creatures/kinds@SmallBlue";
+    const struct {
+        const char* file;
+        std::string from, to;
+        const char* problem;
+    } cases[] = {
+        {"small", blue, "[" + blue + R"(, {patternBody.tiger: "effects/effects#star"}])", "fills 'patternBody'"},
+        {"small", blue, "[" + blue + R"(, {dressUp_Glasses.dressUp_Glasses: "effects/effects#star"}])",
+         "fills 'dressUp_Glasses'"},
+        {"adult", "dressUp_Glasses: face", "dressUp_Glasses: {bone: face, show: none}",
+         "'dressUp_Glasses' of 'creatures/rigs/small' must show 'dressUp_Glasses'"},
+    };
+    for (const auto& [file, from, to, problem] : cases) {
+        const std::string name = fmt::format("creatures/rigs/{}.rig.yaml", file);
+        std::ifstream source(SourceDir() / "content" / name);
+        std::string rig{std::istreambuf_iterator<char>(source), {}};
+        rig.replace(rig.find(from), from.size(), to);
+        Restart();
+        WriteContent(name, rig);
+        EXPECT_THAT([] { CheckLooksOf(UnicornCategory::Small); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(problem)))
+            << to;
+    }
+}
+
 }  // namespace
 }  // namespace tests
