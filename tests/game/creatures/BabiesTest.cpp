@@ -103,6 +103,27 @@ TEST_F(BabiesTest, TheCheckWantsASlotForThePresentRoomAroundEveryEggAndTapsToHat
     }
 }
 
+TEST_F(BabiesTest, TheCheckWantsEachAdultOnItsBodysRigAndAnEggForEveryKind) {
+    const auto roster = [](std::string_view field, std::string_view small, std::string_view tall) {
+        return fmt::format(
+            "template: creatures/roster\ncomponents: {{AnimalController: {{{}: {{Small: {}, Tall: {}}}}}}}", field,
+            small, tall);
+    };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {roster("adultTemplates", "creatures/adults/small", "creatures/adults/small"),
+         "the tall adult must be a puppet on the rig 'creatures/rigs/tall'"},
+        {roster("babyTemplates", "creatures/babies/tall", "creatures/babies/tall"),
+         "the rig 'creatures/babies/tall' has no skin 'smallBlue'"},
+    };
+    for (const auto& [text, problem] : cases) {
+        WriteContent("bad.template.yaml", text);
+        Assets::UnloadUnused();
+        EXPECT_THAT([] { Construction(*Template::Load("bad")).Validate(); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)))
+            << text;
+    }
+}
+
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {
     Enter(Scenes::Room, {{"dailyBonusIndex", "-1"}});
     EXPECT_EQ(AnimalController::GetAnimalLifeType(DedozevBee), AnimalLifeTypes::Egg);
