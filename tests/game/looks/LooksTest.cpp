@@ -67,6 +67,36 @@ TEST_F(LooksTest, ALookIsSavedInItsFormatAndWornAfterARestart) {
     EXPECT_EQ(again.GetComponent<Rig>()->GetTracks().Current(4).ClipName(), "hairColorOrange");
 }
 
+TEST_F(LooksTest, TheBaldKindsHaveNoHairOfTheirOwnButWearAHairstyle) {
+    for (const Kind kind : {Kind::SmallSnowy, Kind::SmallRainbow}) {
+        UnicornSkinController& creature = Dressed(kind);
+        for (const char* hair : {"mane", "mane-grey", "fringe", "fringe-grey"})
+            EXPECT_EQ(PictureIn(creature, hair), "") << EnumName(kind) << " " << hair;
+        creature.AddHairstyleToCurrentSkin(Hairstyle::Holographic, SaveLook::No);
+        EXPECT_THAT(PictureIn(creature, "mane"), HasSubstr("Holo")) << EnumName(kind);
+        EXPECT_THAT(PictureIn(creature, "fringe-grey"), HasSubstr("Holo")) << EnumName(kind);
+    }
+}
+
+TEST_F(LooksTest, OrangeHairLooksYellowOnlyOnTheTallBody) {
+    const struct {
+        Kind kind;
+        HairColor color;
+        bool yellow;
+    } cases[] = {{Kind::SmallBlue, HairColor::Orange, false},
+                 {Kind::TallEmo, HairColor::Yellow, true},
+                 {Kind::DedozevBee, HairColor::Orange, false}};
+    for (const auto& [kind, color, yellow] : cases) {
+        PlayerDataManager::SaveHairColorUnicorn(kind, color);
+        Rig& rig = *Dressed(kind).GetComponent<Rig>();
+        RunFrames();
+        const Color dye = rig.GetSkeleton().SlotColor(rig.Data().FindSlot("mane-grey"));
+        // Yellow has nearly as much green as red; orange has about two thirds.
+        EXPECT_EQ(dye.g / dye.r > 0.85f, yellow) << EnumName(kind) << ": " << dye.r << " " << dye.g << " " << dye.b;
+        EXPECT_EQ(dye.a, 1) << EnumName(kind);
+    }
+}
+
 TEST_F(LooksTest, TwoKindsInOnePatternKeepTheirOwnColours) {
     UnicornSkinController &first = Dressed(Kind::SmallBlue), &second = Dressed(Kind::SmallMint);
     first.SetBodyPattern(BodyPatterns::Tiger, RED, SaveLook::Yes);
