@@ -132,13 +132,25 @@ void CheckLooksOf(UnicornCategory body) {
 }
 
 void CheckCatalogue() {
+    const DressUpCatalogue& catalogue = DressUpDatabase::Catalogue();
+    // Their unlocks are never saved, so a lock on one would close again at the next start.
+    const auto requireUnlocked = [](const auto& entries, std::string_view list) {
+        for (const LockableDressUp& data : entries) {
+            if (data.lockType != DressUpLockType::Unlocked)
+                throw ContentError(
+                    fmt::format("{}: {} of {} must be unlocked", DressUpCatalogue::PATH, data.itemName, list));
+        }
+    };
+    requireUnlocked(catalogue.christmasDressUps, "christmasDressUps");
+    requireUnlocked(catalogue.hairstyles, "hairstyles");
+    requireUnlocked(catalogue.defaultDressUpFairy, "defaultDressUpFairy");
     for (const DressUpData& data : ItemsOfAllSeasons()) {
         data.Thumbnail();
         if (data.clothes.empty() || GetCategoryFromItemType(data.category) == DressUpCategoryType::None)
             throw ContentError(fmt::format("{}: {} needs a category and slots", DressUpCatalogue::PATH, data.itemName));
     }
-    for (const DressUpHairstyleData& data : DressUpDatabase::Catalogue().hairstyles) data.Thumbnail();
-    for (const DressUpDataFairyGirl& data : DressUpDatabase::Catalogue().defaultDressUpFairy) {
+    for (const DressUpHairstyleData& data : catalogue.hairstyles) data.Thumbnail();
+    for (const DressUpDataFairyGirl& data : catalogue.defaultDressUpFairy) {
         data.Thumbnail();
         for (const ClothesItemFairyGirl& piece : data.clothes) Picture::Load(piece.spritePath);
     }

@@ -236,6 +236,20 @@ TEST_F(LooksTest, TheCheckNoticesAKindsHairThatAHairstyleWouldLeave) {
                 testing::ThrowsMessage<ContentError>(HasSubstr("leaves 'bow' of the slot 'tailTrim' to the kind")));
 }
 
+TEST_F(LooksTest, TheCheckWantsWhatIsNeverSavedAsUnlockedToBeUnlocked) {
+    EXPECT_NO_THROW(CheckCatalogue());
+    std::ifstream file(SourceDir() / "content/looks/catalogue.data.yaml");
+    const std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+    for (const std::string entry : {"Fire: {sheet: creatures/hairstyles@StyleSmallFire",
+                                    "Horns_Christmas: {category: ChristmasHorns", "Necklace_Star: {<<: *necklace"}) {
+        std::string locked = catalogue;
+        locked.insert(locked.find(entry) + entry.size(), ", lockType: Ads");
+        Restart();
+        WriteContent("looks/catalogue.data.yaml", locked);
+        EXPECT_THAT(CheckCatalogue, testing::ThrowsMessage<ContentError>(HasSubstr("must be unlocked"))) << entry;
+    }
+}
+
 TEST_F(LooksTest, TheCheckKeepsThePlacesOfTheLooksFreeAndShown) {
     const std::string blue = "creatures/kinds@SmallBlue";
     const struct {
