@@ -79,19 +79,24 @@ bool IsPlacedByTheKind(ClothesSlot slot) {
 /// nor a kind may fill a slot of clothes (but the eyes, which each kind places) or of a pattern, or it could never be
 /// taken off, and a pattern tinted for one kind would not be the same on another.
 void RequirePlacesLeftToTheLooks(const RigData& rig, const std::vector<std::string>& wearers) {
+    const auto requireShown = [&](int slot, std::string_view attachment) {
+        if (rig.AttachmentName(static_cast<int>(rig.setupPose[rig.ShownProperty(slot)])) != attachment)
+            throw ContentError(
+                fmt::format("the slot '{}' of '{}' must show '{}'", rig.slots[slot].name, rig.path, attachment));
+    };
     std::set<int> reserved;
     for (const auto& slot : ENUM_MEMBERS<ClothesSlot>) {
         const int index = rig.FindSlot(NameInRig(slot.value));
         if (index == RigData::NONE) continue;
-        if (rig.AttachmentName(static_cast<int>(rig.setupPose[rig.ShownProperty(index)])) != NameInRig(slot.value))
-            throw ContentError(fmt::format("the slot '{}' of '{}' must show '{}'", NameInRig(slot.value), rig.path,
-                                           NameInRig(slot.value)));
+        requireShown(index, NameInRig(slot.value));
         if (!IsPlacedByTheKind(slot.value)) reserved.insert(index);
     }
     for (const auto& look : ENUM_MEMBERS<BodyPatterns>) {
         if (look.value == BodyPatterns::Default) continue;
-        for (const Skin::Entry& entry : RequireSkin(rig, Tailor::SkinName(look.value)).Entries())
+        for (const Skin::Entry& entry : RequireSkin(rig, Tailor::SkinName(look.value)).Entries()) {
+            requireShown(entry.slot, entry.name);
             reserved.insert(entry.slot);
+        }
     }
     std::vector<std::string> plain = wearers;
     plain.emplace_back(RigData::DEFAULT_SKIN);
@@ -101,6 +106,17 @@ void RequirePlacesLeftToTheLooks(const RigData& rig, const std::vector<std::stri
                 throw ContentError(fmt::format("the skin '{}' of '{}' fills '{}', which the looks own", name, rig.path,
                                                rig.slots[entry.slot].name));
         }
+    }
+}
+
+/// A dress replaces the one before it slot by slot, so it must fill every slot but those of the necklace and shoes.
+void RequireWholeDress(const DressUpDataFairyGirl& dress) {
+    for (const auto& slot : ENUM_MEMBERS<ClothesSlotFairyGirl>) {
+        const DressUpItemType type = ClothesItemFairyGirl{.slot = slot.value}.GetDressUpCategory();
+        if (type != DressUpItemType::Necklace && type != DressUpItemType::Shoe &&
+            std::ranges::count(dress.clothes, slot.value, &ClothesItemFairyGirl::slot) == 0)
+            throw ContentError(
+                fmt::format("{}: {} leaves the slot {} empty", DressUpCatalogue::PATH, dress.itemName, slot.name));
     }
 }
 
@@ -153,6 +169,7 @@ void CheckCatalogue() {
     for (const DressUpDataFairyGirl& data : catalogue.defaultDressUpFairy) {
         data.Thumbnail();
         for (const ClothesItemFairyGirl& piece : data.clothes) Picture::Load(piece.spritePath);
+        if (data.category == DressUpItemType::Dress) RequireWholeDress(data);
     }
 }
 

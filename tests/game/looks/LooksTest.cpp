@@ -250,6 +250,16 @@ TEST_F(LooksTest, TheCheckWantsWhatIsNeverSavedAsUnlockedToBeUnlocked) {
     }
 }
 
+TEST_F(LooksTest, TheCheckWantsEachOfTheFairysDressesWhole) {
+    std::ifstream file(SourceDir() / "content/looks/catalogue.data.yaml");
+    std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+    const std::string holo = "Dress_Holo: {<<: *dress,";
+    catalogue.insert(catalogue.find(holo) + holo.size(), " slots: {dressSlim: dressSlim, dressWide: dressWide},");
+    WriteContent("looks/catalogue.data.yaml", catalogue);
+    EXPECT_THAT(CheckCatalogue,
+                testing::ThrowsMessage<ContentError>(HasSubstr("Dress_Holo leaves the slot dressL_Wide empty")));
+}
+
 TEST_F(LooksTest, TheCheckKeepsThePlacesOfTheLooksFreeAndShown) {
     const std::string blue = "creatures/kinds@SmallBlue";
     const struct {
@@ -262,6 +272,8 @@ TEST_F(LooksTest, TheCheckKeepsThePlacesOfTheLooksFreeAndShown) {
          "fills 'dressUp_Glasses'"},
         {"adult", "dressUp_Glasses: face", "dressUp_Glasses: {bone: face, show: none}",
          "'dressUp_Glasses' of 'creatures/rigs/small' must show 'dressUp_Glasses'"},
+        {"adult", "patternBody: body", "patternBody: {bone: body, show: none}",
+         "'patternBody' of 'creatures/rigs/small' must show"},
     };
     for (const auto& [file, from, to, problem] : cases) {
         const std::string name = fmt::format("creatures/rigs/{}.rig.yaml", file);
