@@ -1,5 +1,6 @@
 #include "game/looks/LooksCheck.h"
 
+#include <map>
 #include <set>
 
 #include "game/creatures/animation/adult/AdultRigs.h"
@@ -160,10 +161,20 @@ void CheckCatalogue() {
     requireUnlocked(catalogue.christmasDressUps, "christmasDressUps");
     requireUnlocked(catalogue.hairstyles, "hairstyles");
     requireUnlocked(catalogue.defaultDressUpFairy, "defaultDressUpFairy");
+    // A worn item is told by the paths of its pieces, so no two items may share one.
+    std::map<std::string, std::string> owners;
     for (const DressUpData& data : ItemsOfAllSeasons()) {
         data.Thumbnail();
         if (data.clothes.empty() || GetCategoryFromItemType(data.category) == DressUpCategoryType::None)
             throw ContentError(fmt::format("{}: {} needs a category and slots", DressUpCatalogue::PATH, data.itemName));
+        for (const ClothesItem& piece : data.clothes) {
+            for (const UnicornCategory body : ADULT_BODIES) {
+                const auto [owner, isNew] = owners.try_emplace(piece.PathFor(body), data.itemName);
+                if (!isNew && owner->second != data.itemName)
+                    throw ContentError(fmt::format("{}: {} and {} share the picture {}", DressUpCatalogue::PATH,
+                                                   owner->second, data.itemName, owner->first));
+            }
+        }
     }
     for (const DressUpHairstyleData& data : catalogue.hairstyles) data.Thumbnail();
     for (const DressUpDataFairyGirl& data : catalogue.defaultDressUpFairy) {

@@ -250,6 +250,16 @@ TEST_F(LooksTest, TheCheckWantsWhatIsNeverSavedAsUnlockedToBeUnlocked) {
     }
 }
 
+TEST_F(LooksTest, TheCheckWantsEveryItemInPicturesOfItsOwn) {
+    std::ifstream file(SourceDir() / "content/looks/catalogue.data.yaml");
+    std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+    const std::string sheet = "sheet: creatures/clothes/Cloaks_04";
+    catalogue.replace(catalogue.find(sheet), sheet.size(), "sheet: creatures/clothes/Cloaks_01");
+    WriteContent("looks/catalogue.data.yaml", catalogue);
+    EXPECT_THAT(CheckCatalogue,
+                testing::ThrowsMessage<ContentError>(HasSubstr("Cloaks_01 and Cloaks_04 share the picture")));
+}
+
 TEST_F(LooksTest, TheCheckWantsEachOfTheFairysDressesWhole) {
     std::ifstream file(SourceDir() / "content/looks/catalogue.data.yaml");
     std::string catalogue{std::istreambuf_iterator<char>(file), {}};
