@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/platform/Preferences.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
@@ -8,6 +10,7 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/ui/timers/Timer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SourceTree.h"
 
 namespace tests {
 namespace {
@@ -122,6 +125,21 @@ TEST_F(BabiesTest, TheCheckWantsEachAdultOnItsBodysRigAndAnEggForEveryKind) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)))
             << text;
     }
+}
+
+TEST_F(BabiesTest, AnEggWithoutASkinOfItsKindLooksLikeAnotherOfItsBody) {
+    std::ifstream file(SourceDir() / "content/creatures/babies/tall.rig.yaml");
+    std::string rig{std::istreambuf_iterator<char>(file), {}};
+    const std::string emo = "  tallEmo: creatures/babies/kinds@TallEmo\n";
+    rig.erase(rig.find(emo), emo.size());
+    // Another first skin, so that only the stand-in of the body can be what shows.
+    rig.replace(rig.find("skin: tallPinky"), 15, "skin: tallFiery");
+    WriteContent("creatures/babies/tall.rig.yaml", rig);
+    Enter(Scenes::Room);
+    Lay(TallEmo);
+    Rig& puppet = *Newest().Owner().GetComponentInChildren<Rig>();
+    EXPECT_EQ(puppet.GetSkeleton().CurrentSkin()->Name(), "tallPinky");
+    EXPECT_THAT(TakeErrors(), testing::Contains("The rig 'creatures/babies/tall' has no skin 'tallEmo'"));
 }
 
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {
