@@ -100,6 +100,8 @@ TEST_F(CreaturePuppetTest, TheCheckWantsFifteenDancesTheFaceThatSoundsAndShowsTh
          "the 15 dance moves must be different clips, but danceStatic04 comes twice"},
         {"[faceEmpty, [faceEmpty, 0]]", "[faceNeutral, [faceNeutral, 0]]",
          "the dancing faces need a clip named faceEmpty"},
+        {"[faceEmpty, [faceEmpty, 0]]", "[[faceEmpty, 0], faceNeutral]",
+         "the dancing faces need a clip named faceEmpty"},
         {"{anims: bodyDressUpClick}", "{anims: faceEmpty}", "the clip faceEmpty of bodyDressUpClickAnims on the rig"},
         {"bodyDressUp04, bodyDressUp05", "bodyDressUp04, faceEmpty", "the clip faceEmpty of bodyDressUpAnims"},
     };

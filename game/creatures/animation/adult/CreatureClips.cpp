@@ -15,9 +15,6 @@ using enum ClipSet;
 /// A face set's first clip is for standing, its second for facing one way or the other.
 constexpr int FACINGS = 2;
 
-/// A set of a dancing face must hold this clip, which is how the dance knows to play its move sounds.
-constexpr std::string_view DANCE_FACE_WITH_SOUNDS = "faceEmpty";
-
 /// The dress-up activity ignores the end of a shorter show.
 constexpr float SHORTEST_DRESS_UP_CLIP = 0.5f;
 
@@ -216,9 +213,11 @@ void CreatureClips::Check(const RigData& rig) const {
         }
     }
     const WeightedAnimations danceFaces = Chain(RANDOM_DANCE_FACE);
-    if (std::ranges::none_of(danceFaces.anims,
-                             [](const WeightedAni& entry) { return entry.value == DANCE_FACE_WITH_SOUNDS; }))
-        throw ContentError(fmt::format("{}: the dancing faces need a clip named {}", PATH, DANCE_FACE_WITH_SOUNDS));
+    if (std::ranges::none_of(danceFaces.anims, [](const WeightedAni& entry) {
+            return entry.value == DANCE_FACE_WITH_SOUND && entry.weight > 0;
+        }))
+        throw ContentError(
+            fmt::format("{}: the dancing faces need a clip named {} that can be drawn", PATH, DANCE_FACE_WITH_SOUND));
 
     std::string missing;
     const auto requireClip = [&](const std::string& clip) {

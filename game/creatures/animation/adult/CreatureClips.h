@@ -52,6 +52,8 @@ public:
     };
 
     static constexpr std::string_view PATH = "creatures/puppets/clip-sets";
+    /// A dancer whose face comes out as this clip of `RandomDanceFace` plays the move's sound.
+    static constexpr std::string_view DANCE_FACE_WITH_SOUND = "faceEmpty";
 
     /// Loaded at first use, and kept for the run.
     static const CreatureClips& Get();
