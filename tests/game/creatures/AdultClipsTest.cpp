@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_P(AdultClips, HoovesStayAboveTheFloor) {
-    constexpr float HALF_SOLE = 22, TOLERANCE = 0.04f;
+    constexpr float HALF_SOLE = 22, TOLERANCE = 0.015f;
     const int shadow = skeleton.Data().FindSlot("shadow");
     for (const auto& clip : Clips()) {
         float lowest = 0, when = 0;
