@@ -23,6 +23,8 @@ public:
     }
     /// A kind that the rig has no skin for is logged, and looks like another of its body.
     void SetKind(UnicornTypes kind);
+    /// Throws a `ContentError` unless the rig has the skin of every kind of the body, and the one that stands in.
+    void RequireSkinsOf(UnicornCategory body) const;
     /// Starts the kind's own loop, if it has one.
     void TryPlayCustomAnimation(UnicornTypes kind);
 

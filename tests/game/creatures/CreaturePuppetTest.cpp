@@ -87,6 +87,7 @@ TEST_F(CreaturePuppetTest, TheCheckNoticesAShortSetAndAMissingClip) {
     };
     EXPECT_NO_THROW(CreatureClips::Get().Check(*rig));
     EXPECT_THROW(checkWith(", karaokeSong03", ""), ContentError);
+    EXPECT_THROW(checkWith("[faceNeutral, faceNeutralSide]", "faceNeutral"), ContentError);
     EXPECT_THROW(checkWith("hammerToyWin}", "hammerToyDraw}"), ContentError);
 }
 

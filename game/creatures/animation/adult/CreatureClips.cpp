@@ -12,6 +12,9 @@ namespace {
 
 using enum ClipSet;
 
+/// A face set's first clip is for standing, its second for facing one way or the other.
+constexpr int FACINGS = 2;
+
 /// The third walk is a dawdle.
 constexpr int SLOW_WALK = 2;
 constexpr float SLOW_WALK_TIME_SCALE = 0.5f;
@@ -191,6 +194,7 @@ void CreatureClips::Check(const RigData& rig) const {
     for (const auto& member : ENUM_MEMBERS<ClipSet>) requireCount(member.value, 1);
     for (const auto& row : CLIP_ROWS) requireCount(row.set, row.index + row.count);
     for (const auto& row : REQUEST_ROWS) requireCount(row.set, row.index + row.count);
+    for (const ClipSet set : {faceNeutralAnims, faceEmptyAnims}) requireCount(set, FACINGS);
 
     std::string missing;
     const auto requireClip = [&](const std::string& clip) {
