@@ -1,5 +1,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -46,6 +47,23 @@ TEST_F(RoomScrollingTest, ThePointStaysUnderTheFingerUntilTheRoomEnds) {
     Screen::SetSize(1680, 720);
     RunFrames(2);
     EXPECT_NEAR(View().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3) << "in a wider window";
+}
+
+using RoomStartTest = GameTest;
+
+// At 16:9 the locked door stands just out of sight; a wider screen must not bring it in under the HUD's left column.
+TEST_F(RoomStartTest, TheRoomOpensWithTheArcadeDoorOutOfSightAtEveryWidth) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720), Vec2(2000, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room);
+        RunSeconds(1);
+        const Rect view = Camera::Main()->ViewBounds();
+        float doorRight = -INFINITY;
+        for (const Drawable* part : Handle(Object::Find("ArcadeDoor"))->GetComponentsInChildren<Drawable>())
+            doorRight = std::max(doorRight, part->WorldBounds().max.x);
+        EXPECT_LT(doorRight, view.min.x) << size.x << "x" << size.y;
+        EXPECT_GE(view.max.x, 8) << "the room's middle is in view at " << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNothing) {
