@@ -34,6 +34,11 @@ void NewbornUnicornAnimations::Validate() {
     for (const auto& [kind, clip] : customAnims) RequireClip(clip);
 }
 
+int NewbornUnicornAnimations::Count(BabyAnimation name) const {
+    const auto set = anims.find(name);
+    return set == anims.end() ? 0 : set->second.Count();
+}
+
 void NewbornUnicornAnimations::SetKind(UnicornTypes kind) {
     const std::string skin = AnimalData::GetUnicornSkinNameByType(kind, false);
     if (SkeletonData().HasSkin(skin)) return SetSkinName(skin);

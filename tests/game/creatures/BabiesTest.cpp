@@ -89,6 +89,7 @@ TEST_F(BabiesTest, TheCheckWantsASlotForThePresentRoomAroundEveryEggAndTapsToHat
         {roster(30, 10.3f), "the egg slots at x 9.6 and 10.3 are less than 1 apart"},
         {egg("tapToHatchCount: 1, minSleepTime: 2, maxSleepTime: 2"), ""},
         {egg("tapToHatchCount: 0"), "tapToHatchCount must be 1 or more"},
+        {egg("tapToHatchCount: 4"), "4 taps to hatch need a bounce and 4 click clips, and 4 crack stages"},
         {egg("minSleepTime: 1.5"), "the sleep needs 2 s or more"},
         {egg("minSleepTime: 6, maxSleepTime: 5"), "the sleep needs 2 s or more"},
     };
@@ -140,6 +141,37 @@ TEST_F(BabiesTest, AnEggWithoutASkinOfItsKindLooksLikeAnotherOfItsBody) {
     Rig& puppet = *Newest().Owner().GetComponentInChildren<Rig>();
     EXPECT_EQ(puppet.GetSkeleton().CurrentSkin()->Name(), "tallPinky");
     EXPECT_THAT(TakeErrors(), testing::Contains("The rig 'creatures/babies/tall' has no skin 'tallEmo'"));
+}
+
+TEST_F(BabiesTest, EachCountedTapPlaysItsOwnClickAndLeavesItsCrackStageThroughAReload) {
+    const auto clipOn = [](AnimationTrack track) {
+        Rig& puppet = *Newest().Owner().GetComponentInChildren<Rig>();
+        return std::string(puppet.GetTracks().Current(static_cast<int>(track)).ClipName());
+    };
+    Enter(Scenes::Room);
+    Lay(TallEmo);
+    Restart(BaseBabyBehaviour::DEFAULT_HATCH_TIME);
+    Enter(Scenes::Room);
+    RunFrames(2);
+    EXPECT_EQ(clipOn(AnimationTrack::Body), "eggClick0");
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "");
+
+    Newest().OnTouch({});
+    EXPECT_EQ(clipOn(AnimationTrack::Body), "eggClick1");
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks1");
+    RunSeconds(0.2);
+    Newest().OnTouch({});  // too soon to count
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks1");
+    RunSeconds(0.4);
+    Newest().OnTouch({});
+    EXPECT_EQ(clipOn(AnimationTrack::Body), "eggClick2");
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks2");
+
+    Restart();
+    Enter(Scenes::Room);
+    RunFrames(2);
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks2");
+    EXPECT_EQ(Newest().State(), AnimalBabyState::CanGrow);
 }
 
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {

@@ -9,6 +9,7 @@
 #include "game/looks/catalogue/DressUpDatabase.h"
 #include "game/looks/skins/MannequinSkinController.h"
 #include "game/looks/skins/UnicornSkinController.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Golden.h"
 #include "tests/support/SourceTree.h"
@@ -127,6 +128,47 @@ TEST_F(LooksTest, OnlyKindsInUseKeepTheirPicturesLoaded) {
     EXPECT_THAT(loadedKinds(), ElementsAre(Kind::SmallMint));
     Dressed(Kind::TallEmo);
     EXPECT_THAT(loadedKinds(), ElementsAre(Kind::SmallMint, Kind::TallEmo));
+}
+
+TEST_F(LooksTest, OnlyTheKindsOfTheSceneStayLoadedAcrossSceneChanges) {
+    NeedWindow();
+    // The sheets of the grown-ups, then of the eggs, that are loaded once the scene has been drawn.
+    const auto loaded = [](std::optional<Scenes> scene = std::nullopt) {
+        if (scene) LoadScene(*scene);
+        RunSeconds(1);
+        Renderer::Draw();
+        Assets::UnloadUnused();
+        std::vector<std::string> sheets;
+        for (const std::string_view folder : {"creatures/kinds@", "creatures/babies/kinds@"}) {
+            for (const UnicornTypes kind : AllKinds()) {
+                if (Assets::IsLoaded(fmt::format("{}{}", folder, KindKey(kind))))
+                    sheets.push_back(fmt::format("{}{}", folder, KindKey(kind)));
+            }
+        }
+        return sheets;
+    };
+    Enter(Scenes::Room, {{"SmallBlue", "3"},
+                         {"SmallMint", "3"},
+                         {"SmallMintNumber", "1"},
+                         {"TallRainbow", "3"},
+                         {"TallRainbowNumber", "2"},
+                         {"DedozevAngel", "1"},
+                         {"DedozevAngelNumber", "3"},
+                         {"AnimalId", "4"},
+                         {"GamesUnlocked", "1"},
+                         {"BackstageVisited", "1"}});
+    // Both rooms hold every creature.
+    const std::vector<std::string> room = {"creatures/kinds@SmallBlue", "creatures/kinds@SmallMint",
+                                           "creatures/kinds@TallRainbow", "creatures/babies/kinds@DedozevAngel"};
+    EXPECT_EQ(loaded(), room);
+    // The shop shows pictures, and its dancer waits, hidden, for a move to show.
+    ASSERT_TRUE(PopupsManager::TryShowPopup(Popups::Shop));
+    EXPECT_EQ(loaded(), room);
+    // Unless a portal level says otherwise, the jumper is played by the first kind.
+    EXPECT_THAT(loaded(Scenes::Jumper), ElementsAre("creatures/kinds@SmallBlue"));
+    EXPECT_EQ(loaded(Scenes::Room), room);
+    EXPECT_EQ(loaded(Scenes::ArcadeRoom), room);
+    EXPECT_THAT(loaded(Scenes::Jumper), ElementsAre("creatures/kinds@SmallBlue"));
 }
 
 TEST_F(LooksTest, PuppetsOfAKindShareItsLookAndRemovalKeepsTheRest) {
