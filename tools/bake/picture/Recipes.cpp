@@ -13,6 +13,8 @@ namespace {
 constexpr double FORM_RADIUS = 25;
 constexpr double LINE_WIDTH = 4;
 constexpr int SAMPLES = 64;
+/// How many even steps a soft oval's fade takes from its core to its edge.
+constexpr int SOFT_OVAL_STEPS = 8;
 
 Rgba Faded(Rgba color, double alpha) {
     return color * Rgba(1, 1, 1, alpha);
@@ -368,8 +370,10 @@ private:
     void SoftOval(Rgba color, double core, double flatness) {
         const double rx = Number("rx", Number("r", 50));
         std::vector<Paints::Stop> stops;
-        for (double t = 0; t <= 1; t += 0.125)
+        for (int step = 0; step <= SOFT_OVAL_STEPS; ++step) {
+            const double t = static_cast<double>(step) / SOFT_OVAL_STEPS;
             stops.push_back({glm::mix(core, 1.0, t), Faded(color, 1 - glm::smoothstep(0.0, 1.0, t))});
+        }
         drawn.push_back(Filled(Path::Ellipse(Point(0), {rx, Number("ry", rx * flatness)}), paints.Radial(stops)));
     }
 
@@ -400,6 +404,7 @@ bool IsRecipe(std::string_view name, const Library& library) {
 
 std::vector<Node> DrawRecipe(Node element, const Scope& scope, const Library& library, Paints& paints) {
     const Method method = FindMethod(element.name, library);
+    if (!method) throw std::runtime_error(fmt::format("<{}> is not a recipe", element.name));
     Recipe recipe(std::move(element), scope, library, paints);
     (recipe.*method)();
     return recipe.Finish();
