@@ -49,7 +49,7 @@ void DanceShopTab::RefreshTab() {
 }
 
 void DanceShopTab::Select(const MoveShopItem* row) {
-    for (const Handle<MoveShopItem>& each : shopItems) each->SetSelected(each.Get() == row);
+    for (const Handle<MoveShopItem>& each : shopItems) each->SetSelected(row && each.Get() == row);
     if (row) display->Select(row->Data());
 }
 
