@@ -7,6 +7,7 @@ namespace {
 
 constexpr float CELLS_PER_JOINT = 8;
 constexpr float MAX_CELLS = 64;
+constexpr float CREASE_CELLS_ACROSS = 6, MAX_CREASED_CELLS = 160;
 /// How far to each side of a joint the bend is spread, as a share of the shorter bone.
 constexpr float JOINT_SPREAD = 0.75f;
 
@@ -37,15 +38,19 @@ Vec2 KeepToSide(Vec2 position, Vec2 joint, Vec2 onward, float side) {
     return beyond < 0 ? position - onward * (beyond * side) : position;
 }
 
-/// Columns and rows: many along a side that runs over joints, and few along one that does not.
-glm::ivec2 GridSize(const std::function<float(Vec2 uv)>& placeAt, float detail) {
+/// Columns and rows: many along a side that runs over joints, and few along one that does not. A limb that creases
+/// is also cut finely across where it is drawn in full detail: its crease runs slantwise over the cells, and shows
+/// straight only where they are small.
+glm::ivec2 GridSize(const std::function<float(Vec2 uv)>& placeAt, float detail, bool creases) {
     Vec2 joints(0);
     for (const float t : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
         const Vec2 crossed(placeAt({1, t}) - placeAt({0, t}), placeAt({t, 1}) - placeAt({t, 0}));
         joints = glm::max(joints, glm::abs(crossed));
     }
-    const Vec2 wanted = glm::max(joints * CELLS_PER_JOINT, Vec2(2));
-    return glm::max(glm::round(wanted * detail * std::min(1.f, std::sqrt(MAX_CELLS / (wanted.x * wanted.y)))), Vec2(1));
+    const bool fine = creases && detail >= 1;
+    const Vec2 wanted = glm::max(joints * CELLS_PER_JOINT, Vec2(fine ? CREASE_CELLS_ACROSS : 2));
+    const float most = fine ? MAX_CREASED_CELLS : MAX_CELLS;
+    return glm::max(glm::round(wanted * detail * std::min(1.f, std::sqrt(most / (wanted.x * wanted.y)))), Vec2(1));
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ BentMesh::BentMesh(const Rect& ink, const Affine& placement, std::span<const Bon
         joints.push_back(
             {chain[joint].pivot, chain[joint].pivot - chain[joint - 1].pivot, chain[joint].tip - chain[joint].pivot});
     const auto onSheet = [&](Vec2 uv) { return placement * glm::mix(ink.min, ink.max, uv); };
-    const glm::ivec2 cells = GridSize([&](Vec2 uv) { return PlaceOnChain(onSheet(uv), chain); }, detail);
+    const glm::ivec2 cells = GridSize([&](Vec2 uv) { return PlaceOnChain(onSheet(uv), chain); }, detail, creases);
     const int columns = cells.x, rows = cells.y;
 
     for (int row = 0; row <= rows; ++row) {

@@ -1,5 +1,6 @@
 #include "game/looks/LooksCheck.h"
 
+#include <map>
 #include <set>
 
 #include "game/creatures/animation/adult/AdultRigs.h"
@@ -70,6 +71,56 @@ void RequireHairstylesCover(const RigData& rig, const std::vector<std::string>& 
     }
 }
 
+/// The eyes: each kind places their pieces itself.
+bool IsPlacedByTheKind(ClothesSlot slot) {
+    return Tailor::TemplateSkinName(ClothesItem{.slot = slot}.GetDressUpCategory()).empty();
+}
+
+/// The looks own their places: a piece is seen only if its slot shows the piece's name, and neither the default skin
+/// nor a kind may fill a slot of clothes (but the eyes, which each kind places) or of a pattern, or it could never be
+/// taken off, and a pattern tinted for one kind would not be the same on another.
+void RequirePlacesLeftToTheLooks(const RigData& rig, const std::vector<std::string>& wearers) {
+    const auto requireShown = [&](int slot, std::string_view attachment) {
+        if (rig.AttachmentName(static_cast<int>(rig.setupPose[rig.ShownProperty(slot)])) != attachment)
+            throw ContentError(
+                fmt::format("the slot '{}' of '{}' must show '{}'", rig.slots[slot].name, rig.path, attachment));
+    };
+    std::set<int> reserved;
+    for (const auto& slot : ENUM_MEMBERS<ClothesSlot>) {
+        const int index = rig.FindSlot(NameInRig(slot.value));
+        if (index == RigData::NONE) continue;
+        requireShown(index, NameInRig(slot.value));
+        if (!IsPlacedByTheKind(slot.value)) reserved.insert(index);
+    }
+    for (const auto& look : ENUM_MEMBERS<BodyPatterns>) {
+        if (look.value == BodyPatterns::Default) continue;
+        for (const Skin::Entry& entry : RequireSkin(rig, Tailor::SkinName(look.value)).Entries()) {
+            requireShown(entry.slot, entry.name);
+            reserved.insert(entry.slot);
+        }
+    }
+    std::vector<std::string> plain = wearers;
+    plain.emplace_back(RigData::DEFAULT_SKIN);
+    for (const std::string& name : plain) {
+        for (const Skin::Entry& entry : RequireSkin(rig, name).Entries()) {
+            if (reserved.contains(entry.slot))
+                throw ContentError(fmt::format("the skin '{}' of '{}' fills '{}', which the looks own", name, rig.path,
+                                               rig.slots[entry.slot].name));
+        }
+    }
+}
+
+/// A dress replaces the one before it slot by slot, so it must fill every slot but those of the necklace and shoes.
+void RequireWholeDress(const DressUpDataFairyGirl& dress) {
+    for (const auto& slot : ENUM_MEMBERS<ClothesSlotFairyGirl>) {
+        const DressUpItemType type = ClothesItemFairyGirl{.slot = slot.value}.GetDressUpCategory();
+        if (type != DressUpItemType::Necklace && type != DressUpItemType::Shoe &&
+            std::ranges::count(dress.clothes, slot.value, &ClothesItemFairyGirl::slot) == 0)
+            throw ContentError(
+                fmt::format("{}: {} leaves the slot {} empty", DressUpCatalogue::PATH, dress.itemName, slot.name));
+    }
+}
+
 std::vector<DressUpData> ItemsOfAllSeasons() {
     std::vector<DressUpData> items = DressUpDatabase::Catalogue().defaultDressUps;
     std::ranges::copy(DressUpDatabase::Catalogue().christmasDressUps, std::back_inserter(items));
@@ -83,6 +134,7 @@ void CheckLooksOf(UnicornCategory body) {
     RequireSkinsOf<Hairstyle>(*rig);
     RequireSkinsOf<BodyPatterns>(*rig);
     RequireHairstylesCover(*rig, WearerSkins(body));
+    RequirePlacesLeftToTheLooks(*rig, WearerSkins(body));
     for (const auto& slot : ENUM_MEMBERS<ClothesSlot>) {
         const auto templateSkin = Tailor::TemplateSkinName(ClothesItem{.slot = slot.value}.GetDressUpCategory());
         if (!templateSkin.empty()) {
@@ -97,15 +149,38 @@ void CheckLooksOf(UnicornCategory body) {
 }
 
 void CheckCatalogue() {
+    const DressUpCatalogue& catalogue = DressUpDatabase::Catalogue();
+    // Their unlocks are never saved, so a lock on one would close again at the next start.
+    const auto requireUnlocked = [](const auto& entries, std::string_view list) {
+        for (const LockableDressUp& data : entries) {
+            if (data.lockType != DressUpLockType::Unlocked)
+                throw ContentError(
+                    fmt::format("{}: {} of {} must be unlocked", DressUpCatalogue::PATH, data.itemName, list));
+        }
+    };
+    requireUnlocked(catalogue.christmasDressUps, "christmasDressUps");
+    requireUnlocked(catalogue.hairstyles, "hairstyles");
+    requireUnlocked(catalogue.defaultDressUpFairy, "defaultDressUpFairy");
+    // A worn item is told by the paths of its pieces, so no two items may share one.
+    std::map<std::string, std::string> owners;
     for (const DressUpData& data : ItemsOfAllSeasons()) {
         data.Thumbnail();
         if (data.clothes.empty() || GetCategoryFromItemType(data.category) == DressUpCategoryType::None)
             throw ContentError(fmt::format("{}: {} needs a category and slots", DressUpCatalogue::PATH, data.itemName));
+        for (const ClothesItem& piece : data.clothes) {
+            for (const UnicornCategory body : ADULT_BODIES) {
+                const auto [owner, isNew] = owners.try_emplace(piece.PathFor(body), data.itemName);
+                if (!isNew && owner->second != data.itemName)
+                    throw ContentError(fmt::format("{}: {} and {} share the picture {}", DressUpCatalogue::PATH,
+                                                   owner->second, data.itemName, owner->first));
+            }
+        }
     }
-    for (const DressUpHairstyleData& data : DressUpDatabase::Catalogue().hairstyles) data.Thumbnail();
-    for (const DressUpDataFairyGirl& data : DressUpDatabase::Catalogue().defaultDressUpFairy) {
+    for (const DressUpHairstyleData& data : catalogue.hairstyles) data.Thumbnail();
+    for (const DressUpDataFairyGirl& data : catalogue.defaultDressUpFairy) {
         data.Thumbnail();
         for (const ClothesItemFairyGirl& piece : data.clothes) Picture::Load(piece.spritePath);
+        if (data.category == DressUpItemType::Dress) RequireWholeDress(data);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Strings.h"
+#include "engine/input/Pointers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -59,6 +60,31 @@ bool IsFadedOut(const Component& component) {
     return alpha < 0.01f;
 }
 
+/// Whether a finger here reaches the object, or a part of it, rather than whatever stands in front.
+bool Reaches(Vec2 point, const Object& object) {
+    const PointerHit hit = Pointers::Raycast(point);
+    return hit && hit.object->IsInside(object);
+}
+
+/// The middle of the object's hit area unless something else is in front there, else the nearest point of a grid over
+/// the visible part of the area that reaches it. The middle, too, when no point does.
+Vec2 TouchPoint(const Object& object) {
+    constexpr int CELLS = 12;
+    const Rect area = HitArea(object).Intersection(ViewOf(object));
+    const Vec2 middle = HitArea(object).Center();
+    if (area.IsEmpty() || Reaches(middle, object)) return middle;
+
+    std::optional<Vec2> nearest;
+    for (int column = 0; column < CELLS; ++column) {
+        for (int row = 0; row < CELLS; ++row) {
+            const Vec2 point = area.min + area.Size() * (Vec2(column, row) + 0.5f) / float(CELLS);
+            const bool nearer = !nearest || glm::distance(point, middle) < glm::distance(*nearest, middle);
+            if (nearer && Reaches(point, object)) nearest = point;
+        }
+    }
+    return nearest.value_or(middle);
+}
+
 }  // namespace
 
 Vec2 Flipped(Vec2 point) {
@@ -109,6 +135,12 @@ Vec2 ResolveTarget(const std::string& target) {
     const auto x = Strings::ParseFloat(parts.front()), y = Strings::ParseFloat(parts.back());
     if (parts.size() != 2 || !x || !y) Fail("'{}' is not a target: use @Name, :Type or X,Y", target);
     return Flipped({*x, *y});
+}
+
+Vec2 ResolveTouch(const std::string& target) {
+    const Vec2 point = ResolveTarget(target);
+    const bool selects = target.starts_with('@') || target.starts_with(':');
+    return selects ? TouchPoint(Selector(target).First()) : point;
 }
 
 std::optional<std::string> TextOf(const Object& object) {

@@ -30,6 +30,10 @@ bool IsOnScreen(const Object& object);
 /// The point that a selector or "X,Y" stands for. Fails if that is not on screen.
 Vec2 ResolveTarget(const std::string& target);
 
+/// Where a finger goes to touch the target: as `ResolveTarget`, but when something else stands in front of the middle
+/// of a selected object, the nearest point of its hit area at which the object itself is hit, as a player would aim.
+Vec2 ResolveTouch(const std::string& target);
+
 /// The text that the object shows, or else the first one below it.
 std::optional<std::string> TextOf(const Object& object);
 

@@ -20,16 +20,6 @@
 #include "game/creatures/animation/ui/UnicornRigUI.h"
 
 namespace game::inline creatures {
-namespace {
-
-void CheckFairyBundles() {
-    for (const auto& bundle : ENUM_MEMBERS<FairyGirlAnimationBundleName>) {
-        if (!FairyGirlClips::Get().bundledAnimations.contains(bundle.value))
-            throw ContentError(fmt::format("{}: the bundle {} is missing", FairyGirlClips::PATH, bundle.name));
-    }
-}
-
-}  // namespace
 
 void StartPuppetModule() {
     ContentTypes::AddComponents<UnicornAnimations, PegasiAnimations, FairyGirlAnimationsData>();
@@ -43,7 +33,7 @@ void StartPuppetModule() {
 
     for (const UnicornCategory body : ADULT_BODIES)
         ContentTypes::AddCheck([body] { CreatureClips::Get().Check(*AdultRig(body)); });
-    ContentTypes::AddCheck(CheckFairyBundles);
+    ContentTypes::AddCheck([] { FairyGirlClips::Get().Check(); });
 }
 
 }  // namespace game::inline creatures

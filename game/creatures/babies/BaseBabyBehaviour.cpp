@@ -129,6 +129,16 @@ void UnicornBabyBehaviour::Describe(Fields& fields) {
     fields.Required("animator", animator);
 }
 
+void UnicornBabyBehaviour::Validate() {
+    BaseBabyBehaviour::Validate();
+    // The click clips begin with the bounce before any tap; the last tap's clip and cracks show as the egg opens.
+    const int clicks = animator->Count(BabyAnimation::EggClick) - 1;
+    const int cracks = animator->Count(BabyAnimation::EggCracks);
+    if (std::min(clicks, cracks) < TapsToHatch())
+        throw ContentError(
+            fmt::format("{0} taps to hatch need a bounce and {0} click clips, and {0} crack stages", TapsToHatch()));
+}
+
 void UnicornBabyBehaviour::SetAnimalData(const AnimalData& data) {
     animator->Init();
     animator->SetKind(data.type);

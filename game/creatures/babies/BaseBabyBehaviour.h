@@ -78,6 +78,7 @@ public:
     bool IsDancing() const override { return false; }
 
 protected:
+    int TapsToHatch() const { return tapToHatchCount; }
     virtual TrackEntry PlayAnimation(BabyAnimation name, Playback playback, int index = RANDOM_CLIP) = 0;
     /// Loops the clip once the one that is playing has ended.
     virtual void AddToPlaySequence(BabyAnimation name) = 0;
@@ -143,6 +144,8 @@ private:
 class UnicornBabyBehaviour final : public BaseBabyBehaviour {
 public:
     void Describe(Fields& fields) override;
+    /// Each tap but the last, which hatches the egg, has a click clip and a crack stage of its own.
+    void Validate() override;
     void SetAnimalData(const AnimalData& data) override;
 
 private:

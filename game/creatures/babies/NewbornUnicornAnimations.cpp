@@ -7,8 +7,8 @@ namespace game::inline creatures {
 
 namespace {
 
-std::string_view FallbackSkin(UnicornTypes kind) {
-    switch (AnimalData::GetUnicornCategoryFromUnicornType(kind)) {
+std::string_view FallbackSkin(UnicornCategory body) {
+    switch (body) {
         case UnicornCategory::Tall: return "tallPinky";
         case UnicornCategory::Flying: return "dedozevAngel";
         default: return "smallBlue";
@@ -34,11 +34,28 @@ void NewbornUnicornAnimations::Validate() {
     for (const auto& [kind, clip] : customAnims) RequireClip(clip);
 }
 
+int NewbornUnicornAnimations::Count(BabyAnimation name) const {
+    const auto set = anims.find(name);
+    return set == anims.end() ? 0 : set->second.Count();
+}
+
 void NewbornUnicornAnimations::SetKind(UnicornTypes kind) {
     const std::string skin = AnimalData::GetUnicornSkinNameByType(kind, false);
     if (SkeletonData().HasSkin(skin)) return SetSkinName(skin);
     Log::Error("The rig '{}' has no skin '{}'", SkeletonData().path, skin);
-    SetSkinName(FallbackSkin(kind));
+    SetSkinName(FallbackSkin(AnimalData::GetUnicornCategoryFromUnicornType(kind)));
+}
+
+void NewbornUnicornAnimations::RequireSkinsOf(UnicornCategory body) const {
+    std::vector<std::string> names{std::string(FallbackSkin(body))};
+    for (const UnicornTypes kind : AllKinds()) {
+        if (AnimalData::GetUnicornCategoryFromUnicornType(kind) == body)
+            names.push_back(AnimalData::GetUnicornSkinNameByType(kind, false));
+    }
+    for (const std::string& name : names) {
+        if (!SkeletonData().HasSkin(name))
+            throw ContentError(fmt::format("the rig '{}' has no skin '{}'", SkeletonData().path, name));
+    }
 }
 
 void NewbornUnicornAnimations::TryPlayCustomAnimation(UnicornTypes kind) {

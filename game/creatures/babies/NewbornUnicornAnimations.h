@@ -21,8 +21,11 @@ public:
     RigAni GetAnimation(BabyAnimation name, int index = RANDOM_CLIP) const override {
         return anims.at(name).Get(index);
     }
+    int Count(BabyAnimation name) const;
     /// A kind that the rig has no skin for is logged, and looks like another of its body.
     void SetKind(UnicornTypes kind);
+    /// Throws a `ContentError` unless the rig has the skin of every kind of the body, and the one that stands in.
+    void RequireSkinsOf(UnicornCategory body) const;
     /// Starts the kind's own loop, if it has one.
     void TryPlayCustomAnimation(UnicornTypes kind);
 

@@ -2,7 +2,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
+#include "engine/rig/RigData.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/animation/adult/AdultRigs.h"
+#include "game/creatures/animation/base/Puppet.h"
+#include "game/creatures/babies/NewbornUnicornAnimations.h"
 #include "game/economy/KindCatalogue.h"
 #include "game/economy/gifts/DailyBonusController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -62,6 +66,25 @@ void AnimalController::Validate() {
         throw ContentError(
             fmt::format("the egg slots at x {} and {} are less than {} apart", crowded[0], crowded[1], EGG_CLEARANCE));
     if (timersEggHatch.empty()) throw ContentError("timersEggHatch needs one or more entries");
+    for (const UnicornCategory body : ADULT_BODIES) RequireBodies(body);
+}
+
+void AnimalController::RequireBodies(UnicornCategory body) const {
+    const auto templateOf = [body](const std::map<UnicornCategory, Template>& templates, std::string_view field) {
+        const auto found = templates.find(body);
+        if (found == templates.end()) throw ContentError(fmt::format("{} needs {}", field, EnumName(body)));
+        return found->second;
+    };
+    // Composed skins go by slot numbers, so every adult of a body must be on that body's one rig.
+    const Construction adult(*templateOf(adultTemplates, "adultTemplates"));
+    const Puppet* puppet = adult.Roots().front()->GetComponentInChildren<Puppet>(Search::All);
+    if (!puppet || !puppet->SkeletonComponent() || puppet->SkeletonData().path != AdultRig(body)->path)
+        throw ContentError(
+            fmt::format("the {} adult must be a puppet on the rig '{}'", BodyName(body), AdultRig(body)->path));
+    const Construction baby(*templateOf(babyTemplates, "babyTemplates"));
+    const auto* newborn = baby.Roots().front()->GetComponentInChildren<NewbornUnicornAnimations>(Search::All);
+    if (!newborn) throw ContentError(fmt::format("the {} egg needs a puppet", BodyName(body)));
+    newborn->RequireSkinsOf(body);
 }
 
 void AnimalController::Initialize() {

@@ -94,6 +94,8 @@ private:
     bool Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex, bool isFree);
     void LoadBaby(const AnimalData& data);
     BaseBabyBehaviour& CreateBaby(const AnimalData& data, Vec3 position);
+    /// Throws unless the body has an adult on its rig and an egg with the skins of all its kinds.
+    void RequireBodies(UnicornCategory body) const;
     Vec3 NextEggPosition() const;
     float GetEggXPos(int slot) const;
 

@@ -57,6 +57,7 @@ void CameraMovement::Describe(Fields& fields) {
     fields.Optional("roomHighestPoint", roomHighestPoint);
     fields.Optional("roomLeftPoint", roomLeftPoint);
     fields.Optional("roomRightPoint", roomRightPoint);
+    fields.Optional("startLeftLimit", startLeftLimit);
 }
 
 void CameraMovement::OnCreated() {
@@ -64,6 +65,7 @@ void CameraMovement::OnCreated() {
     cameraToMove = Owner().RequireComponent<Camera>();
     initY = Owner().Position().y;
     initOrthSize = cameraToMove->orthographicSize;
+    if (startLeftLimit) Owner().SetX(std::max(Owner().Position().x, *startLeftLimit + CamHalfWidth()));
     Listen(Screen::OnResized(), [this] { SetPositionX(Owner().Position().x, true); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Tween.h"
 #include "engine/input/PointerEvent.h"
@@ -73,6 +74,9 @@ private:
     /// The sideways limits of a scene that has no room controller.
     Handle<Object> roomLeftPoint;
     Handle<Object> roomRightPoint;
+    /// How far left the view may reach as the scene opens: a wide screen starts further right, so that what stands
+    /// beyond this line starts out of sight.
+    std::optional<float> startLeftLimit;
     float initY = 0;
     float initOrthSize = 0;
 

@@ -23,6 +23,9 @@ void HintHand::Describe(Fields& fields) {
 void HintHand::Validate() {
     if (skeletonGraphics->ClipLength(idleAnim) == 0 || skeletonGraphics->ClipLength(tapAnim) == 0)
         throw ContentError("the hand's rig needs the clips " + idleAnim + " and " + tapAnim);
+    // The sound of a tap comes a little before the end of the clip.
+    if (skeletonGraphics->ClipLength(tapAnim) <= TAP_SOUND_LEAD)
+        throw ContentError(fmt::format("the hand's {} must last longer than {} s", tapAnim, TAP_SOUND_LEAD));
 }
 
 void HintHand::Appear(float time) {

@@ -143,5 +143,38 @@ TEST(BentMeshes, TheInsideOfASharpBendCreasesWithoutFolding) {
     }
 }
 
+TEST(BentMeshes, DrawnInFullDetailACreaseIsAsCleanAsInAnyFinerCut) {
+    const std::array<Bone, 3> chain{Bone{.pivot = {0, 0}, .tip = {0, 60}, .reachTarget = 4},
+                                    Bone{.pivot = {0, 60}, .tip = {0, 110}}, Bone{.pivot = {0, 110}, .tip = {0, 140}}};
+    const Rect leg{{-20, -10}, {20, 140}};
+    const BentMesh mesh(leg, Affine(), chain, 1), finer(leg, Affine(), chain, 6);
+    // Where a point of the picture is drawn: found in the triangle that holds it in the picture.
+    const auto drawnAt = [](const BentMesh& cut, std::span<const MeshVertex> vertices, Vec2 uv) {
+        const std::span<const std::uint16_t> indices = cut.Indices();
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            const MeshVertex &a = vertices[indices[first]], &b = vertices[indices[first + 1]],
+                             &c = vertices[indices[first + 2]];
+            const glm::mat2 sides(b.uv - a.uv, c.uv - a.uv);
+            if (std::abs(glm::determinant(sides)) < 1e-9f) continue;
+            const Vec2 weights = glm::inverse(sides) * (uv - a.uv);
+            if (weights.x < -1e-4f || weights.y < -1e-4f || weights.x + weights.y > 1 + 1e-4f) continue;
+            return a.position + (b.position - a.position) * weights.x + (c.position - a.position) * weights.y;
+        }
+        return Vec2(NAN);
+    };
+    std::vector<MeshVertex> buffer, finerBuffer;
+    for (const float degrees : {50.f, 120.f, 150.f, -120.f, -150.f}) {
+        const std::array<Affine, 3> pose{Affine(), Affine::At({0, 60}, degrees) * Affine::At({0, -60}),
+                                         Affine::At({0, 60}, degrees) * Affine::At({0, -60})};
+        const std::span<const MeshVertex> drawn = mesh.Deform(pose, buffer), best = finer.Deform(pose, finerBuffer);
+        float worst = 0;
+        for (const float across : {0.1f, 0.9f})  // Just inside either edge, where the outline is drawn.
+            for (float along = 0; along <= 1; along += 0.01f)
+                worst = std::max(
+                    worst, glm::distance(drawnAt(mesh, drawn, {across, along}), drawnAt(finer, best, {across, along})));
+        EXPECT_LT(worst, 2) << degrees << " degrees";  // Of a limb 40 wide: no zigzag where the outline creases.
+    }
+}
+
 }  // namespace
 }  // namespace tests

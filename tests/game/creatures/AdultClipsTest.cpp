@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_P(AdultClips, HoovesStayAboveTheFloor) {
-    constexpr float HALF_SOLE = 22, TOLERANCE = 0.04f;
+    constexpr float HALF_SOLE = 22, TOLERANCE = 0.015f;
     const int shadow = skeleton.Data().FindSlot("shadow");
     for (const auto& clip : Clips()) {
         float lowest = 0, when = 0;
@@ -77,7 +77,8 @@ TEST_P(AdultClips, PlantedHoovesKeepPaceWithTheGround) {
 }
 
 TEST_P(AdultClips, HoovesThatStandStayPut) {
-    constexpr float STEP = 0.005f, FLOOR = 1e-3f, TOLERANCE = 0.04f;
+    constexpr float STEP = 0.005f, FLOOR = 1e-3f, TOLERANCE = 0.015f;
+    const int shadow = skeleton.Data().FindSlot("shadow");
     // Gaits move planted hooves at the ground's pace, and the glide of a dance slides them backwards; a melting
     // puddle and a jelly spread theirs.
     const testing::Matcher<std::string> moving = testing::ContainsRegex(
@@ -89,9 +90,10 @@ TEST_P(AdultClips, HoovesThatStandStayPut) {
             for (float time = 0; time + STEP < clip->length; time += STEP) {
                 Pose(*clip, time);
                 const Vec2 before = SoleOffset(hoof);
+                const bool carried = skeleton.SlotColor(shadow).a == 0;  // Nothing to stand on.
                 Pose(*clip, time + STEP);
                 const Vec2 after = SoleOffset(hoof);
-                if (std::max(std::abs(before.y), std::abs(after.y)) > FLOOR) {
+                if (carried || std::max(std::abs(before.y), std::abs(after.y)) > FLOOR) {
                     slide = 0;  // Lifted: it may land elsewhere.
                     continue;
                 }

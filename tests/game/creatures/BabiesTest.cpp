@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/platform/Preferences.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
@@ -8,6 +10,7 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/ui/timers/Timer.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SourceTree.h"
 
 namespace tests {
 namespace {
@@ -86,6 +89,7 @@ TEST_F(BabiesTest, TheCheckWantsASlotForThePresentRoomAroundEveryEggAndTapsToHat
         {roster(30, 10.3f), "the egg slots at x 9.6 and 10.3 are less than 1 apart"},
         {egg("tapToHatchCount: 1, minSleepTime: 2, maxSleepTime: 2"), ""},
         {egg("tapToHatchCount: 0"), "tapToHatchCount must be 1 or more"},
+        {egg("tapToHatchCount: 4"), "4 taps to hatch need a bounce and 4 click clips, and 4 crack stages"},
         {egg("minSleepTime: 1.5"), "the sleep needs 2 s or more"},
         {egg("minSleepTime: 6, maxSleepTime: 5"), "the sleep needs 2 s or more"},
     };
@@ -101,6 +105,73 @@ TEST_F(BabiesTest, TheCheckWantsASlotForThePresentRoomAroundEveryEggAndTapsToHat
         EXPECT_THAT(found, testing::HasSubstr(problem)) << text;
         EXPECT_EQ(found.empty(), problem.empty()) << found;
     }
+}
+
+TEST_F(BabiesTest, TheCheckWantsEachAdultOnItsBodysRigAndAnEggForEveryKind) {
+    const auto roster = [](std::string_view field, std::string_view small, std::string_view tall) {
+        return fmt::format(
+            "template: creatures/roster\ncomponents: {{AnimalController: {{{}: {{Small: {}, Tall: {}}}}}}}", field,
+            small, tall);
+    };
+    const std::pair<std::string, std::string_view> cases[] = {
+        {roster("adultTemplates", "creatures/adults/small", "creatures/adults/small"),
+         "the tall adult must be a puppet on the rig 'creatures/rigs/tall'"},
+        {roster("babyTemplates", "creatures/babies/tall", "creatures/babies/tall"),
+         "the rig 'creatures/babies/tall' has no skin 'smallBlue'"},
+    };
+    for (const auto& [text, problem] : cases) {
+        WriteContent("bad.template.yaml", text);
+        Assets::UnloadUnused();
+        EXPECT_THAT([] { Construction(*Template::Load("bad")).Validate(); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)))
+            << text;
+    }
+}
+
+TEST_F(BabiesTest, AnEggWithoutASkinOfItsKindLooksLikeAnotherOfItsBody) {
+    std::ifstream file(SourceDir() / "content/creatures/babies/tall.rig.yaml");
+    std::string rig{std::istreambuf_iterator<char>(file), {}};
+    const std::string emo = "  tallEmo: creatures/babies/kinds@TallEmo\n";
+    rig.erase(rig.find(emo), emo.size());
+    // Another first skin, so that only the stand-in of the body can be what shows.
+    rig.replace(rig.find("skin: tallPinky"), 15, "skin: tallFiery");
+    WriteContent("creatures/babies/tall.rig.yaml", rig);
+    Enter(Scenes::Room);
+    Lay(TallEmo);
+    Rig& puppet = *Newest().Owner().GetComponentInChildren<Rig>();
+    EXPECT_EQ(puppet.GetSkeleton().CurrentSkin()->Name(), "tallPinky");
+    EXPECT_THAT(TakeErrors(), testing::Contains("The rig 'creatures/babies/tall' has no skin 'tallEmo'"));
+}
+
+TEST_F(BabiesTest, EachCountedTapPlaysItsOwnClickAndLeavesItsCrackStageThroughAReload) {
+    const auto clipOn = [](AnimationTrack track) {
+        Rig& puppet = *Newest().Owner().GetComponentInChildren<Rig>();
+        return std::string(puppet.GetTracks().Current(static_cast<int>(track)).ClipName());
+    };
+    Enter(Scenes::Room);
+    Lay(TallEmo);
+    Restart(BaseBabyBehaviour::DEFAULT_HATCH_TIME);
+    Enter(Scenes::Room);
+    RunFrames(2);
+    EXPECT_EQ(clipOn(AnimationTrack::Body), "eggClick0");
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "");
+
+    Newest().OnTouch({});
+    EXPECT_EQ(clipOn(AnimationTrack::Body), "eggClick1");
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks1");
+    RunSeconds(0.2);
+    Newest().OnTouch({});  // too soon to count
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks1");
+    RunSeconds(0.4);
+    Newest().OnTouch({});
+    EXPECT_EQ(clipOn(AnimationTrack::Body), "eggClick2");
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks2");
+
+    Restart();
+    Enter(Scenes::Room);
+    RunFrames(2);
+    EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks2");
+    EXPECT_EQ(Newest().State(), AnimalBabyState::CanGrow);
 }
 
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {

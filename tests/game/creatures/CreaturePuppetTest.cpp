@@ -24,6 +24,13 @@ protected:
         return puppet;
     }
 
+    /// Checks the shipped clip sets with one edit.
+    static void CheckWith(const RigData& rig, std::string_view from, std::string_view to) {
+        std::string text = Content::ReadText(std::string(CreatureClips::PATH) + ".data.yaml");
+        text.replace(text.find(from), from.size(), to);
+        ReadAs<CreatureClips>(ParseYaml(text, "sets")).Check(rig);
+    }
+
     static std::string ClipOn(const Puppet& puppet, AnimationTrack track) {
         return std::string(puppet.SkeletonComponent()->GetTracks().Current(static_cast<int>(track)).ClipName());
     }
@@ -80,14 +87,33 @@ TEST_F(CreaturePuppetTest, AWalkTakesItsOwnSpeedAndASeatNeverTheLastIdle) {
 
 TEST_F(CreaturePuppetTest, TheCheckNoticesAShortSetAndAMissingClip) {
     const Asset<RigData> rig = AdultRig(UnicornCategory::Tall);
-    const auto checkWith = [&](std::string_view from, std::string_view to) {
-        std::string text = Content::ReadText(std::string(CreatureClips::PATH) + ".data.yaml");
-        text.replace(text.find(from), from.size(), to);
-        ReadAs<CreatureClips>(ParseYaml(text, "sets")).Check(*rig);
-    };
+    const auto checkWith = [&](std::string_view from, std::string_view to) { CheckWith(*rig, from, to); };
     EXPECT_NO_THROW(CreatureClips::Get().Check(*rig));
     EXPECT_THROW(checkWith(", karaokeSong03", ""), ContentError);
+    EXPECT_THROW(checkWith("[faceNeutral, faceNeutralSide]", "faceNeutral"), ContentError);
     EXPECT_THROW(checkWith("hammerToyWin}", "hammerToyDraw}"), ContentError);
+}
+
+TEST_F(CreaturePuppetTest, TheCheckWantsFifteenDancesTheFaceThatSoundsAndShowsThatLastOnEveryBody) {
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"danceStatic04, danceStatic05", "danceStatic04, danceStatic04",
+         "the 15 dance moves must be different clips, but danceStatic04 comes twice"},
+        {"[faceEmpty, [faceEmpty, 0]]", "[faceNeutral, [faceNeutral, 0]]",
+         "the dancing faces need a clip named faceEmpty"},
+        {"[faceEmpty, [faceEmpty, 0]]", "[[faceEmpty, 0], faceNeutral]",
+         "the dancing faces need a clip named faceEmpty"},
+        {"{anims: bodyDressUpClick}", "{anims: faceEmpty}", "the clip faceEmpty of bodyDressUpClickAnims on the rig"},
+        {"bodyDressUp04, bodyDressUp05", "bodyDressUp04, faceEmpty", "the clip faceEmpty of bodyDressUpAnims"},
+    };
+    for (const UnicornCategory body : ADULT_BODIES) {
+        const Asset<RigData> rig = AdultRig(body);
+        EXPECT_NO_THROW(CreatureClips::Get().Check(*rig)) << rig->path;
+        for (const auto& [from, to, problem] : cases) {
+            EXPECT_THAT([&] { CheckWith(*rig, from, to); },
+                        testing::ThrowsMessage<ContentError>(testing::HasSubstr(problem)))
+                << rig->path << ": " << to;
+        }
+    }
 }
 
 TEST_F(CreaturePuppetTest, AKindsEffectFollowsTheBodyTrackAlone) {

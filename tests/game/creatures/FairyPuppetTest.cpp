@@ -1,3 +1,4 @@
+#include "engine/content/Yaml.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/creatures/animation/fairy/FairyGirlAnimationsData.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -64,6 +65,18 @@ TEST_F(FairyPuppetTest, ABundleGoesOnWhereAnyOfHerPuppetsLeftIt) {
     const FairyAnim blow{.animations = {Interactions_BlowSparklesLeft, Interactions_BlowSparklesRight}};
     EXPECT_EQ(blow.TryGetAnimation(Direction::Right), Interactions_BlowSparklesRight);
     EXPECT_FALSE(blow.TryGetAnimation(Direction::Neutral));
+}
+
+TEST_F(FairyPuppetTest, TheCheckNoticesABundleThatIsMissingOrGivesNothing) {
+    const auto checkWith = [](std::string_view from, std::string_view to) {
+        std::string text = Content::ReadText(std::string(FairyGirlClips::PATH) + ".data.yaml");
+        text.replace(text.find(from), from.size(), to);
+        ReadAs<FairyGirlClips>(ParseYaml(text, "fairy-clips")).Check();
+    };
+    EXPECT_NO_THROW(FairyGirlClips::Get().Check());
+    EXPECT_THROW(checkWith("  Dragging: {animations: [Interactions_DragLeft, Interactions_DragRight]}\n", ""),
+                 ContentError);
+    EXPECT_THROW(checkWith("{animations: Idle_Standing}", "{animations: [[Idle_Standing, 0]]}"), ContentError);
 }
 
 TEST_F(FairyPuppetTest, HerOutfitOutlivesRemovingWhatSheDoesNotWear) {

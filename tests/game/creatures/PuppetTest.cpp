@@ -1,10 +1,13 @@
+#include "engine/content/Yaml.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/animation/base/RigAnimationBase.h"
 #include "game/creatures/animation/base/WeightedAnimList.h"
 #include "game/creatures/animation/base/WeightedAnimations.h"
+#include "game/creatures/animation/fairy/FairyGirlClips.h"
 #include "game/creatures/animation/props/CurveAnimation.h"
 #include "game/creatures/animation/props/IdleAnimations.h"
 #include "game/creatures/animation/props/LockedBoxAnimations.h"
+#include "game/creatures/animation/ui/UnicornRigUI.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -28,6 +31,16 @@ constexpr bool CAN_PLAY = requires(Door door, Arguments... arguments) { door.Pla
 static_assert(CAN_PLAY<DoorClip, Playback, int> && CAN_PLAY<DoorClip, int, std::nullptr_t>);
 static_assert(!CAN_PLAY<DoorClip, int, Playback> && !CAN_PLAY<DoorClip, bool, int> && !CAN_PLAY<DoorClip, int, bool>);
 static_assert(!CAN_PLAY<DoorClip, Playback, bool> && !CAN_PLAY<DoorClip, bool, std::nullptr_t>);
+
+// Nor may the gift box or the creature on a canvas take a flag for a track, or a track for a flag.
+template <class T, class... Arguments>
+constexpr bool PLAYS = requires(T puppet, Arguments... arguments) { puppet.PlayAnimation(arguments...); };
+static_assert(PLAYS<LockedBoxAnimations, BoxAnimation, int, Playback, float>);
+static_assert(!PLAYS<LockedBoxAnimations, BoxAnimation, bool, int> &&
+              !PLAYS<LockedBoxAnimations, BoxAnimation, int, bool>);
+static_assert(PLAYS<UnicornRigUI, VivletAnimation, Playback, int> &&
+              PLAYS<UnicornRigUI, VivletAnimation, int, std::nullptr_t>);
+static_assert(!PLAYS<UnicornRigUI, VivletAnimation, bool, int> && !PLAYS<UnicornRigUI, VivletAnimation, int, bool>);
 
 class PuppetTest : public GameTest {
 protected:
@@ -203,6 +216,31 @@ TEST_F(PuppetTest, TheFirstOfAWeightedSetHasOneChanceMore) {
     EXPECT_EQ(chained.GetSpecific(-2).refAniName, "z");
     EXPECT_EQ(chained.GetSpecific(7).refAniName, "c");
     EXPECT_EQ(chained.GetRandom().index, AnimationTrack::Face);
+}
+
+TEST_F(PuppetTest, ALoneEntryIsDrawnForByTheListsThatAlwaysDraw) {
+    // What the shared randomness gives next, after `pick` from a fresh seed.
+    const auto nextAfter = [](const std::function<void()>& pick) {
+        Random::Seed(7);
+        pick();
+        return Random::Range(0, 1 << 30);
+    };
+    const int afterNoDraw = nextAfter([] {});
+    const int afterOneDraw = nextAfter([] { Random::Range(0, 2); });
+    ASSERT_NE(afterNoDraw, afterOneDraw);
+
+    const WeightedAnimations set{AnimationTrack::Body, {{"only", 5}}};
+    WeightedAnimList list;
+    list.Add({"only", 0}, 5);
+    auto bundle = ReadAs<FairyGirlAnimationsBundle>(ParseYaml("{animations: [Idle_Standing]}", "bundle"));
+    std::vector<std::string> picked;
+    const int afterSet = nextAfter([&] { picked.push_back(set.GetRandom().refAniName); });
+    const int afterList = nextAfter([&] { picked.push_back(list.RandomAnim().refAniName); });
+    const int afterBundle = nextAfter([&] { picked.emplace_back(EnumName(bundle.GetWeightedAnimation().value())); });
+    EXPECT_THAT(picked, ElementsAre("only", "only", "Idle_Standing"));
+    EXPECT_EQ(afterSet, afterNoDraw);
+    EXPECT_EQ(afterList, afterOneDraw);
+    EXPECT_EQ(afterBundle, afterOneDraw);
 }
 
 TEST_F(PuppetTest, AListWithNothingToGiveGivesNoClip) {

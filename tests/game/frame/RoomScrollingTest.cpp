@@ -48,6 +48,28 @@ TEST_F(RoomScrollingTest, ThePointStaysUnderTheFingerUntilTheRoomEnds) {
     EXPECT_NEAR(View().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3) << "in a wider window";
 }
 
+using RoomStartTest = GameTest;
+
+// At 16:9 the arcade door stands at the left edge of the first view, clear of the HUD's left column; a wider screen
+// must not bring more of it in, and shows more of the room on the right instead.
+TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) {
+    const auto firstView = [](Vec2 size) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room);
+        RunSeconds(1);
+        return Camera::Main()->ViewBounds();
+    };
+    const Rect reference = firstView({1280, 720});
+    EXPECT_LT(Handle(Object::Find("ArcadeDoor"))->Position().x, reference.min.x) << "the door stands beyond the view";
+    for (const Vec2& size : {Vec2(1680, 720), Vec2(2000, 720)}) {
+        const Rect view = firstView(size);
+        EXPECT_GE(view.min.x, reference.min.x - 1e-3f) << size.x << "x" << size.y;
+        EXPECT_GT(view.max.x, reference.max.x) << size.x << "x" << size.y;
+    }
+    EXPECT_NEAR(firstView({1024, 768}).Center().x, reference.Center().x, 1e-3f)
+        << "a narrow screen starts in the middle";
+}
+
 TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNothing) {
     const Rect before = View();
     Drag(PlaceOf("BackButton"), -400);

@@ -9,6 +9,7 @@
 #include "game/looks/catalogue/DressUpDatabase.h"
 #include "game/looks/skins/MannequinSkinController.h"
 #include "game/looks/skins/UnicornSkinController.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Golden.h"
 #include "tests/support/SourceTree.h"
@@ -67,6 +68,36 @@ TEST_F(LooksTest, ALookIsSavedInItsFormatAndWornAfterARestart) {
     EXPECT_EQ(again.GetComponent<Rig>()->GetTracks().Current(4).ClipName(), "hairColorOrange");
 }
 
+TEST_F(LooksTest, TheBaldKindsHaveNoHairOfTheirOwnButWearAHairstyle) {
+    for (const Kind kind : {Kind::SmallSnowy, Kind::SmallRainbow}) {
+        UnicornSkinController& creature = Dressed(kind);
+        for (const char* hair : {"mane", "mane-grey", "fringe", "fringe-grey"})
+            EXPECT_EQ(PictureIn(creature, hair), "") << EnumName(kind) << " " << hair;
+        creature.AddHairstyleToCurrentSkin(Hairstyle::Holographic, SaveLook::No);
+        EXPECT_THAT(PictureIn(creature, "mane"), HasSubstr("Holo")) << EnumName(kind);
+        EXPECT_THAT(PictureIn(creature, "fringe-grey"), HasSubstr("Holo")) << EnumName(kind);
+    }
+}
+
+TEST_F(LooksTest, OrangeHairLooksYellowOnlyOnTheTallBody) {
+    const struct {
+        Kind kind;
+        HairColor color;
+        bool yellow;
+    } cases[] = {{Kind::SmallBlue, HairColor::Orange, false},
+                 {Kind::TallEmo, HairColor::Yellow, true},
+                 {Kind::DedozevBee, HairColor::Orange, false}};
+    for (const auto& [kind, color, yellow] : cases) {
+        PlayerDataManager::SaveHairColorUnicorn(kind, color);
+        Rig& rig = *Dressed(kind).GetComponent<Rig>();
+        RunFrames();
+        const Color dye = rig.GetSkeleton().SlotColor(rig.Data().FindSlot("mane-grey"));
+        // Yellow has nearly as much green as red; orange has about two thirds.
+        EXPECT_EQ(dye.g / dye.r > 0.85f, yellow) << EnumName(kind) << ": " << dye.r << " " << dye.g << " " << dye.b;
+        EXPECT_EQ(dye.a, 1) << EnumName(kind);
+    }
+}
+
 TEST_F(LooksTest, TwoKindsInOnePatternKeepTheirOwnColours) {
     UnicornSkinController &first = Dressed(Kind::SmallBlue), &second = Dressed(Kind::SmallMint);
     first.SetBodyPattern(BodyPatterns::Tiger, RED, SaveLook::Yes);
@@ -97,6 +128,47 @@ TEST_F(LooksTest, OnlyKindsInUseKeepTheirPicturesLoaded) {
     EXPECT_THAT(loadedKinds(), ElementsAre(Kind::SmallMint));
     Dressed(Kind::TallEmo);
     EXPECT_THAT(loadedKinds(), ElementsAre(Kind::SmallMint, Kind::TallEmo));
+}
+
+TEST_F(LooksTest, OnlyTheKindsOfTheSceneStayLoadedAcrossSceneChanges) {
+    NeedWindow();
+    // The sheets of the grown-ups, then of the eggs, that are loaded once the scene has been drawn.
+    const auto loaded = [](std::optional<Scenes> scene = std::nullopt) {
+        if (scene) LoadScene(*scene);
+        RunSeconds(1);
+        Renderer::Draw();
+        Assets::UnloadUnused();
+        std::vector<std::string> sheets;
+        for (const std::string_view folder : {"creatures/kinds@", "creatures/babies/kinds@"}) {
+            for (const UnicornTypes kind : AllKinds()) {
+                if (Assets::IsLoaded(fmt::format("{}{}", folder, KindKey(kind))))
+                    sheets.push_back(fmt::format("{}{}", folder, KindKey(kind)));
+            }
+        }
+        return sheets;
+    };
+    Enter(Scenes::Room, {{"SmallBlue", "3"},
+                         {"SmallMint", "3"},
+                         {"SmallMintNumber", "1"},
+                         {"TallRainbow", "3"},
+                         {"TallRainbowNumber", "2"},
+                         {"DedozevAngel", "1"},
+                         {"DedozevAngelNumber", "3"},
+                         {"AnimalId", "4"},
+                         {"GamesUnlocked", "1"},
+                         {"BackstageVisited", "1"}});
+    // Both rooms hold every creature.
+    const std::vector<std::string> room = {"creatures/kinds@SmallBlue", "creatures/kinds@SmallMint",
+                                           "creatures/kinds@TallRainbow", "creatures/babies/kinds@DedozevAngel"};
+    EXPECT_EQ(loaded(), room);
+    // The shop shows pictures, and its dancer waits, hidden, for a move to show.
+    ASSERT_TRUE(PopupsManager::TryShowPopup(Popups::Shop));
+    EXPECT_EQ(loaded(), room);
+    // Unless a portal level says otherwise, the jumper is played by the first kind.
+    EXPECT_THAT(loaded(Scenes::Jumper), ElementsAre("creatures/kinds@SmallBlue"));
+    EXPECT_EQ(loaded(Scenes::Room), room);
+    EXPECT_EQ(loaded(Scenes::ArcadeRoom), room);
+    EXPECT_THAT(loaded(Scenes::Jumper), ElementsAre("creatures/kinds@SmallBlue"));
 }
 
 TEST_F(LooksTest, PuppetsOfAKindShareItsLookAndRemovalKeepsTheRest) {
@@ -205,6 +277,68 @@ TEST_F(LooksTest, TheCheckNoticesAKindsHairThatAHairstyleWouldLeave) {
     WriteContent("creatures/rigs/small.rig.yaml", rig);
     EXPECT_THAT([] { CheckLooksOf(UnicornCategory::Small); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("leaves 'bow' of the slot 'tailTrim' to the kind")));
+}
+
+TEST_F(LooksTest, TheCheckWantsWhatIsNeverSavedAsUnlockedToBeUnlocked) {
+    EXPECT_NO_THROW(CheckCatalogue());
+    std::ifstream file(SourceDir() / "content/looks/catalogue.data.yaml");
+    const std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+    for (const std::string entry : {"Fire: {sheet: creatures/hairstyles@StyleSmallFire",
+                                    "Horns_Christmas: {category: ChristmasHorns", "Necklace_Star: {<<: *necklace"}) {
+        std::string locked = catalogue;
+        locked.insert(locked.find(entry) + entry.size(), ", lockType: Ads");
+        Restart();
+        WriteContent("looks/catalogue.data.yaml", locked);
+        EXPECT_THAT(CheckCatalogue, testing::ThrowsMessage<ContentError>(HasSubstr("must be unlocked"))) << entry;
+    }
+}
+
+TEST_F(LooksTest, TheCheckWantsEveryItemInPicturesOfItsOwn) {
+    std::ifstream file(SourceDir() / "content/looks/catalogue.data.yaml");
+    std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+    const std::string sheet = "sheet: creatures/clothes/Cloaks_04";
+    catalogue.replace(catalogue.find(sheet), sheet.size(), "sheet: creatures/clothes/Cloaks_01");
+    WriteContent("looks/catalogue.data.yaml", catalogue);
+    EXPECT_THAT(CheckCatalogue,
+                testing::ThrowsMessage<ContentError>(HasSubstr("Cloaks_01 and Cloaks_04 share the picture")));
+}
+
+TEST_F(LooksTest, TheCheckWantsEachOfTheFairysDressesWhole) {
+    std::ifstream file(SourceDir() / "content/looks/catalogue.data.yaml");
+    std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+    const std::string holo = "Dress_Holo: {<<: *dress,";
+    catalogue.insert(catalogue.find(holo) + holo.size(), " slots: {dressSlim: dressSlim, dressWide: dressWide},");
+    WriteContent("looks/catalogue.data.yaml", catalogue);
+    EXPECT_THAT(CheckCatalogue,
+                testing::ThrowsMessage<ContentError>(HasSubstr("Dress_Holo leaves the slot dressL_Wide empty")));
+}
+
+TEST_F(LooksTest, TheCheckKeepsThePlacesOfTheLooksFreeAndShown) {
+    const std::string blue = "creatures/kinds@SmallBlue";
+    const struct {
+        const char* file;
+        std::string from, to;
+        const char* problem;
+    } cases[] = {
+        {"small", blue, "[" + blue + R"(, {patternBody.tiger: "effects/effects#star"}])", "fills 'patternBody'"},
+        {"small", blue, "[" + blue + R"(, {dressUp_Glasses.dressUp_Glasses: "effects/effects#star"}])",
+         "fills 'dressUp_Glasses'"},
+        {"adult", "dressUp_Glasses: face", "dressUp_Glasses: {bone: face, show: none}",
+         "'dressUp_Glasses' of 'creatures/rigs/small' must show 'dressUp_Glasses'"},
+        {"adult", "patternBody: body", "patternBody: {bone: body, show: none}",
+         "'patternBody' of 'creatures/rigs/small' must show"},
+    };
+    for (const auto& [file, from, to, problem] : cases) {
+        const std::string name = fmt::format("creatures/rigs/{}.rig.yaml", file);
+        std::ifstream source(SourceDir() / "content" / name);
+        std::string rig{std::istreambuf_iterator<char>(source), {}};
+        rig.replace(rig.find(from), from.size(), to);
+        Restart();
+        WriteContent(name, rig);
+        EXPECT_THAT([] { CheckLooksOf(UnicornCategory::Small); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(problem)))
+            << to;
+    }
 }
 
 }  // namespace

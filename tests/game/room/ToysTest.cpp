@@ -48,9 +48,11 @@ protected:
         return root == Object::Roots().end() ? std::vector<ToyBase*>() : (*root)->GetComponentsInChildren<ToyBase>();
     }
 
+    /// Far beyond the walls: parked on the floor, it would stand in the way of a toy placed there, and push a creature
+    /// dropped on that toy into its entrance before the drop.
     static void Park(BaseAnimalBehaviour& animal) {
         animal.TakeManualControl();
-        animal.SetPosition({28 + animal.Data().id * 2, 0, 0});
+        animal.SetPosition({1000 + animal.Data().id * 4, 0, 0});
     }
 
     /// Lets go of the creature over the seat's drop area, with the seat in view.

@@ -57,6 +57,23 @@ TEST_F(Hints, TheHandSlidesThenTapsAndForgetsWhatItIsCalledAwayFrom) {
     EXPECT_EQ(ScaleOf("HintHand"), 0);
 }
 
+TEST_F(Hints, TheHandsTapMustOutlastTheLeadOfItsSound) {
+    const auto handWithTap = [this](std::string_view rig, float tap) {
+        WriteContent(fmt::format("ui/{}.rig.yaml", rig),
+                     fmt::format("sheet: ui/hand\nclips: {{idle: {{length: 1}}, tap: {{length: {}}}}}", tap));
+        WriteContent(
+            fmt::format("{}.template.yaml", rig),
+            fmt::format("components: {{HintHand: {{trailPs: Trail, skeletonGraphics: Hand}}}}\nchildren:\n"
+                        "  - {{name: Trail, components: {{ParticleSystem: {{pictures: [effects/effects#sparkle]}}}}}}\n"
+                        "  - {{name: Hand, components: {{Rig: {{rig: ui/{}}}}}}}",
+                        rig));
+        Construction(*Template::Load(rig)).Validate();
+    };
+    EXPECT_THAT([&] { handWithTap("short", 0.2f); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("the hand's tap must last longer than 0.2 s")));
+    EXPECT_NO_THROW(handWithTap("long", 0.25f));
+}
+
 TEST_F(Hints, TheMarkPulsesAndLeavesAfterItsDelay) {
     MakeUI("[{template: ui/exclamation-mark}]");
     EXPECT_EQ(ScaleOf("ExclamationMark"), 0);

@@ -11,6 +11,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/SourceTree.h"
@@ -135,6 +136,22 @@ TEST_F(DriverTest, ReachesAndTapsAsAPlayerWould) {
         EXPECT_EQ(counter.clicks, 1);
     }
     EXPECT_EQ(Ask("texts")["texts"], json({"Good day", "End"}));
+}
+
+TEST_F(DriverTest, AFingerAimsPastWhatStandsInFrontOfTheMiddle) {
+    Start();
+    Object& ball = *Object::Find("Red Ball");
+    Object& bee = Object::Create("Bee");
+    bee.SetPosition({2.5f, 1, -1});
+    bee.AddComponent<CircleCollider2D>().SetRadius(0.2f);
+    const auto& onBall = ball.AddComponent<ClickCounter>();
+    const auto& onBee = bee.AddComponent<ClickCounter>();
+
+    EXPECT_EQ(Ask("hit \"@Red Ball\"")["path"], "Bee");
+    EXPECT_EQ(ErrorOf("tap \"@Red Ball\""), "");
+    EXPECT_EQ(ErrorOf("tap @Bee"), "");
+    EXPECT_EQ(onBall.clicks, 1);
+    EXPECT_EQ(onBee.clicks, 1);
 }
 
 TEST_F(DriverTest, TheMonkeyRepeatsAndMindsTouchableThings) {

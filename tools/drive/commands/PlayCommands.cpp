@@ -17,23 +17,23 @@ int LastFinger(const Call& call) {
 }
 
 void Tap(const Call& call) {
-    call.driver.hand.Tap(ResolveTarget(call.LastWord()));
+    call.driver.hand.Tap(ResolveTouch(call.LastWord()));
 }
 
 void Drag(const Call& call) {
-    const Vec2 from = ResolveTarget(call.arguments.Word());
-    const Vec2 to = ResolveTarget(call.arguments.Word());
+    const Vec2 from = ResolveTouch(call.arguments.Word());
+    const Vec2 to = ResolveTouch(call.arguments.Word());
     call.driver.hand.Drag(from, to, call.LastSeconds(Hand::DRAG_SECONDS));
 }
 
 void Swipe(const Call& call) {
-    const Vec2 from = ResolveTarget(call.arguments.Word());
+    const Vec2 from = ResolveTouch(call.arguments.Word());
     const Vec2 to = ResolveTarget(call.arguments.Word());
     call.driver.hand.Swipe(from, to, call.LastSeconds(0.15));
 }
 
 void Down(const Call& call) {
-    const Vec2 point = ResolveTarget(call.arguments.Word());
+    const Vec2 point = ResolveTouch(call.arguments.Word());
     call.driver.hand.Down(point, LastFinger(call));
 }
 

@@ -12,6 +12,12 @@ namespace {
 
 using enum ClipSet;
 
+/// A face set's first clip is for standing, its second for facing one way or the other.
+constexpr int FACINGS = 2;
+
+/// The dress-up activity ignores the end of a shorter show.
+constexpr float SHORTEST_DRESS_UP_CLIP = 0.5f;
+
 /// The third walk is a dawdle.
 constexpr int SLOW_WALK = 2;
 constexpr float SLOW_WALK_TIME_SCALE = 0.5f;
@@ -25,12 +31,17 @@ struct Row {
     int count = 1;
 };
 
+/// What a dancing face is drawn from.
+constexpr std::initializer_list<ClipSet> RANDOM_DANCE_FACE = {faceDanceAnims, faceEmptyAnims, faceHappyAnims,
+                                                              faceUseSkateAnims, facePantingAnims};
+
 using V = VivletAnimation;
+constexpr int DANCE_MOVES = 15;
 constexpr Row<V> CLIP_ROWS[] = {
     {V::BodyWalk01, bodyWalkAnims, 0, 3},
     {V::BodyLay01, bodyLayAnims, 0, 3},
     {V::BodyIdle01, bodyIdleAnims, 0, 3},
-    {V::DanceMove01, bodyDanceAnims, 0, 15},
+    {V::DanceMove01, bodyDanceAnims, 0, DANCE_MOVES},
     {V::BodyDressUp01, bodyDressUpAnims, 0, 5},
     {V::FaceTalk01, faceTalkAnims, 0, 2},
     {V::FaceTalk03, faceTalkAnims, 3},
@@ -191,6 +202,22 @@ void CreatureClips::Check(const RigData& rig) const {
     for (const auto& member : ENUM_MEMBERS<ClipSet>) requireCount(member.value, 1);
     for (const auto& row : CLIP_ROWS) requireCount(row.set, row.index + row.count);
     for (const auto& row : REQUEST_ROWS) requireCount(row.set, row.index + row.count);
+    for (const ClipSet set : {faceNeutralAnims, faceEmptyAnims}) requireCount(set, FACINGS);
+
+    const WeightedAnimations& dances = Set(bodyDanceAnims);
+    for (int move = 0; move < DANCE_MOVES; ++move) {
+        for (int other = 0; other < move; ++other) {
+            if (dances.anims[move].value == dances.anims[other].value)
+                throw ContentError(fmt::format("{}: the {} dance moves must be different clips, but {} comes twice",
+                                               PATH, DANCE_MOVES, dances.anims[move].value));
+        }
+    }
+    const WeightedAnimations danceFaces = Chain(RANDOM_DANCE_FACE);
+    if (std::ranges::none_of(danceFaces.anims, [](const WeightedAni& entry) {
+            return entry.value == DANCE_FACE_WITH_SOUND && entry.weight > 0;
+        }))
+        throw ContentError(
+            fmt::format("{}: the dancing faces need a clip named {} that can be drawn", PATH, DANCE_FACE_WITH_SOUND));
 
     std::string missing;
     const auto requireClip = [&](const std::string& clip) {
@@ -204,6 +231,14 @@ void CreatureClips::Check(const RigData& rig) const {
     for (const auto& [hairstyle, clip] : hairstylesAnims) requireClip(clip);
     if (!missing.empty())
         throw ContentError(fmt::format("{}: the rig '{}' lacks the clips{}", PATH, rig.path, missing));
+
+    for (const ClipSet set : {bodyDressUpAnims, bodyDressUpClickAnims}) {
+        for (const WeightedAni& entry : Set(set).anims) {
+            if (rig.FindClip(entry.value)->length <= SHORTEST_DRESS_UP_CLIP)
+                throw ContentError(fmt::format("{}: the clip {} of {} on the rig '{}' must last longer than {} s", PATH,
+                                               entry.value, EnumName(set), rig.path, SHORTEST_DRESS_UP_CLIP));
+        }
+    }
 }
 
 const WeightedAnimations& CreatureClips::Set(ClipSet set) const {
@@ -212,15 +247,18 @@ const WeightedAnimations& CreatureClips::Set(ClipSet set) const {
     return found == sets.end() ? none : found->second;
 }
 
-RigAni CreatureClips::RandomOf(std::initializer_list<ClipSet> chain) const {
+WeightedAnimations CreatureClips::Chain(std::initializer_list<ClipSet> chain) const {
     WeightedAnimations all{Set(*chain.begin()).trackIndex, {}};
     for (const ClipSet set : chain) all = all.Chain(Set(set));
-    return all.GetRandom();
+    return all;
+}
+
+RigAni CreatureClips::RandomOf(std::initializer_list<ClipSet> chain) const {
+    return Chain(chain).GetRandom();
 }
 
 std::optional<RigAni> CreatureClips::Find(VivletAnimation name, int index) const {
-    if (name == V::RandomDanceFace)
-        return RandomOf({faceDanceAnims, faceEmptyAnims, faceHappyAnims, faceUseSkateAnims, facePantingAnims});
+    if (name == V::RandomDanceFace) return RandomOf(RANDOM_DANCE_FACE);
     const auto row = FindRow(CLIP_ROWS, name);
     if (!row) return std::nullopt;
     return Set(row->set).Get(TakesIndex(name) ? index : row->index);

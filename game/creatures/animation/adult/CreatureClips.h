@@ -52,6 +52,8 @@ public:
     };
 
     static constexpr std::string_view PATH = "creatures/puppets/clip-sets";
+    /// A dancer whose face comes out as this clip of `RandomDanceFace` plays the move's sound.
+    static constexpr std::string_view DANCE_FACE_WITH_SOUND = "faceEmpty";
 
     /// Loaded at first use, and kept for the run.
     static const CreatureClips& Get();
@@ -61,10 +63,12 @@ public:
     }
 
     void Describe(Fields& fields);
-    /// Throws unless every set is as long as the code takes it to be, and the rig has every clip.
+    /// Throws unless every set is as long as the code takes it to be, and the rig has every clip, long enough.
     void Check(const RigData& rig) const;
 
     const WeightedAnimations& Set(ClipSet set) const;
+    /// The sets together, on the first one's track, the last one's clips first.
+    WeightedAnimations Chain(std::initializer_list<ClipSet> chain) const;
     /// Draws from the sets together. The clip takes the first one's track.
     RigAni RandomOf(std::initializer_list<ClipSet> chain) const;
 

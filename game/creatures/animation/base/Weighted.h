@@ -24,11 +24,15 @@ int TotalWeight(const std::vector<Entry>& entries) {
     return total;
 }
 
+/// Whether a list of one entry gives it without a draw, or draws all the same. A list keeps to one of the two, since
+/// the draw moves the shared randomness on.
+enum class LoneEntry { Given, Drawn };
+
 /// The index of an entry, drawn by `weight`. The first entry has one chance more than its weight, so it comes up even
 /// if nothing weighs anything. The list must not be empty.
 template <class Entry>
-size_t DrawWeighted(const std::vector<Entry>& entries) {
-    if (entries.size() == 1) return 0;
+size_t DrawWeighted(const std::vector<Entry>& entries, LoneEntry lone = LoneEntry::Given) {
+    if (entries.size() == 1 && lone == LoneEntry::Given) return 0;
     int left = Random::Range(0, TotalWeight(entries) + 1);
     size_t index = 0;
     while ((left -= entries[index].weight) > 0 && index + 1 < entries.size()) ++index;

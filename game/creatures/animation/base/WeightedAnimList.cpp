@@ -12,7 +12,7 @@ void WeightedAsset::Describe(Fields& fields) {
 
 RigAni WeightedAnimList::RandomAnim(bool isInToy) const {
     if (isInToy) return RandomInToyOnlyAnim();
-    return anims.empty() ? RigAni() : anims[DrawWeighted(anims)].animation;
+    return anims.empty() ? RigAni() : anims[DrawWeighted(anims, LoneEntry::Drawn)].animation;
 }
 
 RigAni WeightedAnimList::RandomInToyOnlyAnim() const {

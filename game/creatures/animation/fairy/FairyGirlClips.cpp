@@ -33,9 +33,13 @@ void FairyGirlAnimation::Describe(Fields& fields) {
     fields.Optional("direction", direction);
 }
 
+int FairyGirlAnimationsBundle::TotalWeight() const {
+    return creatures::TotalWeight(animations);
+}
+
 std::optional<FairyGirlAnimName> FairyGirlAnimationsBundle::GetWeightedAnimation() {
-    if (TotalWeight(animations) <= 0) return MissingReferences();
-    animIndex = DrawWeighted(animations);
+    if (TotalWeight() <= 0) return MissingReferences();
+    animIndex = DrawWeighted(animations, LoneEntry::Drawn);
     return GetPreviousAnimation();
 }
 
@@ -56,6 +60,16 @@ FairyGirlClips& FairyGirlClips::Get() {
 void FairyGirlClips::Describe(Fields& fields) {
     fields.Optional("singleAnimations", singleAnimations);
     fields.Optional("bundledAnimations", bundledAnimations);
+}
+
+void FairyGirlClips::Check() const {
+    for (const auto& bundle : ENUM_MEMBERS<FairyGirlAnimationBundleName>) {
+        const auto found = bundledAnimations.find(bundle.value);
+        if (found == bundledAnimations.end())
+            throw ContentError(fmt::format("{}: the bundle {} is missing", PATH, bundle.name));
+        if (found->second.TotalWeight() <= 0)
+            throw ContentError(fmt::format("{}: the bundle {} weighs nothing", PATH, bundle.name));
+    }
 }
 
 void FairyAnim::Describe(Fields& fields) {

@@ -41,6 +41,8 @@ class FairyGirlAnimationsBundle {
 public:
     void Describe(Fields& fields) { fields.Required("animations", animations); }
 
+    int TotalWeight() const;
+
     std::optional<FairyGirlAnimName> GetWeightedAnimation();
     std::optional<FairyGirlAnimName> GetNextAnimation();
     /// The one given last.
@@ -63,6 +65,8 @@ struct FairyGirlClips {
     std::map<FairyGirlAnimationBundleName, FairyGirlAnimationsBundle> bundledAnimations;
 
     void Describe(Fields& fields);
+    /// Throws unless every bundle is there and can give a clip.
+    void Check() const;
 };
 
 /// The fairy's share of one step of a script.
