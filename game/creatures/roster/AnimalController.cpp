@@ -12,6 +12,7 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomEntrance.h"
+#include "game/frame/utils/RandomHelper.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "sdk/core/SavedData.h"
 #include "sdk/core/utils/MathUtils.h"
@@ -119,7 +120,10 @@ void AnimalController::LoadVivlets() {
             candidates.push_back(kind);
         }
     }
-    Random::Shared().Shuffle(candidates);
+    // A generator of its own, seeded by one draw, so that the number of candidates does not shift the numbers that
+    // the rest of the room draws after it.
+    Generator order(Random::Shared().Bits());
+    candidates = ListUtility::Shuffle(std::move(candidates), order);
     for (const UnicornTypes kind : candidates) {
         if (placesLeft > 0 && TryLoadSingleUnicorn(kind)) --placesLeft;
     }

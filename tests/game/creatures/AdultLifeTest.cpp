@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
@@ -156,6 +157,23 @@ TEST_F(AdultLife, SleepersStayOutOfTheArcade) {
     Enter(Scenes::ArcadeRoom);
     EXPECT_EQ(AnimalController::TotalAnimalCount(), 2);
     EXPECT_FALSE(AnimalController::FindAnimalByType(UnicornTypes::SmallChonky));
+}
+
+TEST_F(AdultLife, HowManyKindsAreInTheDrawDoesNotShiftTheRoomsLaterRandomNumbers) {
+    Save(Adults(3));
+    Enter(Scenes::ArcadeRoom);
+    const auto nextAfterLoading = [] {
+        Random::Seed(7);
+        LoadScene(Scenes::ArcadeRoom);
+        RunFrames();
+        EXPECT_EQ(AnimalController::TotalAnimalCount(), 3);
+        return Random::Shared().Bits();
+    };
+    nextAfterLoading();  // the first visit back still differs from the arrival
+    const uint64_t withEveryKind = nextAfterLoading();
+    // Kinds nobody owns, asleep, drop out of the draw and load nothing either way.
+    for (int id = 10; id < 30; ++id) PlayerDataManager::AddSleepingVivlet(AllKinds()[id]);
+    EXPECT_EQ(nextAfterLoading(), withEveryKind);
 }
 
 TEST_F(AdultLife, OneSavedOutsideTheRoomOrOnTopOfAnotherComesBackToTheFloor) {
