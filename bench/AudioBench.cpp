@@ -26,7 +26,7 @@ void StreamRoomMusic(benchmark::State& state) {
         source.Play();
     }
     size_t allocations = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const size_t before = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         App::RunFrame(1.0 / 60);

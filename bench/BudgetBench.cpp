@@ -71,8 +71,10 @@ public:
             body.SetHoldOnSlopes(true);
         }
 
+        constexpr int PROP_KINDS = 50;
         std::vector<Picture> props;
-        for (int i = 0; i < 50; ++i) props.push_back(Blob(96 + i, 0.8f));
+        props.reserve(PROP_KINDS);
+        for (int i = 0; i < PROP_KINDS; ++i) props.push_back(Blob(96 + i, 0.8f));
         for (int i = 0; i < 500; ++i) Add<Sprite>(AnyPlace()).picture = props[i % props.size()];
 
         const Picture sparkle = Blob(64, 0.25f);

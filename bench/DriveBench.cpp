@@ -28,7 +28,7 @@ void DriveMainRoom(benchmark::State& state) {
     constexpr double SECONDS = 10;
     double played = 0;
     double taken = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const Answer answer = driver.Execute(fmt::format("wait {}", SECONDS));
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

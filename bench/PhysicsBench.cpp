@@ -43,7 +43,7 @@ void BuildRoom(int64_t creatures) {
 
 void PhysicsStep(benchmark::State& state) {
     BuildRoom(state.range(0));
-    for (auto _ : state) App::RunFrame(Time::PHYSICS_STEP);
+    for ([[maybe_unused]] auto _ : state) App::RunFrame(Time::PHYSICS_STEP);
     App::End();
 }
 BENCHMARK(PhysicsStep)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
@@ -51,7 +51,7 @@ BENCHMARK(PhysicsStep)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
 void PhysicsDropQuery(benchmark::State& state) {
     BuildRoom(40);
     Collider2D* found[5];
-    for (auto _ : state) benchmark::DoNotOptimize(Physics2D::OverlapBox({0, 0}, {0.5f, 0.5f}, found));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Physics2D::OverlapBox({0, 0}, {0.5f, 0.5f}, found));
     App::End();
 }
 BENCHMARK(PhysicsDropQuery)->Unit(benchmark::kMicrosecond);

@@ -96,6 +96,36 @@ void CrowdedRoom(benchmark::State& state) {
 }
 BENCHMARK(CrowdedRoom)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
+/// The frame that first draws a new scene's 700 pictures, 55 MB of pixels: each is read, and enters an atlas that
+/// must grow past its first size.
+void ASceneOfNewPictures(benchmark::State& state) {
+    View view;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        Object& scene = Object::Create("Scene");
+        for (int i = 0; i < 700; ++i) {
+            const Pixel color{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7), 200, 255};
+            Sprite& sprite = view.Add<Sprite>(view.AnyPlace());
+            sprite.picture = Picture::FromImage(Image(140, 140, color), 50);
+            sprite.Owner().SetParent(&scene);
+        }
+        state.ResumeTiming();
+        App::RunFrame(1 / 60.);
+        Renderer::Draw();
+        Renderer::Finish();
+        state.PauseTiming();
+        state.counters["textureMb"] = Renderer::Stats().textureMb;
+        scene.Destroy();
+        App::RunFrame(1 / 60.);
+        Renderer::Draw();
+        state.ResumeTiming();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakRssMb"] = usage.ru_maxrss / 1024.;
+}
+BENCHMARK(ASceneOfNewPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// 20 fountains that keep 1,000 particles in the air; `allocations` counts those of 100 steady frames.
 void Fountains(benchmark::State& state) {
     View view;

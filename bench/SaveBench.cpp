@@ -26,7 +26,7 @@ void Save(benchmark::State& state) {
     };
     change(state.range(0));
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         change(state.range(1));
         const auto start = std::chrono::steady_clock::now();
         SavedData::Save();

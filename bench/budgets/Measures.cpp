@@ -151,6 +151,7 @@ Figures MeasureRoom(const std::filesystem::path& save) {
         figures["loadMs"] = drawn.drawnMs;
         figures["loadCpuMs"] = drawn.cpuMs;
     }
+    figures["loadPeakMb"] = PeakResidentMb();
     const std::vector<Frame> after = DrawFrames(game, GameRun::FramesIn(0.5));
     figures["afterLoadMaxMs"] = std::ranges::max(after, {}, &Frame::drawnMs).drawnMs;
 
@@ -180,6 +181,7 @@ Figures MeasureRoom(const std::filesystem::path& save) {
     figures["scrolledUnits"] = right - left;
     figures["drawCalls"] = std::max(figures["stillDrawCalls"], figures["scrollDrawCalls"]);
     figures["peakMb"] = PeakResidentMb();
+    figures["textureMb"] = Renderer::Stats().textureMb;
     return figures;
 }
 

@@ -39,7 +39,9 @@ struct AudioOutput::Device {
     static std::unique_ptr<Device> Adopt(ALCdevice* handle, std::vector<ALCint> attributes) {
         if (!handle) return nullptr;
         attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-        std::unique_ptr<Device> device(new Device{handle, alcCreateContext(handle, attributes.data())});
+        auto device = std::make_unique<Device>();
+        device->handle = handle;
+        device->context = alcCreateContext(handle, attributes.data());
         if (!device->context || !alcMakeContextCurrent(device->context)) return nullptr;
         alDistanceModel(AL_NONE);
         return device;

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-struct OggVorbis_File;
+struct OggVorbis_File;  // NOLINT(readability-identifier-naming): the decoding library's own name
 
 namespace engine::inline audio {
 

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Asset.h"
 #include "engine/core/Component.h"
 
 namespace engine::inline content {
@@ -23,12 +22,6 @@ public:
     template <class... Components>
     static void AddComponents() {
         (AddComponent(COMPONENT_TYPE<Components>), ...);
-    }
-
-    /// Has the content check load every file with this suffix as a `T`.
-    template <class T>
-    static void AddAssets(std::string suffix) {
-        AddCheck({std::move(suffix), [](const std::string& path) { Asset<T>::Load(path); }});
     }
 
     /// Has the content check run this too; it throws on a problem. Use it for whatever code loads by path.

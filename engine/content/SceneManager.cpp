@@ -48,8 +48,9 @@ template <class Key>
 void RequestScene(const Key& key, int frames, bool allowed) {
     const SceneInfo* scene = SceneManager::Find(key);
     if (!scene) return Log::Error("SceneManager::Load - There is no scene {}", key);
-    auto blueprint = std::async(frames > 0 ? std::launch::async : std::launch::deferred, Blueprint::ReadScene,
-                                Content::Folder(), scene->path);
+    // Read on another thread from now on, so that what is left of this frame hides some of it; the scene changes
+    // at the same frame however long that takes.
+    auto blueprint = std::async(std::launch::async, Blueprint::ReadScene, Content::Folder(), scene->path);
     Global<State>().request = Request{*scene, std::move(blueprint), frames, allowed};
 }
 

@@ -52,13 +52,13 @@ void FollowPrimary(State& state) {
 void AdvanceKeys(State& state) {
     state.wentDown.clear();
     state.wentUp.clear();
-    for (const auto& [key, down] : state.waitingKeys) {
-        if (down == Contains(state.held, key)) continue;
-        (down ? state.wentDown : state.wentUp).push_back(key);
-        if (down) {
-            state.held.push_back(key);
+    for (const KeyChange& change : state.waitingKeys) {
+        if (change.down == Contains(state.held, change.key)) continue;
+        (change.down ? state.wentDown : state.wentUp).push_back(change.key);
+        if (change.down) {
+            state.held.push_back(change.key);
         } else {
-            std::erase_if(state.held, [&key](const std::string& other) { return SameKey(key, other); });
+            std::erase_if(state.held, [&change](const std::string& other) { return SameKey(change.key, other); });
         }
     }
     state.waitingKeys.clear();

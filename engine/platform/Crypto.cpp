@@ -59,9 +59,9 @@ std::string Sha512(std::string_view data) {
 
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size) {
     std::string key(size, '\0');
-    Check(
-        PKCS5_PBKDF2_HMAC_SHA1(password.data(), Size(password), In(salt), Size(salt), iterations, Size(key), Out(key)),
-        "No key can be derived");
+    Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), In(salt), Size(salt), iterations,
+                                 Size(key), Out(key)),
+          "No key can be derived");
     return key;
 }
 

@@ -46,6 +46,7 @@ bool RigData::HasSkin(std::string_view name) const {
 
 std::vector<std::string> RigData::SkinNames() const {
     std::vector<std::string> names;
+    names.reserve(skins.size());
     for (const LazySkin& entry : skins) names.push_back(entry.name);
     return names;
 }

@@ -13,6 +13,13 @@ namespace game::inline frame {
 /// Base of a component `T` of which there is one, known to `T` alone. A later copy destroys its own object, at the end
 /// of the frame. An override of `OnCreated` or `OnDestroyed` calls the base first.
 template <class T>
+class Singleton;
+template <class T>
+class MonoSingleton;
+template <class T>
+class Manager;
+
+template <class T>
 class PrivateSingleton : public Component {
 public:
     void OnCreated() override {
@@ -31,6 +38,11 @@ protected:
     bool IsInstance() const { return Instance().Get() == this; }
 
 private:
+    PrivateSingleton() = default;
+    friend T;
+    friend class Singleton<T>;
+    friend class MonoSingleton<T>;
+
     struct Slot {
         Handle<T> instance;
     };
@@ -41,6 +53,11 @@ template <class T>
 class Singleton : public PrivateSingleton<T> {
 public:
     using PrivateSingleton<T>::Instance;
+
+private:
+    Singleton() = default;
+    friend T;
+    friend class Manager<T>;
 };
 
 /// A single instance that is found, or made, when it is first needed.
@@ -63,6 +80,9 @@ protected:
     }
 
 private:
+    MonoSingleton() = default;
+    friend T;
+
     struct Permission {
         bool canCreateInstance = true;
     };
@@ -78,6 +98,10 @@ public:
 
 protected:
     void NotifyRoomController() const { OnRoomExpandableActionComplete.Raise(); }
+
+private:
+    Manager() = default;
+    friend T;
 };
 
 /// Base of a component `T` of which there is one for each key.
@@ -105,6 +129,9 @@ protected:
     }
 
 private:
+    Multiton() = default;
+    friend T;
+
     struct Registry {
         std::vector<Handle<T>> instances;
     };

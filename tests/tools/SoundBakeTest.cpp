@@ -114,7 +114,8 @@ TEST_F(SoundBakeTest, TheGamesEffectsAreCleanAndAsLoudAsTheirRecipesAsk) {
     for (const std::string& path : sources.List(".sound.yaml")) {
         for (const auto& [name, recipe] : ReadRecipes(sources.Read(path + ".sound.yaml"))) {
             for (size_t i = 1; i <= recipe.variants.size() && name[0] != '_'; ++i, ++checked) {
-                const std::string file = path + "/" + name + (recipe.variants.size() > 1 ? std::to_string(i) : "");
+                const std::string file =
+                    fmt::format("{}/{}{}", path, name, recipe.variants.size() > 1 ? std::to_string(i) : "");
                 SCOPED_TRACE(file);
                 const Channels channels = Decode(Content::File(file + ".ogg"));
                 const bool loops = recipe.loop > 0;

@@ -47,7 +47,8 @@ std::optional<std::string> Driver::Play(std::istream& lines, std::ostream& answe
         const std::string_view command = Strings::Trim(line);
         if (command.empty() || command.starts_with('#')) continue;
         const Answer answer = Execute(command);
-        answers << answer.json << std::endl;
+        // Flushed at once: whoever drives us line by line waits for each answer.
+        answers << answer.json << '\n' << std::flush;
         if (answer.error && !scriptName.empty()) {
             failure = fmt::format("{}:{}: {}: {}", scriptName, number, command, *answer.error);
         }

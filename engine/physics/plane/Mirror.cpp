@@ -61,6 +61,7 @@ void SetMass(b2Body& body, float mass) {
 }
 
 Collider2D& ColliderOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the physics library keeps a fixture's owner as an integer
     return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 

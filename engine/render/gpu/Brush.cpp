@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Brush.h"
 
+#include <cmath>
+
 namespace engine::inline render {
 namespace {
 
@@ -7,7 +9,7 @@ namespace {
 constexpr float SHINE_SLANT = 0.4f;
 
 std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>((value > 0 ? value < 1 ? value : 1 : 0) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::floor((value > 0 ? value < 1 ? value : 1 : 0) * 255 + 0.5f));
 }
 
 Pixel Scaled(Color color, float factor, float alpha) {

@@ -75,10 +75,14 @@ GLuint Link(Program kind) {
     return program;
 }
 
+/// GL takes an offset into the bound buffer in place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): as GL wants it
+}
+
 void Attribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex), BufferOffset(offset));
 }
 
 void Switch(GLenum feature, bool on) {
@@ -135,7 +139,7 @@ void GpuDevice::Draw(const FrameGeometry& frame, glm::ivec2 size, Color backgrou
     for (const Batch& batch : frame.batches) {
         Apply(batch.state, size);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
 }
 

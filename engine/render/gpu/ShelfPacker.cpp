@@ -27,7 +27,7 @@ std::optional<glm::ivec2> ShelfPacker::Allocate(glm::ivec2 wanted) {
     if (!best) return std::nullopt;
 
     const auto gap = std::ranges::find_if(best->gaps, isWideEnough);
-    const glm::ivec2 corner{gap->x, best->y};
+    glm::ivec2 corner{gap->x, best->y};
     gap->x += wanted.x;
     gap->width -= wanted.x;
     if (gap->width == 0) best->gaps.erase(gap);

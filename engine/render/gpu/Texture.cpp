@@ -6,12 +6,10 @@
 
 namespace engine::inline render {
 
-Texture::Texture(glm::ivec2 size) : size(size), windowSerial(Window::Current()->Serial()) {
-    Create();
-}
+Texture::Texture(glm::ivec2 size) : size(size), windowSerial(Window::Current()->Serial()) {}
 
 Texture::~Texture() {
-    if (Window::Current() && Window::Current()->Serial() == windowSerial) glDeleteTextures(1, &id);
+    if (id && Window::Current() && Window::Current()->Serial() == windowSerial) glDeleteTextures(1, &id);
 }
 
 int Texture::LargestSide() {
@@ -20,9 +18,9 @@ int Texture::LargestSide() {
     return side;
 }
 
-void Texture::Create() {
+void Texture::Create() const {
     glGenTextures(1, &id);
-    Bind();
+    glBindTexture(GL_TEXTURE_2D, id);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -31,6 +29,7 @@ void Texture::Create() {
 
 void Texture::Upload(const Image& image, glm::ivec2 corner) {
     Bind();
+    hasPixels = true;
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.Pixels().data());
 }
@@ -38,6 +37,12 @@ void Texture::Upload(const Image& image, glm::ivec2 corner) {
 void Texture::GrowTo(int height) {
     const GLuint old = id;
     const int oldHeight = std::exchange(size.y, height);
+    if (!hasPixels) {
+        // Nothing to keep: it is made afresh when first used.
+        if (old) glDeleteTextures(1, &old);
+        id = 0;
+        return;
+    }
     Create();
 
     GLuint reader = 0;
@@ -52,6 +57,7 @@ void Texture::GrowTo(int height) {
 }
 
 void Texture::Bind() const {
+    if (!id) Create();
     glBindTexture(GL_TEXTURE_2D, id);
 }
 

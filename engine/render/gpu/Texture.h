@@ -6,7 +6,8 @@
 
 namespace engine::inline render {
 
-/// RGBA pixels in graphics memory. May outlive the window that it was made in.
+/// RGBA pixels in graphics memory, which it takes only once it is first used. May outlive the window that it was
+/// made in.
 class Texture {
 public:
     explicit Texture(glm::ivec2 size);
@@ -23,12 +24,16 @@ public:
     void Bind() const;
 
     glm::ivec2 Size() const { return size; }
+    /// Whether anything has been uploaded since it was made.
+    bool HasPixels() const { return hasPixels; }
     std::size_t Bytes() const { return sizeof(Pixel) * size.x * size.y; }
 
 private:
-    void Create();
+    void Create() const;
 
-    unsigned id = 0;
+    /// Zero until it is first used.
+    mutable unsigned id = 0;
+    bool hasPixels = false;
     glm::ivec2 size;
     int windowSerial;
 };

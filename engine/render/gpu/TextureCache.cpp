@@ -1,6 +1,8 @@
 #include "engine/render/gpu/TextureCache.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -22,6 +24,8 @@ constexpr int SMALLEST_COVERED_AREA = 160 * 160;
 constexpr int STALE_FRAMES = 600;
 /// So many new pictures in one frame are a new scene, or much of one.
 constexpr std::size_t SCENE_OF_PICTURES = 100;
+/// So few new pictures in one frame are read at once rather than side by side, which would draw the frame twice.
+constexpr int FEW_PICTURES = 2;
 
 /// Filtering copes with up to two texels a pixel. A copy that is there is kept over a wider range than it is made for,
 /// so that a picture that breathes across the limit does not flicker between two.
@@ -32,9 +36,15 @@ int Area(glm::ivec2 size) {
     return size.x * size.y;
 }
 
+/// Whether a picture of `size` texels, without its rim, goes into the atlas rather than a texture of its own.
+bool IsShared(glm::ivec2 size) {
+    return Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
+}
+
 }  // namespace
 
-TextureCache::TextureCache() : largestSide(Texture::LargestSide()) {
+TextureCache::TextureCache()
+    : largestSide(Texture::LargestSide()), threads(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8)) {
     ResetAtlas();
 }
 
@@ -45,15 +55,15 @@ TextureCache::~TextureCache() {
 void TextureCache::ResetAtlas() {
     EvictUnusedFor(0);
     waiting.clear();
-    if (!atlas || atlas->Size().y > ATLAS_FIRST_HEIGHT) {
-        atlas.reset();
-        atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
-    }
+    // Its memory is taken when it is first used, by then perhaps at a larger size, with nothing to copy.
+    atlas.reset();
+    atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
     packer = ShelfPacker(atlas->Size());
 }
 
 void TextureCache::BeginFrame() {
     ++frame;
+    readAtOnce = 0;
     int used = 0, orphaned = 0;
     for (const auto& entry : entries) {
         const bool isOrphan = entry.use_count() == 1;
@@ -92,34 +102,80 @@ void TextureCache::SetDeferring(bool value) {
 
 bool TextureCache::LoadDeferred() {
     if (wanted.empty()) return false;
-    // A few at a time, so that a scene of large pictures never holds all of their full-sized pixels at once.
-    constexpr std::size_t BATCH = 32;
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<Prepared> prepared(BATCH);
-    for (std::size_t first = 0; first < wanted.size(); first += BATCH) {
-        const std::size_t count = std::min(BATCH, wanted.size() - first);
-        const auto work = [&](std::size_t offset) {
-            for (std::size_t i = offset; i < count; i += threads)
-                prepared[i] = Prepare(*wanted[first + i].picture.Data(), wanted[first + i].level);
-        };
-        {
-            std::vector<std::jthread> helpers;
-            for (std::size_t offset = 1; offset < std::min(threads, count); ++offset)
-                helpers.emplace_back(work, offset);
-            work(0);
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            const PictureData& picture = *wanted[first + i].picture.Data();
-            picture.deferredLevels = 0;
-            TakeIn(picture, wanted[first + i].level, std::move(prepared[i]));
-        }
-    }
+    // Their sizes are known before their pixels are read: room is found for all of them first, so that the atlas
+    // grows at most once, before they go in, and no picture waits in memory for it to grow.
+    std::vector<std::optional<Room>> rooms;
+    rooms.reserve(wanted.size());
+    for (const Wanted& each : wanted) rooms.push_back(Reserve(ShrunkSize(*each.picture.Data(), each.level)));
     // A scene that has all but filled the atlas soon wants more of it. Growing costs the game thread tens of
     // milliseconds in software, so it grows in this frame, which is long anyway, and not in the middle of play.
     const bool isNearlyFull = packer.UnshelvedHeight() < ATLAS_STEP;
     if (wanted.size() >= SCENE_OF_PICTURES && isNearlyFull && packer.Size().y + ATLAS_STEP <= largestSide) {
         packer.GrowTo(packer.Size().y + ATLAS_STEP);
     }
+    GrowAtlas();
+
+    // Read side by side, the game thread among the readers, and put in in order as each is ready. None is read
+    // further ahead of the one that goes in next than there are readers, so that a scene of large pictures never
+    // holds all of their full-sized pixels at once.
+    const std::size_t count = wanted.size(), window = threads;
+    std::vector<std::optional<Prepared>> ready(count);
+    std::mutex mutex;
+    std::condition_variable forGameThread, forHelpers;
+    std::size_t next = 0, takenIn = 0, idleHelpers = 0;
+    bool stopping = false;
+    // With `lock` held: reads the next one, if that may be read now.
+    const auto readNext = [&](std::unique_lock<std::mutex>& lock) {
+        if (next >= count || next >= takenIn + window) return false;
+        const std::size_t i = next++;
+        lock.unlock();
+        Prepared prepared = Prepare(*wanted[i].picture.Data(), wanted[i].level);
+        lock.lock();
+        ready[i] = std::move(prepared);
+        if (i == takenIn) forGameThread.notify_one();
+        return true;
+    };
+    const auto help = [&] {
+        std::unique_lock lock(mutex);
+        while (!stopping && next < count) {
+            if (readNext(lock)) continue;
+            ++idleHelpers;
+            forHelpers.wait(lock);
+            --idleHelpers;
+        }
+    };
+    std::vector<std::jthread> helpers;
+    const auto stop = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        forHelpers.notify_all();
+        helpers.clear();
+    };
+    try {
+        for (std::size_t helper = 1; helper < std::min(threads, count); ++helper) helpers.emplace_back(help);
+        for (std::size_t i = 0; i < count; ++i) {
+            Prepared prepared;
+            {
+                std::unique_lock lock(mutex);
+                while (!ready[i]) {
+                    if (!readNext(lock)) forGameThread.wait(lock);
+                }
+                prepared = std::move(*ready[i]);
+                ready[i].reset();
+                ++takenIn;
+                if (idleHelpers > 0) forHelpers.notify_all();
+            }
+            const PictureData& picture = *wanted[i].picture.Data();
+            picture.deferredLevels = 0;
+            TakeIn(picture, wanted[i].level, std::move(prepared), rooms[i]);
+        }
+    } catch (...) {
+        stop();
+        throw;
+    }
+    stop();
     wanted.clear();
     return true;
 }
@@ -150,27 +206,49 @@ void TextureCache::Shrink(const PictureData& picture, int level, Prepared& prepa
     prepared.image = WithRim(prepared.image);
 }
 
+glm::ivec2 TextureCache::ShrunkSize(const PictureData& picture, int level) const {
+    // As Shrink() makes it.
+    glm::ivec2 size = picture.pixelSize;
+    for (int i = 0; i < level || std::max(size.x, size.y) + 2 > largestSide; ++i) size = (size + 1) / 2;
+    return size;
+}
+
+std::optional<TextureCache::Room> TextureCache::Reserve(glm::ivec2 size) {
+    if (!IsShared(size)) return std::nullopt;
+    const auto corner = FindRoom(size + 2);
+    return corner ? std::optional<Room>({*corner, size + 2}) : std::nullopt;
+}
+
 const CachedPicture* TextureCache::Load(const Picture& picture, int level) {
-    if (!deferring) return TakeIn(*picture.Data(), level, Prepare(*picture.Data(), level));
+    if (!deferring || (wanted.empty() && readAtOnce < FEW_PICTURES)) {
+        readAtOnce += deferring ? 1 : 0;
+        return TakeIn(*picture.Data(), level, Prepare(*picture.Data(), level));
+    }
     picture.Data()->deferredLevels |= 1U << level;
     wanted.push_back({picture, level});
     return nullptr;
 }
 
-const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level, Prepared prepared) {
+const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level, Prepared prepared,
+                                          std::optional<Room> room) {
     if (!prepared.error.empty()) Log::Error("The picture '{}' cannot be drawn: {}", picture.name, prepared.error);
+    const Image& rimmed = prepared.image;
+    const glm::ivec2 size = glm::ivec2(rimmed.Width(), rimmed.Height()) - 2;
+    // Pixels that are not of the size that their picture gives are put where they fit.
+    if (room && (prepared.image.IsEmpty() || room->size != size + 2)) {
+        packer.Free(room->corner, room->size);
+        room.reset();
+    }
     picture.unreadable = prepared.image.IsEmpty();
     if (picture.unreadable) return nullptr;
 
-    const Image& rimmed = prepared.image;
     const auto entry = std::make_shared<CachedPicture>();
     entry->extent = prepared.extent;
     entry->cover = std::move(prepared.cover);
-    const glm::ivec2 size = glm::ivec2(rimmed.Width(), rimmed.Height()) - 2;
-    const bool isShared =
-        Area(size) <= LARGEST_SHARED_AREA && size.y <= LARGEST_SHARED_HEIGHT && size.x + 2 <= ATLAS_WIDTH;
-    if (const auto corner = isShared ? FindRoom(size + 2) : std::nullopt) {
-        if (packer.Size() == atlas->Size()) {
+    const auto corner = room ? room->corner : IsShared(size) ? FindRoom(size + 2) : std::nullopt;
+    if (corner) {
+        // Into a fresh atlas nothing goes before the frame knows how large it must be.
+        if (packer.Size() == atlas->Size() && atlas->HasPixels()) {
             atlas->Upload(rimmed, *corner);
         } else {
             waiting.push_back({std::move(prepared.image), *corner});
@@ -199,8 +277,11 @@ std::optional<glm::ivec2> TextureCache::FindRoom(glm::ivec2 size) {
 }
 
 void TextureCache::EndFrame() {
-    if (packer.Size() == atlas->Size()) return;
-    atlas->GrowTo(packer.Size().y);
+    GrowAtlas();
+}
+
+void TextureCache::GrowAtlas() {
+    if (packer.Size() != atlas->Size()) atlas->GrowTo(packer.Size().y);
     for (const auto& [image, corner] : waiting) atlas->Upload(image, corner);
     waiting.clear();
 }

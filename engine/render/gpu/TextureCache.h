@@ -60,27 +60,44 @@ private:
         Picture picture;  ///< Kept, as what drew it may let go of it before the frame is over.
         int level;
     };
+    /// Room in the atlas, rim included.
+    struct Room {
+        glm::ivec2 corner, size;
+    };
 
     /// Never throws: a fault is kept in `error`.
     Prepared Prepare(const PictureData& picture, int level) const;
     /// Halves it down to `level`, finds where its ink lies, and rims it.
     void Shrink(const PictureData& picture, int level, Prepared& prepared) const;
-    const CachedPicture* TakeIn(const PictureData& picture, int level, Prepared prepared);
+    /// Room in the atlas for a picture of `size` without its rim, found before its pixels are read; none for one
+    /// that has a texture of its own, or when there is no room.
+    std::optional<Room> Reserve(glm::ivec2 size);
+    /// The size of the picture at `level`, without its rim, as Shrink() makes it.
+    glm::ivec2 ShrunkSize(const PictureData& picture, int level) const;
+    /// Puts it in `room`, if that fits it, or else where there is room.
+    const CachedPicture* TakeIn(const PictureData& picture, int level, Prepared prepared,
+                                std::optional<Room> room = std::nullopt);
     const CachedPicture* Load(const Picture& picture, int level);
     std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
+    /// Makes the atlas as large as the packer, and puts in the pictures that waited.
+    void GrowAtlas();
     void EvictUnusedFor(int frames);
     void Evict(CachedPicture& entry);
     void ResetAtlas();
 
     int largestSide;
+    /// That read pictures side by side, the game thread among them.
+    std::size_t threads;
     std::unique_ptr<Texture> atlas;
     /// May be larger than the atlas: the atlas grows once a frame, however often its room ran out.
     ShelfPacker packer;
-    /// Pixels that go below the atlas's present end, rimmed, and where.
+    /// Pixels that go below the atlas's present end, or into a fresh atlas, rimmed, and where.
     std::vector<std::pair<Image, glm::ivec2>> waiting;
     std::vector<std::shared_ptr<CachedPicture>> entries;
     int frame = 0;
     bool deferring = false;
+    /// Pictures read at once while deferring, in this frame.
+    int readAtOnce = 0;
     std::vector<Wanted> wanted;
 };
 

@@ -40,7 +40,7 @@ struct Coverage {
     int width = 0, height = 0, left = 0, top = 0;
 
     std::uint8_t At(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<size_t>(y * width + x)] : 0;
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[static_cast<size_t>(y) * width + x] : 0;
     }
 };
 
@@ -141,7 +141,7 @@ Coverage Font::Face::Render(std::uint32_t index, float pixelsPerEm, float outlin
                       .height = static_cast<int>(drawn.bitmap.rows),
                       .left = drawn.left,
                       .top = drawn.top};
-    coverage.pixels.resize(static_cast<size_t>(coverage.width * coverage.height));
+    coverage.pixels.resize(static_cast<size_t>(coverage.width) * coverage.height);
     for (int y = 0; y < coverage.height; ++y)
         std::copy_n(drawn.bitmap.buffer + y * drawn.bitmap.pitch, coverage.width,
                     coverage.pixels.begin() + y * coverage.width);

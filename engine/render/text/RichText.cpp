@@ -64,6 +64,7 @@ private:
             value = value.substr(1, value.size() - 2);
 
         const auto open = [](auto& stack, const auto& setting) {
+            // NOLINTNEXTLINE(bugprone-optional-value-conversion): the other stacks hold plain values
             if (setting) stack.push_back(*setting);
             return setting.has_value();
         };

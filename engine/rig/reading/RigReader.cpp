@@ -10,13 +10,14 @@ namespace {
 
 constexpr size_t MAX_BASES = 8;
 
-/// The part that a part goes with: itself, unless it is the grey or the shine of another.
-const SheetPicture& MainPart(const PictureSheet& sheet, const SheetPicture& part) {
+/// The name of the part that a part goes with: its own, unless it is the grey or the shine of another.
+std::string MainPartName(const PictureSheet& sheet, const SheetPicture& part) {
     for (const std::string_view suffix : {"-grey", "-shine"}) {
         if (!part.hidden || !part.name.ends_with(suffix)) continue;
-        if (const SheetPicture* main = sheet.Find(part.name.substr(0, part.name.size() - suffix.size()))) return *main;
+        if (const SheetPicture* main = sheet.Find(part.name.substr(0, part.name.size() - suffix.size())))
+            return main->name;
     }
-    return part;
+    return part.name;
 }
 
 bool IsAlternative(const SheetPicture& part) {
@@ -26,7 +27,7 @@ bool IsAlternative(const SheetPicture& part) {
 /// The bone that carries a part: its own, or else that of the part which it varies or lies in.
 std::string CarryingBone(const PictureSheet& sheet, const SheetPicture* part) {
     if (!part || part->name.empty()) return "root";
-    if (!IsAlternative(*part)) return MainPart(sheet, *part).name;
+    if (!IsAlternative(*part)) return MainPartName(sheet, *part);
     const SheetPicture* plain = sheet.Find(AttachmentKey(part->name).slot);
     return CarryingBone(sheet, plain ? plain : sheet.Find(part->parent));
 }

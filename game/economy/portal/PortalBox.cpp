@@ -140,10 +140,11 @@ void PortalBox::UnlockLock(bool first, BaseAnimalBehaviour& key) {
     // Once it has opened it is on its way out, and would be gone before the key came back with the input.
     if (IsOpened()) return;
     SetFrozen(key, true);
-    Start(UnlockSequence(locks[first ? 0 : 1], key));
+    Start(UnlockSequence(first ? 0 : 1, key));
 }
 
-Task PortalBox::UnlockSequence(Lock& lock, Handle<BaseAnimalBehaviour> key) {
+Task PortalBox::UnlockSequence(size_t which, Handle<BaseAnimalBehaviour> key) {
+    Lock& lock = locks.at(which);
     // Both keys may grow up within moments of each other.
     co_await Until([this] { return !unlockSequenceInProgress; });
     unlockSequenceInProgress = lock.isOpen = true;
@@ -155,7 +156,7 @@ Task PortalBox::UnlockSequence(Lock& lock, Handle<BaseAnimalBehaviour> key) {
     BaseRoomController::DeactivateUI(true, 1);
     InputManager::DisableInput();
 
-    co_await RunToLock(lock, key);
+    co_await RunToLock(lock.particles->Position(), key);
     key->PlayAnimation(Animations::Idle, Playback::Loop, Direction::Right);
     key->animController->PlayAnimation(VivletAnimation::FaceHappy01, Playback::Loop, AnimationTrack::Face);
     SoundController::PlaySound(Sounds::AnimalHappy);
@@ -181,8 +182,8 @@ Task PortalBox::UnlockSequence(Lock& lock, Handle<BaseAnimalBehaviour> key) {
     unlockSequenceInProgress = false;
 }
 
-Task PortalBox::RunToLock(const Lock& lock, Handle<BaseAnimalBehaviour> key) {
-    Vec3 target = lock.particles->Position() + STAND_OFF;
+Task PortalBox::RunToLock(Vec3 lockPosition, Handle<BaseAnimalBehaviour> key) {
+    Vec3 target = lockPosition + STAND_OFF;
     target.y = RoomRestrictions::GetYFromZ(target.z);
     StopOtherMovingAnimals(*key, target);
 

@@ -43,8 +43,8 @@ private:
 
     void Open() override;
     void Bounce();
-    Task UnlockSequence(Lock& lock, Handle<BaseAnimalBehaviour> key);
-    Task RunToLock(const Lock& lock, Handle<BaseAnimalBehaviour> key);
+    Task UnlockSequence(size_t which, Handle<BaseAnimalBehaviour> key);
+    Task RunToLock(Vec3 lockPosition, Handle<BaseAnimalBehaviour> key);
     Task ShowKey();
     void DropMainChain();
 

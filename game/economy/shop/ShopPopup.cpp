@@ -82,8 +82,8 @@ void ShopPopup::ButtonPressed(int index) {
 void ShopPopup::EnableTab(int index) {
     if (index == EGGS_TAB && isTutorialMode && onShopOpen) std::exchange(onShopOpen, {})();
     selectedTab = index;
-    for (ShopTab* tab : tabs) {
-        const bool selected = tab == tabs.at(index).Get();
+    for (const Handle<ShopTab>& tab : tabs) {
+        const bool selected = tab.Get() == tabs.at(index).Get();
         tab->tabButton->Owner().RequireComponent<UIImage>().picture = selected ? pressed : tab->unpressed;
         tab->tabButton->interactable = !selected;
         tab->Owner().SetActive(selected);

@@ -94,7 +94,7 @@ void CountingSkipPopup::OnClose() {
 }
 
 void PopupSnowGlobeTimerSkip::Initialize(float fillTime, float fillTimer, int skipCost, Result callback) {
-    CountDown(static_cast<int>(fillTime - fillTimer), 0);
+    CountDown(static_cast<int>(fillTime - fillTimer), 0.f);
     Offer(skipCost, std::move(callback));
 }
 

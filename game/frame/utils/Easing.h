@@ -25,7 +25,9 @@ struct Easing {
     static constexpr auto Name##EaseInOut = Plain<Ease::InOut##Name>; \
     static constexpr auto Name##EaseOutIn = Halves<Ease::Out##Name, Ease::In##Name>
 
-    static constexpr auto Linear = Plain<Ease::Linear>;
+    static float Linear(float time, float begin, float change, float duration) {
+        return Plain<Ease::Linear>(time, begin, change, duration);
+    }
     FAMILY(Sine);
     FAMILY(Quad);
     FAMILY(Cubic);

@@ -102,6 +102,7 @@ DressUpSetData::DressUpSetData(ClothesSet set, std::string setIcon, std::vector<
 
 std::vector<DressUpItemType> DressUpSetData::ClothesTypes() const {
     std::vector<DressUpItemType> types;
+    types.reserve(dressUpItems.size());
     for (const DressUpData& data : dressUpItems) types.push_back(data.category);
     return types;
 }

@@ -6,12 +6,12 @@
 namespace game::inline looks {
 
 void MannequinAnimations::Describe(Fields& fields) {
-    Puppet::Describe(fields);
+    DescribePuppet(fields);
     fields.Optional("poses", poses);
 }
 
 void MannequinAnimations::Validate() {
-    Puppet::Validate();
+    ValidatePuppet();
     for (const std::string& pose : poses) RequireClip(pose);
 }
 

@@ -19,7 +19,6 @@ public:
     void SetFoodBasedOnTheme();
     /// A food without a picture gives way to the default.
     void SetFood(FoodType food);
-    FoodType Food() const { return foodType; }
     const Picture& GetAvailableFoodSprite() const { return foods.at(foodType); }
 
 private:

@@ -44,12 +44,12 @@ void DanceShopTab::Initialize() {
 }
 
 void DanceShopTab::RefreshTab() {
-    for (MoveShopItem* row : shopItems) row->UpdateItem();
+    for (const Handle<MoveShopItem>& row : shopItems) row->UpdateItem();
     ManageHint(false);
 }
 
 void DanceShopTab::Select(const MoveShopItem* row) {
-    for (MoveShopItem* each : shopItems) each->SetSelected(each == row);
+    for (const Handle<MoveShopItem>& each : shopItems) each->SetSelected(row && each.Get() == row);
     if (row) display->Select(row->Data());
 }
 

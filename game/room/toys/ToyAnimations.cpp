@@ -5,7 +5,7 @@
 namespace game::inline room {
 
 void ToyAnimations::Describe(Fields& fields) {
-    Puppet::Describe(fields);
+    DescribePuppet(fields);
     fields.Optional("idleAnims", idleAnims);
     fields.Optional("activeAnims", activeAnims);
 }

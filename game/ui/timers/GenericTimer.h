@@ -35,7 +35,6 @@ public:
     int TargetTime() const { return targetTime; }
     float CurrentTime() const { return currentTime; }
     int TimeLeftSeconds() const;
-    float CompletedFraction() const { return InverseLerp(0, static_cast<float>(targetTime), currentTime); }
 
     void TrySaveValues() const;
 

@@ -70,8 +70,8 @@ void OrvaAds::RemoveFilter(std::string filter) {
     WhenReady([filter = std::move(filter)] { Set("removeFilter", filter); });
 }
 
-void OrvaAds::SetTargetAdCampaign(std::string campaign_id) {
-    WhenReady([campaign_id = std::move(campaign_id)] { Set("setTargetAdCampaign", campaign_id); });
+void OrvaAds::SetTargetAdCampaign(std::string campaignId) {
+    WhenReady([campaignId = std::move(campaignId)] { Set("setTargetAdCampaign", campaignId); });
 }
 
 void OrvaAds::GetFilters(std::function<void(std::vector<std::string>)> answer) {

@@ -24,7 +24,7 @@ public:
     // These wait, in order, until the library is initialised.
     static void AddFilter(std::string filter);
     static void RemoveFilter(std::string filter);
-    static void SetTargetAdCampaign(std::string campaign_id);
+    static void SetTargetAdCampaign(std::string campaignId);
     static void GetFilters(std::function<void(std::vector<std::string>)> answer);
     static void GetTargetAdCampaign(std::function<void(std::string)> answer);
 

@@ -11,7 +11,7 @@ namespace sdk::inline core {
 namespace {
 
 std::optional<std::string> PlatformFolder() {
-    const std::string platform = Device::PlatformName();
+    std::string platform = Device::PlatformName();
     if (platform == "Android") return "CustomPlatform";
     if (platform == "iOS") return platform;
     Log::Info("Platform not supported: {}", platform);
@@ -41,7 +41,8 @@ void AssetBundlesWrapper::LoadAssetBundle(const std::string& name, OnLoaded onLo
 
 AssetBundle AssetBundlesWrapper::LoadAssetBundleSync(const std::string& name) {
     const auto folder = PlatformFolder();
-    return folder ? GetAssetBundleSync(*folder, name) : nullptr;
+    if (!folder) return nullptr;
+    return GetAssetBundleSync(*folder, name);
 }
 
 void AssetBundlesWrapper::GetAssetBundle(const std::string& folder, const std::string& name, OnLoaded onLoaded) {

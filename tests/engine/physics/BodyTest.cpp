@@ -51,15 +51,15 @@ TEST_F(BodyTest, BodiesFallByEarthsGravityInFixedStepsOnGameTime) {
 TEST_F(BodyTest, DragIsAShareOfTheSpeedASecondAndNeverTurnsItAround) {
     Body& body = Ball("Ball", {});
     body.SetUseGravity(false);
-    constexpr int steps = 10;
+    constexpr int STEPS = 10;
     const std::pair<float, float> cases[] = {{0, 4},
-                                             {5, 4 * std::pow(1 - 5 * Time::PHYSICS_STEP, steps)},
-                                             {25, 4 * std::pow(1 - 25 * Time::PHYSICS_STEP, steps)},
+                                             {5, 4 * std::pow(1 - 5 * Time::PHYSICS_STEP, STEPS)},
+                                             {25, 4 * std::pow(1 - 25 * Time::PHYSICS_STEP, STEPS)},
                                              {200, 0}};
     for (const auto [drag, speed] : cases) {
         body.SetDrag(drag);
         body.SetVelocity({4, 0, 0});
-        Steps(steps);
+        Steps(STEPS);
         EXPECT_NEAR(body.Velocity().x, speed, 1e-4f) << drag;
     }
 }
@@ -291,11 +291,14 @@ TEST_F(BodyTest, APitOfBallsStaysInAndRepeatsExactly) {
     Floor();
     for (const float side : {-2.5f, 2.5f}) Box("Side", {side, 0, 0}, {1, 60, 9});
     const auto pour = [] {
+        constexpr int BALLS = 24;
         std::vector<Body*> balls;
-        for (int i = 0; i < 24; ++i) balls.push_back(&Ball("Ball", {std::sin(i * 2.f), 1 + i * 1.1f, 0}));
+        balls.reserve(BALLS);
+        for (int i = 0; i < BALLS; ++i) balls.push_back(&Ball("Ball", {std::sin(i * 2.f), 1 + i * 1.1f, 0}));
         for (Body* ball : balls) ball->FreezePosition(Axes::Z);
         Steps(400);
         std::vector<Vec3> places;
+        places.reserve(balls.size());
         for (Body* ball : balls) places.push_back(ball->Position());
         for (Body* ball : balls) EXPECT_LT(glm::length(ball->Velocity()), 0.2f);
         for (Body* ball : balls) ball->Owner().DestroyNow();

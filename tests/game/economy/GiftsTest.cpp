@@ -43,6 +43,7 @@ TEST_F(GiftsTest, TheBonusIsDueOnceACalendarDayWhateverIsStored) {
 }
 
 TEST_F(GiftsTest, OnlyABoxThatPaysIsUsedUp) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a kind that a later version may save
     EnterRoomWith({GiftboxType::Coins, GiftboxType::ClothesRack, static_cast<GiftboxType>(40), GiftboxType::DressUp});
     EXPECT_EQ(Object::FindComponents<Giftbox>().size(), 3u) << "a gift of an unknown type is passed over";
     PopupsManager::Instance()->Owner().DestroyNow();

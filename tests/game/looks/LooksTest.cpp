@@ -212,6 +212,7 @@ TEST_F(LooksTest, WhatIsLockedOrOutOfSeasonLeavesTheOutfitButTheHairstyleStays) 
     record.AddItem(DressUpItemType::Glasses, Glasses_02);
     record.AddItem(DressUpItemType::Cloak, Cloaks_04);
     record.AddItem(DressUpItemType::Hat, Hat_Christmas_01);
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): an item that a later version may save
     record.AddItem(DressUpItemType::Shirt, static_cast<UnicornDressUpItem>(500));
     UnicornClothesSave::SaveSkinItems(Kind::SmallBlue, record);
     DressUpDatabase::SaveUnlockedItems(DressUpCategoryType::Glasses, {"Glasses_02"});

@@ -153,6 +153,7 @@ TEST_F(SavedDataTest, IndicatorsSaveAndAnnounceOnlyRealChanges) {
     Restart();
     EXPECT_FALSE(IndicatorManager::GetController(IndicatorType::Music).Value());
     EXPECT_FALSE(IndicatorManager::GetController(IndicatorType::Vibration).Enabled());
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a kind that no controller has
     EXPECT_THROW(IndicatorManager::GetController(IndicatorType{4}), std::out_of_range);
 }
 

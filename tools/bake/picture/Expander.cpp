@@ -288,11 +288,7 @@ private:
                 value = paints.PaintOf(value, context.scope);
             const std::string_view id = ReferencedId(name, value);
             if (const Node* shared = Library::Find(library.shared, id)) {
-                // A shared element is expanded where it is used, so palettes and variables reach into it.
-                Node holder{"g"};
-                ExpandNode(*shared, context, holder.children);
-                const std::string newId =
-                    paints.Define(holder.children.size() == 1 ? std::move(holder.children[0]) : std::move(holder));
+                const std::string newId = paints.Define(ExpandShared(*shared, context));
                 value.replace(id.data() - value.data(), id.size(), newId);
             }
         }
@@ -301,6 +297,15 @@ private:
     }
 
     /// `opacity` costs a layer as large as the whole picture, which a lone fill or stroke can do without.
+    /// A shared element is expanded where it is used, so palettes and variables reach into it. One element stays
+    /// alone; more are grouped.
+    Node ExpandShared(const Node& shared, const Context& context) {
+        Node holder{"g"};
+        ExpandNode(shared, context, holder.children);
+        if (holder.children.size() == 1) return std::move(holder.children[0]);
+        return holder;
+    }
+
     static void FoldOpacity(Node& node) {
         Node& shape = node.name == "g" && node.children.size() == 1 ? node.children[0] : node;
         if (!node.Find("opacity") || !IsIn(BASIC_SHAPES, shape.name) || shape.Find("fill-opacity") ||

@@ -164,7 +164,9 @@ Path Path::Polygon(std::span<const Point> corners, double rounding) {
     Path path;
     const std::size_t count = corners.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Point corner = corners[i], before = corners[(i + count - 1) % count], after = corners[(i + 1) % count];
+        const Point& corner = corners[i];
+        const Point& before = corners[(i + count - 1) % count];
+        const Point& after = corners[(i + 1) % count];
         const auto towards = [&](Point other) {
             return other == corner ? corner
                                    : glm::mix(corner, other, std::min(0.5, rounding / glm::distance(corner, other)));

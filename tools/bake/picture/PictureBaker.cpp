@@ -122,7 +122,7 @@ std::vector<Cutout> CutSheet(const Library& library, std::string_view palette) {
         for (Cutout& variant : CutParts(Expand(library, palette, finish))) {
             if (!variant.wantsGrey) continue;
             std::string& name = variant.picture.name;
-            name = name.empty() ? suffix : name + '-' + suffix;
+            name = name.empty() ? suffix : fmt::format("{}-{}", name, suffix);
             variant.picture.hidden = true;
             variant.finish = finish;
             cutouts.push_back(std::move(variant));
@@ -136,7 +136,8 @@ BakedPicture BakePicture(const Cutout& cutout) {
     engine::SheetPicture& picture = baked.picture;
     const auto canvas = CanvasOf(cutout);
     if (!canvas) return baked;
-    const auto& [area, size] = *canvas;
+    const Box& area = canvas->first;
+    const glm::ivec2 size = canvas->second;
     if (cutout.box) SetFrame(picture, area);
 
     Image image = RasterizeSvg(cutout.elements, area, size);

@@ -38,7 +38,8 @@ std::optional<Rgba> ParseRgba(std::string_view text) {
     Rgba color(1);
     for (int channel = 0; !text.empty(); ++channel, text.remove_prefix(digits)) {
         unsigned value = 0;
-        if (std::from_chars(text.data(), text.data() + digits, value, 16).ptr != text.data() + digits) return {};
+        const char* const begin = text.data();
+        if (std::from_chars(begin, begin + digits, value, 16).ptr != begin + digits) return {};
         color[channel] = value / (digits == 1 ? 15.0 : 255.0);
     }
     return color;

@@ -1,6 +1,7 @@
 #include "tools/bake/picture/Recipes.h"
 
 #include "tools/bake/picture/Path.h"
+#include "tools/bake/picture/Rails.h"
 #include "tools/bake/picture/Text.h"
 
 #include <fmt/format.h>
@@ -12,7 +13,8 @@ namespace {
 
 constexpr double FORM_RADIUS = 25;
 constexpr double LINE_WIDTH = 4;
-constexpr int SAMPLES = 64;
+/// How many even steps a soft oval's fade takes from its core to its edge.
+constexpr int SOFT_OVAL_STEPS = 8;
 
 Rgba Faded(Rgba color, double alpha) {
     return color * Rgba(1, 1, 1, alpha);
@@ -28,91 +30,6 @@ Node Stroked(const Path& path, std::string paint, double width) {
              {"fill", "none"},
              {"stroke", std::move(paint)},
              {"stroke-width", fmt::to_string(width)}}};
-}
-
-/// The area between two lines that run the same way.
-Path Between(std::vector<Point> left, const std::vector<Point>& right) {
-    left.insert(left.end(), right.rbegin(), right.rend());
-    return Path::Polygon(left);
-}
-
-/// 0 at both ends of 0..1, and 1 at `belly`.
-double Swell(double t, double belly) {
-    const double rise = t < belly ? t / belly : (1 - t) / (1 - belly);
-    return std::sin(rise * std::numbers::pi / 2);
-}
-
-/// The stretch of `line` between two fractions of its length, as a stroke pointed at both ends.
-Path Sliver(const Polyline& line, double from, double to, double width, double belly = 0.5) {
-    std::vector<Point> left, right;
-    for (int i = 0; i <= SAMPLES / 2; ++i) {
-        const double t = 2.0 * i / SAMPLES, along = glm::mix(from, to, t);
-        const Point middle = line.At(along), side = line.NormalAt(along) * Swell(t, belly) * width / 2.0;
-        left.push_back(middle + side);
-        right.push_back(middle - side);
-    }
-    return Between(left, right);
-}
-
-/// The two sides of a hair lock, with equally many points.
-struct Rails {
-    std::vector<Point> a, b;
-
-    Polyline Blend(double t) const {
-        Polyline line;
-        for (std::size_t i = 0; i < a.size(); ++i) line.points.push_back(glm::mix(a[i], b[i], t));
-        return line;
-    }
-    Path Band(double from, double to) const { return Between(Blend(from).points, Blend(to).points); }
-    double Width() const {
-        double width = 0;
-        for (std::size_t i = 0; i < a.size(); ++i) width = std::max(width, glm::distance(a[i], b[i]));
-        return width;
-    }
-};
-
-/// The rails of a lock whose spine runs smoothly through `knots` (x, y, width). Ends that have a width are rounded.
-Rails RailsThrough(const std::vector<glm::dvec3>& knots) {
-    constexpr int STEPS = 14, CAP_STEPS = 6;
-    const auto last = static_cast<int>(knots.size()) - 1;
-    // A natural spline, whose bend changes smoothly. Its slopes settle in a few rounds.
-    std::vector<glm::dvec3> slopes(knots.size(), glm::dvec3(0));
-    for (int round = 0; round < 12; ++round) {
-        slopes[0] = (3.0 * (knots[1] - knots[0]) - slopes[1]) / 2.0;
-        for (int i = 1; i < last; ++i)
-            slopes[i] = (3.0 * (knots[i + 1] - knots[i - 1]) - slopes[i - 1] - slopes[i + 1]) / 4.0;
-        slopes[last] = (3.0 * (knots[last] - knots[last - 1]) - slopes[last - 1]) / 2.0;
-    }
-    std::vector<glm::dvec3> spine;
-    for (int step = 0; step <= last * STEPS; ++step) {
-        const int i = std::min(step / STEPS, last - 1);
-        const double t = static_cast<double>(step - i * STEPS) / STEPS;
-        spine.push_back(glm::mix(knots[i], knots[i + 1], t * t * (3 - 2 * t)) +
-                        (slopes[i] * (1 - t) - slopes[i + 1] * t) * t * (1 - t));
-    }
-
-    Rails rails;
-    double lean = 0;
-    for (std::size_t i = 0; i < spine.size(); ++i) {
-        const Point middle(spine[i]), across(spine[std::min(i + 1, spine.size() - 1)] - spine[i == 0 ? 0 : i - 1]);
-        if (across == Point(0)) throw std::runtime_error("two points of the lock are the same");
-        const Point ahead = glm::normalize(across) * std::max(spine[i].z, 0.0) / 2.0, side(ahead.y, -ahead.x);
-        const auto add = [&](int capStep) {
-            const double angle = capStep * std::numbers::pi / 2 / CAP_STEPS;
-            rails.a.push_back(middle + ahead * std::sin(angle) + side * std::cos(angle));
-            rails.b.push_back(middle + ahead * std::sin(angle) - side * std::cos(angle));
-        };
-        for (int capStep = i == 0 ? -CAP_STEPS : 0; capStep <= (i + 1 == spine.size() ? CAP_STEPS : 0); ++capStep)
-            add(capStep);
-        if (i < spine.size() / 2) lean += side.y;
-    }
-    // The inner rail of a tight bend has a crease, which is ironed out.
-    for (std::vector<Point>* rail : {&rails.a, &rails.b})
-        for (int round = 0; round < 16; ++round)
-            for (std::size_t i = CAP_STEPS + 1; i + CAP_STEPS + 1 < rail->size(); ++i)
-                (*rail)[i] = ((*rail)[i - 1] + 2.0 * (*rail)[i] + (*rail)[i + 1]) / 4.0;
-    if (lean > 0) std::swap(rails.a, rails.b);  // The side that starts out on top is the lit one.
-    return rails;
 }
 
 /// One use of a recipe. Attributes are taken off the element as they are read, so those left over are mistakes.
@@ -368,8 +285,10 @@ private:
     void SoftOval(Rgba color, double core, double flatness) {
         const double rx = Number("rx", Number("r", 50));
         std::vector<Paints::Stop> stops;
-        for (double t = 0; t <= 1; t += 0.125)
+        for (int step = 0; step <= SOFT_OVAL_STEPS; ++step) {
+            const double t = static_cast<double>(step) / SOFT_OVAL_STEPS;
             stops.push_back({glm::mix(core, 1.0, t), Faded(color, 1 - glm::smoothstep(0.0, 1.0, t))});
+        }
         drawn.push_back(Filled(Path::Ellipse(Point(0), {rx, Number("ry", rx * flatness)}), paints.Radial(stops)));
     }
 
@@ -400,6 +319,7 @@ bool IsRecipe(std::string_view name, const Library& library) {
 
 std::vector<Node> DrawRecipe(Node element, const Scope& scope, const Library& library, Paints& paints) {
     const Method method = FindMethod(element.name, library);
+    if (!method) throw std::runtime_error(fmt::format("<{}> is not a recipe", element.name));
     Recipe recipe(std::move(element), scope, library, paints);
     (recipe.*method)();
     return recipe.Finish();

@@ -8,7 +8,7 @@ namespace tools::inline bake {
 bool IsRecipe(std::string_view name, const Library& library);
 
 /// Draws a recipe in plain SVG. The attributes of `recipe` hold no more variables, and its children are drawn already.
-/// Throws on an attribute that the recipe does not have.
+/// Throws on an attribute that the recipe does not have, or on an element that is no recipe.
 std::vector<Node> DrawRecipe(Node recipe, const Scope& scope, const Library& library, Paints& paints);
 
 }  // namespace tools::inline bake

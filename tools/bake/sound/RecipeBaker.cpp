@@ -99,7 +99,8 @@ private:
     Signal Repeats(const Layer& layer, float transpose, int depth) {
         Signal signal;
         for (const float at : layer.at) {
-            for (float round = 0; round < static_cast<float>(layer.repeat); ++round) {
+            for (int repeat = 0; repeat < layer.repeat; ++repeat) {
+                const auto round = static_cast<float>(repeat);
                 const float start = at + layer.every * (round + layer.scatter * std::abs(dice.Next()));
                 const float shift = transpose + layer.rise * round + layer.spread * dice.Next();
                 for (size_t step = 0; step < layer.notes.size(); ++step) {

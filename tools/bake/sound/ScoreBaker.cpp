@@ -50,8 +50,8 @@ struct Score {
 };
 
 Arrangement ReadArrangement(std::istream& words, const std::string& path, int line) {
-    static const std::regex PLAYER(R"((\w+)/([a-z]+)([-+]\d{1,2})?(?:=(-?\d{1,2}(?:\.\d+)?))?)");
-    static const std::regex SETTING(R"((level|reverb)=(-?\d{1,2}(?:\.\d+)?))");
+    static const std::regex playerPattern(R"((\w+)/([a-z]+)([-+]\d{1,2})?(?:=(-?\d{1,2}(?:\.\d+)?))?)");
+    static const std::regex settingPattern(R"((level|reverb)=(-?\d{1,2}(?:\.\d+)?))");
     Arrangement mix{.line = line};
     bool first = true;
     for (std::string word; words >> word; first = false) {
@@ -60,9 +60,9 @@ Arrangement ReadArrangement(std::istream& words, const std::string& path, int li
             mix.loops = false;
         } else if (word == "mono") {
             mix.mono = true;
-        } else if (std::regex_match(word, match, SETTING)) {
+        } else if (std::regex_match(word, match, settingPattern)) {
             (match[1] == "level" ? mix.level : mix.reverb) = std::stof(match[2]);
-        } else if (std::regex_match(word, match, PLAYER)) {
+        } else if (std::regex_match(word, match, playerPattern)) {
             if (match[2] != "kit" && match[2] != "sing" && !FindInstrument(match.str(2)))
                 throw BakeError(path, line, fmt::format("there is no instrument \"{}\"", match.str(2)));
             mix.players.push_back({match[1], match[2], match[3].matched ? std::stoi(match[3]) : 0,
@@ -107,10 +107,10 @@ std::vector<MidiTrack> Perform(const Score& score) {
     const int status =
         std::system(fmt::format("cd '{}' && abc2midi in.abc -o out.mid >log 2>&1", scratch.folder).c_str());
 
-    static const std::regex COMPLAINT(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? ?: (.*))");
+    static const std::regex complaintPattern(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? ?: (.*))");
     const Sources results(scratch.folder);
     const std::string log = results.Read("log");
-    for (std::sregex_iterator it(log.begin(), log.end(), COMPLAINT); it != std::sregex_iterator(); ++it) {
+    for (std::sregex_iterator it(log.begin(), log.end(), complaintPattern); it != std::sregex_iterator(); ++it) {
         // Short voices are repeated on purpose.
         if (it->str(2).find("quarter notes long") != std::string::npos) continue;
         throw BakeError(score.path, (*it)[1].matched ? std::stoi(it->str(1)) : 1, it->str(2));

@@ -35,7 +35,7 @@ VivletAnimation WingsFor(Animations request) {
 }  // namespace
 
 void UnicornAnimations::Describe(Fields& fields) {
-    Puppet::Describe(fields);
+    DescribePuppet(fields);
     fields.Optional("particlesController", particlesController);
 }
 

@@ -17,12 +17,20 @@ constexpr float FRAME_JITTER = 0.1f;
 }  // namespace
 
 void Puppet::Describe(Fields& fields) {
+    DescribePuppet(fields);
+}
+
+void Puppet::Validate() {
+    ValidatePuppet();
+}
+
+void Puppet::DescribePuppet(Fields& fields) {
     fields.Optional("skeleton", skeleton);
     fields.Optional("targetFPS", targetFPS);
     fields.Optional("updateWhenInvisible", updateWhenInvisible);
 }
 
-void Puppet::Validate() {
+void Puppet::ValidatePuppet() const {
     if (!SkeletonComponent()) throw ContentError("a puppet needs a Rig on its object or below it");
 }
 

@@ -50,6 +50,11 @@ public:
     float ClipLength(std::string_view clip) const;
 
 protected:
+    /// What `Describe` and `Validate` do, for a subclass that names its clips itself and so skips `PuppetOf`'s
+    /// bindings.
+    void DescribePuppet(Fields& fields);
+    void ValidatePuppet() const;
+
     virtual void OnBecameHidden() {}
     /// What the log calls this kind of puppet.
     virtual std::string LogName() const { return TypeName(typeid(*this)); }

@@ -3,12 +3,12 @@
 namespace game::inline creatures {
 
 void IdleAnimations::Describe(Fields& fields) {
-    Puppet::Describe(fields);
+    DescribePuppet(fields);
     fields.Required("idles", idles);
 }
 
 void IdleAnimations::Validate() {
-    Puppet::Validate();
+    ValidatePuppet();
     if (idles.empty()) throw ContentError("it needs at least one idle clip");
     for (const std::string& clip : idles) RequireClip(clip);
 }

@@ -45,7 +45,8 @@ Task ToyKaraoke::Show() {
 
 void ToyKaraoke::BeginRemove() {
     if (!equippedObject) return;
-    ToyBase::BeginRemove();
+    // The singer steps down as from any toy, not at once as from the other machines.
+    ToyBase::BeginRemove();  // NOLINT(bugprone-parent-virtual-call)
     StopToyAnimation();
 }
 
