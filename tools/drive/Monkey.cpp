@@ -6,6 +6,7 @@
 #include "engine/input/Pointers.h"
 #include "tools/drive/Selector.h"
 #include "tools/drive/Targets.h"
+#include "tools/drive/WayHome.h"
 
 namespace tools::inline drive {
 
@@ -20,13 +21,26 @@ std::vector<std::string> Monkey::Play(double seconds) {
 
     const glm::ivec2 size = Screen::Size();
     hand.LiftAll();
+    int framesToCheck = GameRun::FramesIn(CHECK_EVERY);
     while (framesLeft > 0 && !App::IsQuitRequested()) {
+        const int before = framesLeft;
         Act();
         game.Wait(dice.Chance(0.1f) ? dice.Range(1.f, 3.f) : dice.Range(0.f, 0.4f));
+        framesToCheck -= before - framesLeft;
+        if (framesToCheck <= 0 && framesLeft > 0) {
+            CheckWayHome();
+            framesToCheck = GameRun::FramesIn(CHECK_EVERY);
+        }
     }
     Screen::SetSize(size.x, size.y);
     game.RunFrames(1);
+    if (!App::IsQuitRequested()) CheckWayHome();
     return scenes;
+}
+
+void Monkey::CheckWayHome() {
+    const std::string stuck = GoHome(game, hand);
+    if (!stuck.empty()) Fail("{}", stuck);
 }
 
 void Monkey::Act() {

@@ -13,10 +13,15 @@ class Monkey {
 public:
     Monkey(GameRun& game, Hand& hand) : game(game), hand(hand), dice(~game.Options().seed) {}
 
-    /// Returns the scenes that it saw, in order of first visit. It leaves the window as it found it.
+    /// Returns the scenes that it saw, in order of first visit. Every so often and at the end it goes back to the main
+    /// room by touches alone, and fails if it cannot. It leaves the window as it found it.
     std::vector<std::string> Play(double seconds);
 
+    /// Virtual seconds of play between two walks back to the main room.
+    static constexpr double CHECK_EVERY = 60;
+
 private:
+    void CheckWayHome();
     void Act();
     void UseTwoFingers();
     void Interrupt();

@@ -46,6 +46,12 @@ public:
     int clicks = 0;
 };
 
+/// Puts away what it lies on, as a popup's close button does.
+class Closer final : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override { Owner().Parent()->SetActive(false); }
+};
+
 class DriverTest : public testing::Test {
 protected:
     /// Makes the next start open the test's own scene in place of the game's.
@@ -107,7 +113,7 @@ TEST_F(DriverTest, FailuresSayWhatIsWrong) {
         {"tap @Last", "not on screen"},
         {"up", "not down"},
         {"reach @Kite", "cannot be reached"},
-        {"until scene Moon 0.1", "the scene is 'Yard'"},
+        {"until scene Moon 0.1", "the scene is 'Room'"},
         {"expect gone @Kite", "Toys/Kite is there"},
         {"expect saved session_num 2", "session_num is '1'"},
         {"expect text Faded", "Good day"},
@@ -158,7 +164,7 @@ TEST_F(DriverTest, TheMonkeyRepeatsAndMindsTouchableThings) {
     const auto play = [&] {
         Start();
         const auto& counter = Object::Find("Red Ball")->AddComponent<ClickCounter>();
-        EXPECT_EQ(Ask("monkey 60")["scenes"], json({"Yard"}));
+        EXPECT_EQ(Ask("monkey 60")["scenes"], json({"Room"}));
         const std::pair outcome(counter.clicks, Ask("find @Last"));
         driver.reset();
         return outcome;
@@ -166,6 +172,26 @@ TEST_F(DriverTest, TheMonkeyRepeatsAndMindsTouchableThings) {
     const auto first = play();
     EXPECT_GT(first.first, 5);
     EXPECT_EQ(play(), first);
+}
+
+TEST_F(DriverTest, TheMonkeyWalksBackByTouchesAndSaysWhereItIsStuck) {
+    Start();
+    const auto& hud = Object::Find("Hud")->Children();
+    Object& cover = **std::ranges::find(hud, std::string_view("Cover"), &Object::Name);
+    Object& close = *cover.Children().front();
+
+    cover.SetActive(true);
+    close.AddComponent<Closer>();
+    EXPECT_EQ(Ask("monkey 0")["scenes"], json({"Room"}));
+    EXPECT_FALSE(cover.IsActive());
+
+    cover.SetActive(true);
+    close.SetActive(false);
+    EXPECT_THAT(ErrorOf("monkey 0"),
+                HasSubstr("after 0 touches and 60 s: stuck in Room, in the middle of the screen is "
+                          "Hud/Cover, last touched nothing"));
+    cover.SetActive(false);
+    EXPECT_TRUE(Ask("monkey 0")["ok"]);
 }
 
 TEST_F(DriverTest, DrawsOnlyWhenAsked) {
