@@ -80,26 +80,40 @@ std::span<const int> SkeletonPainter::DrawOrder() {
 void SkeletonPainter::Release() {
     shown.clear();
     visuals.clear();
+    slotStates.clear();
     skinRevision = {};
 }
 
 void SkeletonPainter::Refresh() {
-    if (skinRevision != skeleton.SkinRevision())
+    bool dressed = false;
+    if (skinRevision != skeleton.SkinRevision()) {
         Dress();
-    else if (poseRevision == skeleton.PoseRevision())
+        dressed = true;
+    } else if (poseRevision == skeleton.PoseRevision()) {
         return;
+    }
     poseRevision = skeleton.PoseRevision();
     sheetBounds.reset();
 
+    // Most poses only move bones: what the slots show and their order are looked up again only when they change.
     const RigData& data = skeleton.Data();
     const float* pose = skeleton.Pose().data();
+    bool reordered = dressed;
     for (size_t slot = 0; slot < shown.size(); ++slot) {
         const int id = static_cast<int>(pose[data.ShownProperty(static_cast<int>(slot))]);
+        const int above = static_cast<int>(pose[data.AboveProperty(static_cast<int>(slot))]);
+        SlotState& state = slotStates[slot];
+        if (above != state.above) {
+            state.above = above;
+            reordered = true;
+        }
+        if (!dressed && id == state.shown) continue;
+        state.shown = id;
         shown[slot] = nullptr;
         for (const Visual& visual : visuals[slot])
             if (visual.id == id && visual.picture) shown[slot] = &visual;
     }
-    SortSlots();
+    if (reordered) SortSlots();
 }
 
 void SkeletonPainter::Dress() {
@@ -107,6 +121,7 @@ void SkeletonPainter::Dress() {
     // The old visuals live until the new ones are made, so that pictures in both stay loaded.
     const auto previous = std::exchange(visuals, std::vector<std::vector<Visual>>(skeleton.Data().slots.size()));
     shown.resize(visuals.size());
+    slotStates.resize(visuals.size());
     if (const SkinPtr& skin = skeleton.CurrentSkin())
         for (const Skin::Entry& entry : skin->Entries()) AddVisual(entry);
     for (const Skin::Entry& entry : skeleton.DefaultSkin().Entries()) AddVisual(entry);

@@ -43,6 +43,11 @@ private:
     const Skeleton& skeleton;
     std::vector<std::vector<Visual>> visuals;  ///< By slot.
     std::vector<const Visual*> shown;          ///< By slot; null where there is nothing.
+    /// By slot: the attachment and the slot drawn above, as the pose gave them when `shown` and `order` were made.
+    struct SlotState {
+        int shown = 0, above = 0;
+    };
+    std::vector<SlotState> slotStates;
     std::vector<int> order;
     std::vector<MeshVertex> vertices;
     std::optional<Rect> sheetBounds;

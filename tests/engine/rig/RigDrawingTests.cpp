@@ -106,6 +106,33 @@ TEST_F(RigDrawing, SlotsAreReorderedByClipsAndSortedApartWhenSplit) {
     EXPECT_EQ(At(0.25f, 1), RED);
 }
 
+TEST_F(RigDrawing, WhatSlotsShowAndTheirOrderFollowThePoseBackAndForthWhileBonesMove) {
+    Rig& rig = MakeRig("clips: {tuck: {body.above: arm}, sway: {length: 1, body.rotate: {0: 0, 1: 2}}}");
+    Skeleton& skeleton = rig.GetSkeleton();
+    const int arm = rig.Data().FindSlot("arm");
+    Dress(rig, {{"body", RED}, {"arm", GREEN}});
+    rig.GetTracks().Play(1, "sway", true);
+    // Each frame moves the bones, whatever else changes.
+    const auto shown = [&](float x, float y) {
+        rig.Step(0.1f);
+        return At(x, y);
+    };
+    EXPECT_EQ(shown(0.25f, 1), GREEN);
+
+    rig.GetTracks().Play(0, "tuck", false);
+    EXPECT_EQ(shown(0.25f, 1), RED);
+    EXPECT_EQ(shown(0.25f, 1), RED);
+    rig.GetTracks().Clear(0);
+    skeleton.ResetSlotsToSetupPose();
+    EXPECT_EQ(shown(0.25f, 1), GREEN) << "the order goes back";
+
+    skeleton.Show(arm, "");
+    EXPECT_EQ(shown(0.25f, 1), RED);
+    EXPECT_NE(shown(0.8f, 1), GREEN);
+    skeleton.Show(arm, "arm");
+    EXPECT_EQ(shown(0.8f, 1), GREEN) << "what was hidden shows again";
+}
+
 TEST_F(RigDrawing, APictureBendsAlongItsChainWithinTheRigsBounds) {
     Rig& rig = MakeRig(R"(bones: {arm: {at: [0, 0], chain: [[200, 0], [400, 0]]}}
 skins: {default: {arm: {picture: "#arm", at: [200, 0], scale: [4, 0.6]}}}
