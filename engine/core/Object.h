@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -211,7 +212,7 @@ private:
 
     template <class T, class Owned>
     static T* As(const Owned& component) {
-        return dynamic_cast<T*>(component.get());
+        return CastComponent<T>(component.get());
     }
 
     template <class T>

@@ -70,7 +70,7 @@ private:
         const auto tell = [&](Object& object) {
             if (!object.IsActive()) return;
             object.template ForEachComponent<Component>([&](Component& component) {
-                auto* listener = dynamic_cast<Listener*>(&component);
+                auto* listener = CastComponent<Listener>(&component);
                 if (!listener || !pair.a || !pair.b) return;
                 Guarded(
                     [&] {
