@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -16,8 +17,8 @@ void VisitValues(Picture& picture, Visit visit) {
     const auto each = [&](auto& vector) {
         for (int i = 0; i < vector.length(); ++i) visit(vector[i]);
     };
-    visit(std::quoted(picture.name));
-    visit(std::quoted(picture.parent));
+    visit(picture.name);
+    visit(picture.parent);
     visit(picture.hidden);
     each(picture.pixelSize);
     visit(picture.dataOffset);
@@ -31,6 +32,70 @@ void VisitValues(Picture& picture, Visit visit) {
     each(picture.position);
     visit(picture.rotation);
 }
+
+/// Reads back the values that Encode() wrote, as a stream would but without its locale, which costs a room full of
+/// sheets tens of milliseconds. A value that is not there or not whole marks the reader as failed.
+class SheetReader {
+public:
+    explicit SheetReader(std::string_view text) : rest(text) {}
+
+    bool AtEnd() {
+        SkipSpace();
+        return rest.empty();
+    }
+    bool Failed() const { return failed; }
+
+    std::string_view Word() {
+        SkipSpace();
+        const std::string_view word = rest.substr(0, rest.find_first_of(SPACE));
+        rest.remove_prefix(word.size());
+        return word;
+    }
+
+    /// As std::quoted() wrote it.
+    void Read(std::string& text) {
+        SkipSpace();
+        text.clear();
+        if (rest.empty() || rest.front() != '"') return Fail();
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            if (rest[i] == '\\' && i + 1 < rest.size()) {
+                text += rest[++i];
+            } else if (rest[i] == '"') {
+                rest.remove_prefix(i + 1);
+                return;
+            } else {
+                text += rest[i];
+            }
+        }
+        Fail();
+    }
+
+    void Read(bool& flag) {
+        int number = 0;
+        Read(number);
+        if (number != 0 && number != 1) Fail();
+        flag = number == 1;
+    }
+
+    template <class Number>
+    void Read(Number& number) {
+        const std::string_view word = Word();
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size()) Fail();
+    }
+
+private:
+    static constexpr std::string_view SPACE = " \t\n\r";
+
+    void SkipSpace() { rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(SPACE))); }
+    void Fail() {
+        failed = true;
+        rest = {};
+    }
+
+    std::string_view rest;
+    bool failed = false;
+};
 
 }  // namespace
 
@@ -54,10 +119,11 @@ PictureSheet PictureSheet::Read(const std::filesystem::path& file) {
 
 PictureSheet PictureSheet::Decode(std::string_view text) {
     PictureSheet sheet;
-    std::istringstream stream{std::string(text)};
-    for (std::string kind; stream >> kind;) {
-        VisitValues(sheet.pictures.emplace_back(), [&](auto&& value) { stream >> value; });
-        if (kind != "picture" || !stream) throw std::runtime_error("a damaged picture sheet");
+    SheetReader reader(text);
+    while (!reader.AtEnd()) {
+        const bool isPicture = reader.Word() == "picture";
+        VisitValues(sheet.pictures.emplace_back(), [&](auto& value) { reader.Read(value); });
+        if (!isPicture || reader.Failed()) throw std::runtime_error("a damaged picture sheet");
     }
     return sheet;
 }
@@ -66,7 +132,13 @@ std::string PictureSheet::Encode() const {
     std::ostringstream stream;
     for (const SheetPicture& picture : pictures) {
         stream << "picture";
-        VisitValues(picture, [&](const auto& value) { stream << ' ' << value; });
+        VisitValues(picture, [&](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                stream << ' ' << std::quoted(value);
+            } else {
+                stream << ' ' << value;
+            }
+        });
         stream << '\n';
     }
     return std::move(stream).str();

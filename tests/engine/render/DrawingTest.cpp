@@ -214,6 +214,39 @@ TEST_F(Drawing, BakedPicturesAreTrimmedAndReadOnlyWhenDrawn) {
     EXPECT_FALSE(Assets::IsLoaded("lamp"));
 }
 
+TEST(PictureSheetTest, ReadsBackWhatItWroteAndRefusesWhatIsDamaged) {
+    const SheetPicture odd{.name = R"(say "hi" \ there)",
+                           .pixelSize = {-3, 12},
+                           .dataOffset = 123456789012,
+                           .dataSize = 7,
+                           .opaque = true,
+                           .inkMin = {-1.5e-7f, 2.25f},
+                           .inkMax = {1e20f, -0.333333f},
+                           .border = {1, 2, 3, 4},
+                           .rotation = -90.5f,
+                           .parent = "",
+                           .hidden = true};
+    const std::string text = PictureSheet{{odd, {.name = "plain", .parent = R"(say "hi" \ there)"}}}.Encode();
+    const PictureSheet read = PictureSheet::Decode(text);
+    ASSERT_EQ(read.pictures.size(), 2);
+    EXPECT_EQ(read.pictures[0].name, odd.name);
+    EXPECT_EQ(read.pictures[0].dataOffset, odd.dataOffset);
+    EXPECT_EQ(read.pictures[0].inkMin, odd.inkMin);
+    EXPECT_TRUE(read.pictures[0].hidden);
+    EXPECT_EQ(read.pictures[1].parent, odd.name);
+    EXPECT_EQ(read.Encode(), text);
+    EXPECT_THAT(PictureSheet::Decode(" \n").pictures, testing::IsEmpty());
+
+    const std::string good = PictureSheet{{{.name = "a"}}}.Encode();
+    EXPECT_EQ(PictureSheet::Decode(R"(picture "a" "" 0 0 0 0 0 0 0 0 0 0 0 0 0.5 0.5 0 0 0 0 0 0 0)").Encode(), good);
+    for (const std::string& damaged :
+         {good.substr(0, good.size() - 3), "image" + good.substr(7),
+          std::string(R"(picture "a" "" 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)"),
+          std::string(R"(picture "a" "" 0 0 0x 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)"), std::string(R"(picture "a)")}) {
+        EXPECT_THROW(PictureSheet::Decode(damaged), std::runtime_error) << damaged;
+    }
+}
+
 TEST_F(Drawing, FineDetailDoesNotShimmerWhenSmall) {
     Image stripes(256, 256, {0, 0, 0, 255});
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = {255, 255, 255, 255};
