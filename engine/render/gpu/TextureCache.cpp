@@ -251,7 +251,7 @@ const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level,
         if (packer.Size() == atlas->Size() && atlas->HasPixels()) {
             atlas->Upload(rimmed, *corner);
         } else {
-            waiting.push_back({std::move(prepared.image), *corner});
+            waiting.emplace_back(std::move(prepared.image), *corner);
         }
         entry->texture = atlas.get();
         entry->slotCorner = *corner;
@@ -282,7 +282,7 @@ void TextureCache::EndFrame() {
 
 void TextureCache::GrowAtlas() {
     if (packer.Size() != atlas->Size()) atlas->GrowTo(packer.Size().y);
-    for (const auto& [image, corner] : waiting) atlas->Upload(image, corner);
+    for (const Waiting& each : waiting) atlas->Upload(each.image, each.corner);
     waiting.clear();
 }
 

@@ -91,8 +91,18 @@ private:
     std::unique_ptr<Texture> atlas;
     /// May be larger than the atlas: the atlas grows once a frame, however often its room ran out.
     ShelfPacker packer;
-    /// Pixels that go below the atlas's present end, or into a fresh atlas, rimmed, and where.
-    std::vector<std::pair<Image, glm::ivec2>> waiting;
+    /// Pixels that go below the atlas's present end, or into a fresh atlas, rimmed, and where. Its move is declared
+    /// not to throw, which glm's vectors do not promise: else the list would copy all the pixels each time it grows.
+    struct Waiting {
+        Waiting(Image image, glm::ivec2 corner) : image(std::move(image)), corner(corner) {}
+        Waiting(Waiting&&) noexcept = default;
+        Waiting& operator=(Waiting&&) noexcept = default;
+
+        Image image;
+        glm::ivec2 corner;
+    };
+    static_assert(std::is_nothrow_move_constructible_v<Waiting>);
+    std::vector<Waiting> waiting;
     std::vector<std::shared_ptr<CachedPicture>> entries;
     int frame = 0;
     bool deferring = false;
