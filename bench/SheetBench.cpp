@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/Content.h"
+#include "engine/render/PictureSheet.h"
+
+namespace {
+
+using namespace engine;
+
+/// Reads every baked picture sheet of the game, as a room full of creatures and toys reads most of them in the frame
+/// that shows it. The text is in memory, so that only the reading is measured.
+void ReadBakedSheets(benchmark::State& state) {
+    std::vector<std::string> sheets;
+    std::size_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Content::Root())) {
+        if (entry.path().extension() != PictureSheet::SUFFIX) continue;
+        std::ostringstream text;
+        text << std::ifstream(entry.path()).rdbuf();
+        bytes += sheets.emplace_back(std::move(text).str()).size();
+    }
+    if (sheets.empty()) return state.SkipWithError("no baked sheets beside the program");
+
+    std::size_t pictures = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        for (const std::string& sheet : sheets) pictures += PictureSheet::Decode(sheet).pictures.size();
+    }
+    state.counters["sheets"] = static_cast<double>(sheets.size());
+    state.counters["pictures"] = benchmark::Counter(static_cast<double>(pictures), benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(ReadBakedSheets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
