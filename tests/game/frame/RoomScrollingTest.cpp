@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/World.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -84,6 +85,28 @@ TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
             if (const Object* hud = Object::Find(name))
                 EXPECT_FALSE(machine.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
                     << name << " at " << size.x << "x" << size.y;
+    }
+}
+
+// What stands at an edge of the first view shows at least half of itself, or nothing: a sliver under an arrow looks
+// like a fault.
+TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"Portal", "1"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        const Rect view = Camera::Main()->ViewBounds();
+        for (const std::string_view name :
+             {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Trampoline", "Drums", "Skateboard"}) {
+            Rect drawn = Rect::Nothing();
+            for (const Drawable* part : Handle(Object::Find(name))->GetComponentsInChildren<Drawable>())
+                drawn = drawn.Union(part->WorldBounds());
+            const float shown = std::max(0.f, drawn.Intersection(view).Width());
+            EXPECT_TRUE(shown == 0 || shown >= drawn.Width() / 2)
+                << name << " shows " << shown << " of " << drawn.Width() << " at " << size.x << "x" << size.y;
+        }
     }
 }
 
