@@ -1,4 +1,6 @@
+#include "engine/render/Drawable.h"
 #include "engine/rig/Rig.h"
+#include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/economy/KindCatalogue.h"
@@ -174,6 +176,23 @@ TEST_F(ArcadeTest, APlayerWhoLeavesEndsTheMatchAndTheOtherGivesUp) {
     EXPECT_EQ(Score(), "");
     EXPECT_NEAR(RunUntil([] { return !Side("RightSide").HasAnimal(); }), Side("RightSide").timeInToy, 0.1);
     EXPECT_EQ(Score(), "");
+}
+
+// The cotton candy cart is the first machine in view, beside the exit and below the buttons on the right.
+TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterWithAllMachines();
+        RunSeconds(1);
+        Rect cart = Rect::Nothing();
+        for (const Drawable* part : The<CottonCandyMachine>().Owner().GetComponentsInChildren<Drawable>())
+            if (part->IsVisible()) cart = cart.Union(part->ScreenBounds());
+        EXPECT_FALSE(cart.IsEmpty()) << size.x << "x" << size.y;
+        for (const std::string_view name : {"ShopButton", "GamesButton", "BackButton", "FreeGiftButton"})
+            if (const Object* button = Object::Find(name))
+                EXPECT_FALSE(cart.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " at " << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace
