@@ -78,9 +78,7 @@ TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"TunesRemaining", "4"}});
         RunSeconds(1);
-        Rect machine = Rect::Nothing();
-        for (const Drawable* part : Handle(Object::Find("MatchingMachine"))->GetComponentsInChildren<Drawable>())
-            if (part->IsVisible()) machine = machine.Union(part->ScreenBounds());
+        const Rect machine = DrawnOnScreen(*Handle(Object::Find("MatchingMachine")));
         for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton"})
             if (const Object* hud = Object::Find(name))
                 EXPECT_FALSE(machine.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))

@@ -1,4 +1,3 @@
-#include "engine/render/Drawable.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
@@ -184,9 +183,7 @@ TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
         Screen::SetSize(size.x, size.y);
         EnterWithAllMachines();
         RunSeconds(1);
-        Rect cart = Rect::Nothing();
-        for (const Drawable* part : The<CottonCandyMachine>().Owner().GetComponentsInChildren<Drawable>())
-            if (part->IsVisible()) cart = cart.Union(part->ScreenBounds());
+        const Rect cart = DrawnOnScreen(The<CottonCandyMachine>().Owner());
         EXPECT_FALSE(cart.IsEmpty()) << size.x << "x" << size.y;
         for (const std::string_view name : {"ShopButton", "GamesButton", "BackButton", "FreeGiftButton"})
             if (const Object* button = Object::Find(name))
