@@ -1,7 +1,11 @@
 #include "engine/input/InputFeed.h"
+#include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/tunes/CollectableTune.h"
+#include "game/economy/tunes/CollectableTunesController.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/World.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -105,6 +109,38 @@ TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
             EXPECT_TRUE(shown == 0 || shown >= drawn.Width() / 2)
                 << name << " shows " << shown << " of " << drawn.Width() << " at " << size.x << "x" << size.y;
         }
+    }
+}
+
+// The tunes in sight as the room opens on a hunt, and where the shower leaves the view at the egg, can all be tapped:
+// no HUD button lies over any part of a note, and no note is cut by the edge of the screen.
+TEST_F(RoomStartTest, EveryTuneInSightOfTheHuntCanBeTapped) {
+    const auto expectTappable = [](std::string_view when, Vec2 size) {
+        const Rect screen{Vec2(0), size};
+        int shown = 0;
+        for (const CollectableTune* tune : Object::FindComponents<CollectableTune>()) {
+            const Rect note = DrawnOnScreen(*tune->Owner().FindChild("Note"));
+            if (!note.Overlaps(screen)) continue;
+            ++shown;
+            const float x = tune->Owner().Position().x;
+            EXPECT_EQ(note.Intersection(screen), note) << "the note at " << x << " is cut by the edge " << when;
+            for (const float u : {0.25f, 0.5f, 0.75f})
+                for (const float v : {0.25f, 0.5f, 0.75f})
+                    EXPECT_FALSE(Pointers::IsOverUI(note.min + note.Size() * Vec2(u, v)))
+                        << "the note at " << x << " lies under the HUD " << when;
+        }
+        EXPECT_GE(shown, 3) << when;
+    };
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"Portal", "2"}, {"AvailableTunes", "[0,1,2,3,4,5,6,7]"}});
+        RunSeconds(1);
+        ASSERT_EQ(Object::FindComponents<CollectableTune>().size(), 8u);
+        expectTappable(fmt::format("as the room opens at {}x{}", size.x, size.y), size);
+
+        CameraMovement::SetPosition(CollectableTunesController::LockedEggPos().x, true);
+        RunFrames(2);
+        expectTappable(fmt::format("at the egg at {}x{}", size.x, size.y), size);
     }
 }
 
