@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <fstream>
 #include <sstream>
 
 #include "engine/content/Content.h"
 #include "engine/render/PictureSheet.h"
+#include "engine/render/gpu/PixelWork.h"
 
 namespace {
 
@@ -32,5 +34,18 @@ void ReadBakedSheets(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(ReadBakedSheets)->Unit(benchmark::kMillisecond);
+
+/// Halves a large picture, as one that is drawn far smaller than it was painted is shrunk before it is drawn.
+void HalvePicture(benchmark::State& state) {
+    Image image(2047, 1535);
+    std::uint32_t seed = 1;
+    for (Pixel& pixel : image.Pixels()) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = std::bit_cast<Pixel>(seed);
+    }
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Halved(image));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.Pixels().size_bytes()));
+}
+BENCHMARK(HalvePicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::inline render {
 namespace {
 
@@ -29,6 +33,32 @@ bool CellHasInk(const Image& image, int left, int top) {
     return false;
 }
 
+/// Averages whole 2x2 blocks, four out at a time, as Average() does one; returns how many it made.
+int HalveRow(const Pixel* upper, const Pixel* lower, Pixel* out, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(2);
+    const auto load = [](const Pixel* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i up0 = load(upper + 2 * x), up1 = load(upper + 2 * x + 4);
+        const __m128i low0 = load(lower + 2 * x), low1 = load(lower + 2 * x + 4);
+        // Each channel in 16 bits: the sums of the columns, two pixels to a register.
+        const __m128i columns01 = _mm_add_epi16(_mm_unpacklo_epi8(up0, zero), _mm_unpacklo_epi8(low0, zero));
+        const __m128i columns23 = _mm_add_epi16(_mm_unpackhi_epi8(up0, zero), _mm_unpackhi_epi8(low0, zero));
+        const __m128i columns45 = _mm_add_epi16(_mm_unpacklo_epi8(up1, zero), _mm_unpacklo_epi8(low1, zero));
+        const __m128i columns67 = _mm_add_epi16(_mm_unpackhi_epi8(up1, zero), _mm_unpackhi_epi8(low1, zero));
+        const auto blocks = [&](__m128i first, __m128i second) {
+            const __m128i sum = _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+            return _mm_srli_epi16(_mm_add_epi16(sum, half), 2);
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_packus_epi16(blocks(columns01, columns23), blocks(columns45, columns67)));
+    }
+#endif
+    for (; x < count; ++x) out[x] = Average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+    return x;
+}
+
 }  // namespace
 
 Image Halved(const Image& image) {
@@ -37,7 +67,8 @@ Image Halved(const Image& image) {
         const Pixel* upper = &image.At(0, 2 * y);
         const Pixel* lower = &image.At(0, std::min(2 * y + 1, image.Height() - 1));
         Pixel* out = &half.At(0, y);
-        for (int x = 0; x < half.Width(); ++x) {
+        // Only an odd width leaves a last pixel whose block lacks its right column.
+        for (int x = HalveRow(upper, lower, out, image.Width() / 2); x < half.Width(); ++x) {
             const int left = 2 * x, right = std::min(left + 1, image.Width() - 1);
             out[x] = Average(upper[left], upper[right], lower[left], lower[right]);
         }
