@@ -48,4 +48,19 @@ void HalvePicture(benchmark::State& state) {
 }
 BENCHMARK(HalvePicture)->Unit(benchmark::kMillisecond);
 
+/// Reads the baked pixels of a large picture, made of flat strokes and soft edges as painted pictures are.
+void DecompressPicture(benchmark::State& state) {
+    Image image(2047, 1535);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const auto shade = static_cast<std::uint8_t>((x / 37 + y / 23) % 5 * 50 + (x * y) % 3);
+            image.At(x, y) = {shade, static_cast<std::uint8_t>(255 - shade), 128, static_cast<std::uint8_t>(x % 256)};
+        }
+    }
+    const std::string baked = image.Compress();
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Image::Decompress(baked));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.Pixels().size_bytes()));
+}
+BENCHMARK(DecompressPicture)->Unit(benchmark::kMillisecond);
+
 }  // namespace

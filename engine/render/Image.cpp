@@ -24,6 +24,14 @@ struct Header {
 Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
+Image Image::Unfilled(int width, int height) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    return image;
+}
+
 Image Image::ReadPng(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
@@ -45,7 +53,7 @@ Image Image::DecodePng(std::string_view bytes) {
         throw std::runtime_error("the PNG is too large");
     }
     png.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    Image image = Unfilled(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
         throw std::runtime_error(fmt::format("a damaged PNG ({})", png.message));
     return image;
@@ -78,7 +86,7 @@ Image Image::Decompress(std::string_view bytes) {
         throw std::runtime_error("not baked pixels");
     bytes.remove_prefix(sizeof header);
 
-    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    Image image = Unfilled(static_cast<int>(header.width), static_cast<int>(header.height));
     const std::size_t size = image.Pixels().size_bytes();
     if (ZSTD_decompress(image.pixels.data(), size, bytes.data(), bytes.size()) != size)
         throw std::runtime_error("damaged pixels");

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine::inline render {
@@ -15,12 +18,35 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// Allocates as std::allocator does, but leaves a pixel that is made without a value as the memory holds it, so that
+/// pixels about to be written are not cleared first.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <class U>
+    UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U*) noexcept {
+        static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        std::construct_at(at, std::forward<Args>(args)...);
+    }
+};
+
 /// 8-bit RGBA pixels in memory, top row first. Whether alpha is premultiplied is up to the user: PNG files hold
 /// straight alpha, baked pictures premultiplied. Reading and writing throw std::runtime_error.
 class Image {
 public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
+    /// An image whose pixels hold whatever they hold until the caller writes every one of them.
+    static Image Unfilled(int width, int height);
 
     static Image ReadPng(const std::filesystem::path& file);
     static Image DecodePng(std::string_view bytes);
@@ -52,7 +78,7 @@ public:
 private:
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    std::vector<Pixel, UnclearedAllocator<Pixel>> pixels;
 };
 
 }  // namespace engine::inline render
