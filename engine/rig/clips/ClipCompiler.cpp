@@ -93,7 +93,8 @@ void ClipCompiler::AddLibraries(const Value& list) {
         const Value& path = item.IsMap() ? item.At("clips") : item;
         const std::string file = path.AsText() + std::string(LIBRARY_SUFFIX);
         if (!Content::Exists(file)) path.Fail(fmt::format("there is no clip library '{}'", path.AsText()));
-        AddClips(libraries.emplace_back(Content::Read(file)), item.IsMap() ? ReadNumber(item, "move", 1) : 1);
+        AddClips(libraries.emplace_back(Asset<Library>::Load(file))->clips,
+                 item.IsMap() ? ReadNumber(item, "move", 1) : 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/content/Value.h"
 #include "engine/rig/clips/KeyReader.h"
 
@@ -74,9 +75,15 @@ private:
     std::vector<std::string> MatchTargets(std::string_view pattern, Channel channel) const;
     Clip Bind(const std::string& name, const Draft& draft);
 
+    /// A library of clips, read once however many rigs and animators use it.
+    struct Library {
+        Value clips;
+        static Library Load(const std::string& path) { return {Content::Read(path)}; }
+    };
+
     ClipTargets& targets;
     std::vector<std::string_view> ownKeys;
-    std::deque<Value> libraries;
+    std::vector<Asset<Library>> libraries;
     std::vector<Definition> definitions;
 };
 
