@@ -10,6 +10,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PendingWork.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Drawable.h"
 #include "game/frame/Scenes.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/AppTest.h"
@@ -76,6 +77,14 @@ protected:
     }
 
     static void RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / FRAME)); }
+
+    /// What is drawn in view of the object and its descendants, in screen pixels from the bottom left.
+    static Rect DrawnOnScreen(const Object& object) {
+        Rect drawn = Rect::Nothing();
+        for (const Drawable* part : object.GetComponentsInChildren<Drawable>())
+            if (part->IsVisible()) drawn = drawn.Union(part->ScreenBounds());
+        return drawn;
+    }
 
 private:
     void BeginGame(DateTime now) const {

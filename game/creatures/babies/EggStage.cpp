@@ -5,6 +5,7 @@
 #include "game/creatures/babies/BabyKeys.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/economy/UnicornSpawnData.h"
 #include "game/economy/skip/TimerSkipPopups.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -111,6 +112,7 @@ void BaseBabyBehaviour::OpenWatchAdToSpeedUpPopUp() {
         if (self && success) self->OnTimeSkip();
     };
     popup->Initialize(*timer, SKIP_HATCHING_COST, onResult, KindKey(Kind()));
+    popup->ShowSubject(UnicornSpawnData::Of(Kind()).Egg());
     SoundController::PlaySound(Sounds::ButtonClick);
 }
 

@@ -72,6 +72,15 @@ void TimerSkipPopup::ButtonPress() {
     }
 }
 
+void PopupPortalTimerSkip::Describe(Fields& fields) {
+    TimerSkipPopup::Describe(fields);
+    fields.Optional("subject", subject);
+}
+
+void PopupPortalTimerSkip::ShowSubject(const Picture& picture) {
+    if (subject) subject->picture = picture;
+}
+
 void PopupPortalTimerSkip::Initialize(const Timer& timer, int skipCost, Result callback, std::string label) {
     speedUp->Init(timer);
     Offer(skipCost, std::move(callback), std::move(label));

@@ -37,10 +37,16 @@ private:
     std::string analyticsLabel;
 };
 
-/// For an egg and for the portal: shows the time that is left now, and after the skip.
+/// For an egg and for the portal: shows the time that is left now, and after the skip. With a `subject` image it also
+/// shows what is waited for, such as the very egg that was tapped.
 class PopupPortalTimerSkip final : public TimerSkipPopup {
 public:
+    void Describe(Fields& fields) override;
     void Initialize(const Timer& timer, int skipCost, Result callback, std::string label = {});
+    void ShowSubject(const Picture& picture);
+
+private:
+    Handle<UIImage> subject;
 };
 
 /// Counts down along with what it offers to skip, and closes when there is nothing left to wait for.

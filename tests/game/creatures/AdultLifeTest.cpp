@@ -4,6 +4,7 @@
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/RoomEntrance.h"
+#include "game/room/care/TrashBehaviour.h"
 #include "tests/game/creatures/AdultsTest.h"
 
 namespace tests {
@@ -127,6 +128,8 @@ TEST_F(AdultLife, NobodyIsLeftTalkingAlone) {
     RunSeconds(1);
     // Often enough to meet both sorts of dialog.
     for (int round = 0; round < 8; ++round) {
+        // What they dropped meanwhile may lie in front of the one to be picked up, and would take the finger.
+        for (TrashBehaviour* piece : Object::FindComponents<TrashBehaviour>()) piece->Owner().DestroyNow();
         Adult(0).BeginCommunication(Adult(0), Adult(1), 0);
         PickUp(Adult(0));
         ASSERT_EQ(Adult(0).State(), Dragging);

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/controls/Button.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
+#include "game/economy/UnicornSpawnData.h"
 #include "game/economy/coins/CoinsBar.h"
 #include "game/economy/skip/TimerSkipPopups.h"
 #include "game/frame/rooms/BaseRoomController.h"
@@ -28,6 +29,22 @@ TEST_F(TimerSkipTest, TheGlobesOfferChargesItsPriceAndClosesWhenTheWaitIsOver) {
     EXPECT_TRUE(PopupsManager::HasActivePopup());
     RunSeconds(0.2);
     EXPECT_FALSE(PopupsManager::HasActivePopup());
+}
+
+TEST_F(TimerSkipTest, TheOfferToHatchSoonerShowsTheTappedEgg) {
+    // Not the first kind, whose egg the popup's picture starts as.
+    Enter(Scenes::Room, {{"AnimalId", "41"},
+                         {"TallEmo", "0"},
+                         {"TallEmoNumber", "40"},
+                         {"EggHatching40", "1"},
+                         {"EggStart40", "2026-03-05T14:00:00.0000000"},
+                         {"Egg40", "2026-03-05T18:00:00.0000000"}});
+    BaseBabyBehaviour& baby = The<BaseBabyBehaviour>();
+    baby.OnTouch({});
+    const Object* const egg = The<PopupPortalTimerSkip>().Owner().FindChild("Egg");
+    ASSERT_TRUE(egg);
+    EXPECT_EQ(egg->RequireComponent<UIImage>().picture, UnicornSpawnData::Of(baby.Kind()).Egg());
+    EXPECT_EQ(baby.Kind(), UnicornTypes::TallEmo);
 }
 
 TEST_F(TimerSkipTest, AnEggsVideoIgnoresThePacingButHoldsOffInterstitials) {

@@ -1,7 +1,9 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/World.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -50,8 +52,8 @@ TEST_F(RoomScrollingTest, ThePointStaysUnderTheFingerUntilTheRoomEnds) {
 
 using RoomStartTest = GameTest;
 
-// At 16:9 the arcade door stands at the left edge of the first view, clear of the HUD's left column; a wider screen
-// must not bring more of it in, and shows more of the room on the right instead.
+// At 16:9 the arcade door and the matching machine beside it stand beyond the left edge of the first view; a wider
+// screen must not bring them in under the HUD's left column, and shows more of the room on the right instead.
 TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) {
     const auto firstView = [](Vec2 size) {
         Screen::SetSize(size.x, size.y);
@@ -68,6 +70,42 @@ TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) 
     }
     EXPECT_NEAR(firstView({1024, 768}).Center().x, reference.Center().x, 1e-3f)
         << "a narrow screen starts in the middle";
+}
+
+// The matching machine stands beside the door: out of the first view, or in it, but never under the HUD's left column.
+TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720), Vec2(2000, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"TunesRemaining", "4"}});
+        RunSeconds(1);
+        const Rect machine = DrawnOnScreen(*Handle(Object::Find("MatchingMachine")));
+        for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton"})
+            if (const Object* hud = Object::Find(name))
+                EXPECT_FALSE(machine.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " at " << size.x << "x" << size.y;
+    }
+}
+
+// What stands at an edge of the first view shows at least half of itself, or nothing: a sliver under an arrow looks
+// like a fault.
+TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"Portal", "1"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        const Rect view = Camera::Main()->ViewBounds();
+        for (const std::string_view name :
+             {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Trampoline", "Drums", "Skateboard"}) {
+            Rect drawn = Rect::Nothing();
+            for (const Drawable* part : Handle(Object::Find(name))->GetComponentsInChildren<Drawable>())
+                drawn = drawn.Union(part->WorldBounds());
+            const float shown = std::max(0.f, drawn.Intersection(view).Width());
+            EXPECT_TRUE(shown == 0 || shown >= drawn.Width() / 2)
+                << name << " shows " << shown << " of " << drawn.Width() << " at " << size.x << "x" << size.y;
+        }
+    }
 }
 
 TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNothing) {

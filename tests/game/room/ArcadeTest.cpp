@@ -1,4 +1,5 @@
 #include "engine/rig/Rig.h"
+#include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/economy/KindCatalogue.h"
@@ -65,7 +66,7 @@ TEST_F(ArcadeTest, TheDoorIsLockedWhileItsKeyIsNotAdultWhateverTheSaveSays) {
 
 TEST_F(ArcadeTest, TheGrownKeyOpensTheDoorWithTheOthersSentToTheRoomierSideOfIt) {
     // The door stands near the left end of this room, and the others around it.
-    constexpr float DOOR_X = -12.6f;
+    constexpr float DOOR_X = -19.3f;
     SaveKeys keys = With(Adults(4), {{KindKey(KindCatalogue::ArcadeKey()), "3"}});
     for (int id = 0; id < 4; ++id) keys[KindKey(AllKinds()[id], "x")] = std::to_string(DOOR_X - 2 + id);
     Enter(Scenes::Room, keys);
@@ -174,6 +175,21 @@ TEST_F(ArcadeTest, APlayerWhoLeavesEndsTheMatchAndTheOtherGivesUp) {
     EXPECT_EQ(Score(), "");
     EXPECT_NEAR(RunUntil([] { return !Side("RightSide").HasAnimal(); }), Side("RightSide").timeInToy, 0.1);
     EXPECT_EQ(Score(), "");
+}
+
+// The cotton candy cart is the first machine in view, beside the exit and below the buttons on the right.
+TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterWithAllMachines();
+        RunSeconds(1);
+        const Rect cart = DrawnOnScreen(The<CottonCandyMachine>().Owner());
+        EXPECT_FALSE(cart.IsEmpty()) << size.x << "x" << size.y;
+        for (const std::string_view name : {"ShopButton", "GamesButton", "BackButton", "FreeGiftButton"})
+            if (const Object* button = Object::Find(name))
+                EXPECT_FALSE(cart.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " at " << size.x << "x" << size.y;
+    }
 }
 
 }  // namespace
