@@ -1,5 +1,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/Pointers.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
@@ -108,6 +109,30 @@ TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
             const float shown = std::max(0.f, drawn.Intersection(view).Width());
             EXPECT_TRUE(shown == 0 || shown >= drawn.Width() / 2)
                 << name << " shows " << shown << " of " << drawn.Width() << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// As the room opens, with every toy and Christmas's snow globe, nothing in the room stands under the food or the globe.
+// The trampoline, the first gift, stays at the right of the narrower first views, beside the food.
+TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"Portal", "1"}, {"SmallBlue", "3"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(2);
+        for (const std::string_view name : {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Drums", "Skateboard"}) {
+            const Object* thing = Object::Find(name);
+            ASSERT_NE(thing, nullptr) << name;
+            const Rect drawn = DrawnOnScreen(*thing);
+            for (const std::string_view hud : {"FoodBox", "Crate", "SnowGlobe"}) {
+                const Object* over = Object::Find(hud);
+                ASSERT_NE(over, nullptr) << hud;
+                EXPECT_FALSE(drawn.Overlaps(over->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " lies under " << hud << " at " << size.x << "x" << size.y;
+            }
         }
     }
 }
