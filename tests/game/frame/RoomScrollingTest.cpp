@@ -114,7 +114,6 @@ TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
 }
 
 // As the room opens, with every toy and Christmas's snow globe, nothing in the room stands under the food or the globe.
-// The trampoline, the first gift, stays at the right of the narrower first views, beside the food.
 TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     Settings::Override("event_theme=Christmas");
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
@@ -123,7 +122,8 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
         for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
         Enter(Scenes::Room, keys);
         RunSeconds(2);
-        for (const std::string_view name : {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Drums", "Skateboard"}) {
+        for (const std::string_view name :
+             {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Trampoline", "Drums", "Skateboard"}) {
             const Object* thing = Object::Find(name);
             ASSERT_NE(thing, nullptr) << name;
             const Rect drawn = DrawnOnScreen(*thing);
