@@ -167,6 +167,21 @@ TEST_F(RoomStartTest, EveryTuneInSightOfTheHuntCanBeTapped) {
         RunFrames(2);
         expectTappable(fmt::format("at the egg at {}x{}", size.x, size.y), size);
     }
+
+    // Nor does Christmas's snow globe hang over a note as the room opens.
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"Portal", "2"}, {"AvailableTunes", "[0,1,2,3,4,5,6,7]"}});
+        RunSeconds(2);
+        const Object* globe = Object::Find("SnowGlobe");
+        ASSERT_NE(globe, nullptr);
+        const Rect hung = globe->RequireComponent<RectTransform>().ScreenRect();
+        for (const CollectableTune* tune : Object::FindComponents<CollectableTune>())
+            EXPECT_FALSE(DrawnOnScreen(*tune->Owner().FindChild("Note")).Overlaps(hung))
+                << "the note at " << tune->Owner().Position().x << " lies under the globe at " << size.x << "x"
+                << size.y;
+    }
 }
 
 TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNothing) {
