@@ -181,6 +181,27 @@ TEST_F(RoomScrollingTest, AnArrowScrollsWhileItIsHeld) {
     EXPECT_EQ(View().min.x, after);
 }
 
+TEST_F(RoomScrollingTest, AHeldArrowTravelsAsFarOnASlowMachine) {
+    const float home = Camera::Main()->Owner().Position().x;
+    const auto travel = [&](int framesPerSecond) {
+        CameraMovement::SetPosition(home, true);
+        InputFeed::FingerDown(0, PlaceOf("RightArrow"));
+        RunFrames();
+        const float start = View().min.x;
+        for (int frame = 0; frame < framesPerSecond / 4; ++frame) {
+            WallClock::Advance(1.0 / framesPerSecond);
+            App::RunFrame(1.0 / framesPerSecond);
+        }
+        const float moved = View().min.x - start;
+        InputFeed::FingerUp(0, PlaceOf("RightArrow"));
+        RunFrames(2);
+        return moved;
+    };
+    const float smooth = travel(60);
+    EXPECT_GT(smooth, 2);
+    EXPECT_NEAR(travel(12), smooth, 0.01f);
+}
+
 TEST_F(RoomScrollingTest, AnArrowStopsWhenAnotherFingerOpensAPopup) {
     InputFeed::FingerDown(1, PlaceOf("RightArrow"));
     RunFrames(2);
