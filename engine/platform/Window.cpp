@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/platform/RenderThread.h"
+
 namespace engine::inline platform {
 namespace {
 
@@ -22,6 +24,8 @@ int windowsOpened = 0;
 
 struct Window::Native {
     ~Native() {
+        // Runs what is still posted, with the context still there.
+        render.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -42,6 +46,8 @@ struct Window::Native {
     bool shown = true;
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<RenderThread> render;
+    GLint largestRenderbuffer = 0;
     /// The number given to each finger that is down.
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
 
@@ -87,32 +93,45 @@ void Window::Native::Open(const WindowOptions& options) {
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) throw WindowError(fmt::format("OpenGL ES 3 is needed, but is not available: {}", SDL_GetError()));
 
+    // The context moves to the render thread, where every graphics call is made from now on.
+    SDL_GL_MakeCurrent(window, nullptr);
+    render = std::make_unique<RenderThread>(
+        [this] {
+            if (SDL_GL_MakeCurrent(window, context) != 0)
+                throw WindowError(fmt::format("cannot draw on the render thread: {}", SDL_GetError()));
+        },
+        [this] { SDL_GL_MakeCurrent(window, nullptr); });
+    render->Call([&] {
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largestRenderbuffer);
+        if (offscreen) {
+            glGenFramebuffers(1, &framebuffer);
+            glGenRenderbuffers(1, &colorBuffer);
+            glGenRenderbuffers(1, &stencilBuffer);
+        } else {
+            SDL_GL_SetSwapInterval(1);
+        }
+    });
     if (offscreen) {
-        glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(1, &colorBuffer);
-        glGenRenderbuffers(1, &stencilBuffer);
         AllocateFramebuffer({options.width, options.height});
     } else {
         SDL_SetWindowMinimumSize(window, std::min(size.x, SMALLEST_SIZE.x), std::min(size.y, SMALLEST_SIZE.y));
-        SDL_GL_SetSwapInterval(1);
     }
 }
 
 void Window::Native::AllocateFramebuffer(glm::ivec2 size) {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > largest)
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > largestRenderbuffer)
         throw WindowError(fmt::format("cannot draw at a size of {}x{}", size.x, size.y));
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(stencilBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     framebufferSize = size;
+    render->Post([this, size] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(colorBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(stencilBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    });
 }
 
 glm::ivec2 Window::Native::Size() const {
@@ -202,6 +221,10 @@ Window* Window::Current() {
     return current;
 }
 
+RenderThread& Window::Render() {
+    return *native->render;
+}
+
 int Window::Serial() const {
     return native->serial;
 }
@@ -214,11 +237,13 @@ std::optional<WindowEvent> Window::Poll() {
 }
 
 void Window::Present() {
-    if (native->offscreen) {
-        glFlush();
-    } else {
-        SDL_GL_SwapWindow(native->window);
-    }
+    native->render->Post([native = native.get()] {
+        if (native->offscreen) {
+            glFlush();
+        } else {
+            SDL_GL_SwapWindow(native->window);
+        }
+    });
 }
 
 glm::ivec2 Window::Size() const {

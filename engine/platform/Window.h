@@ -11,6 +11,8 @@
 
 namespace engine::inline platform {
 
+class RenderThread;
+
 /// There is no display, or no OpenGL ES 3. Its text is one line for the user.
 class WindowError : public std::runtime_error {
 public:
@@ -26,7 +28,8 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
-/// The one window and its OpenGL ES 3 context, which is current on the thread that made it. Signals are left alone.
+/// The one window and its OpenGL ES 3 context, which is current on its render thread: the graphics calls are made
+/// there, and the rest of it is for the thread that made it. Signals are left alone.
 class Window {
 public:
     /// Throws WindowError.
@@ -41,9 +44,12 @@ public:
     /// one.
     int Serial() const;
 
+    /// Where the graphics calls are made.
+    RenderThread& Render();
+
     /// The next event, if one is waiting.
     std::optional<WindowEvent> Poll();
-    /// Shows the frame that was drawn.
+    /// Shows the frame that was drawn, once it has been.
     void Present();
 
     /// In pixels, of which a dense display has more than the size asked for.
@@ -60,7 +66,7 @@ public:
     /// `rgba` holds rows from the top, with straight alpha.
     void SetIcon(int width, int height, std::span<const std::uint8_t> rgba);
 
-    /// Makes the window the target of drawing.
+    /// Makes the window the target of drawing. On the render thread.
     void BindFramebuffer();
 
 private:

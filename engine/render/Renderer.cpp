@@ -5,6 +5,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/RenderThread.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Stage.h"
@@ -17,7 +18,17 @@ namespace {
 
 /// All that belongs to one window.
 struct Graphics {
-    GpuDevice device;
+    Graphics() = default;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+    ~Graphics() {
+        if (device->IsAlive()) Window::Current()->Render().Post([device = device] { device->Release(); });
+    }
+
+    /// Both are shared with the frame in flight on the render thread, which keeps them until it is drawn.
+    std::shared_ptr<GpuDevice> device = std::make_shared<GpuDevice>();
+    /// The frame last handed over; the batcher records the next one meanwhile.
+    std::shared_ptr<FrameGeometry> drawn = std::make_shared<FrameGeometry>();
     TextureCache textures;
     Batcher batcher;
     DrawList list{batcher, textures};
@@ -32,7 +43,7 @@ struct State {
 Graphics& CurrentGraphics() {
     if (!Window::Current()) throw std::logic_error("nothing can be drawn without a window");
     std::optional<Graphics>& graphics = Global<State>().graphics;
-    if (!graphics || !graphics->device.IsAlive()) graphics.emplace();
+    if (!graphics || !graphics->device->IsAlive()) graphics.emplace();
     return *graphics;
 }
 
@@ -44,10 +55,11 @@ void Renderer::AddOverlay(std::function<void(DrawList&)> draw, int order) {
 
 void Renderer::Draw() {
     State& state = Global<State>();
-    auto& [device, textures, batcher, list] = CurrentGraphics();
+    Graphics& graphics = CurrentGraphics();
+    auto& [device, drawn, textures, batcher, list] = graphics;
     const glm::ivec2 size(Screen::Size());
-    if (Window& window = *Window::Current(); window.IsOffscreen() && window.Size() != size)
-        window.Resize(size.x, size.y);
+    Window& window = *Window::Current();
+    if (window.IsOffscreen() && window.Size() != size) window.Resize(size.x, size.y);
 
     textures.BeginFrame();
     const Camera* camera = Camera::Main();
@@ -69,20 +81,30 @@ void Renderer::Draw() {
     if (textures.LoadDeferred()) drawAll();
 
     textures.EndFrame();
-    const FrameGeometry& frame = batcher.Frame();
-    device.Draw(frame, size, camera ? camera->background : Color::Black());
-    state.stats = {.drawCalls = static_cast<int>(frame.batches.size()),
-                   .triangles = static_cast<int>(frame.indices.size() / 3),
+    RenderThread& render = window.Render();
+    // The frame before may still be drawing from the buffer that this one is handed over in.
+    render.AwaitFrame();
+    batcher.SwapFrame(*drawn);
+    render.PostFrame(
+        [&window, device = device, frame = drawn, size, background = camera ? camera->background : Color::Black()] {
+            window.BindFramebuffer();
+            device->Draw(*frame, size, background);
+        });
+    state.stats = {.drawCalls = static_cast<int>(drawn->batches.size()),
+                   .triangles = static_cast<int>(drawn->indices.size() / 3),
                    .textureMb = static_cast<float>(textures.Bytes()) / (1 << 20)};
 }
 
 void Renderer::Finish() {
-    CurrentGraphics().device.Finish();
+    const std::shared_ptr<GpuDevice> device = CurrentGraphics().device;
+    Window::Current()->Render().Call([&] { device->Finish(); });
 }
 
 Image Renderer::Screenshot() {
     Draw();
-    return CurrentGraphics().device.ReadPixels(Screen::Size());
+    const std::shared_ptr<GpuDevice> device = CurrentGraphics().device;
+    return Window::Current()->Render().Call(
+        [&, size = glm::ivec2(Screen::Size())] { return device->ReadPixels(size); });
 }
 
 RenderStats Renderer::Stats() {

@@ -21,11 +21,12 @@ public:
     /// `order`. For start-up hooks: it stays until the app ends.
     static void AddOverlay(std::function<void(DrawList&)> draw, int order = 0);
 
-    /// Submits one frame of Screen's size: the main camera's view, then the overlays. Window::Present() shows it.
+    /// Records one frame of Screen's size, the main camera's view then the overlays, and hands it to the window's
+    /// render thread to draw. Window::Present() shows it. Waits only while the frame before is still being drawn.
     static void Draw();
     /// Waits until what was submitted has been drawn.
     static void Finish();
-    /// Draws a frame and reads it back.
+    /// Draws a frame and reads it back, once it has been drawn.
     static Image Screenshot();
 
     /// Of the last frame drawn.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gpu/Texture.h"
+
 namespace engine::inline render {
 namespace {
 
@@ -26,7 +28,7 @@ void Batcher::Unwind() {
 }
 
 BatchState Batcher::StateFor(const Needs& needs) const {
-    BatchState state{.program = needs.program, .texture = needs.texture, .clip = clips.back()};
+    BatchState state{.program = needs.program, .texture = needs.texture->Gpu(), .clip = clips.back()};
     if (!masks.empty()) {
         state.stencil = IsDrawingMask() ? StencilUse::Raise : StencilUse::Match;
         state.stencilLevel = masks.back().shownLevel;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gpu/FrameGeometry.h"
 
 namespace engine::inline render {
+
+class Texture;
 
 /// Gathers triangles into as few batches as their order, clips and masks allow. Works in screen pixels.
 class Batcher {
@@ -36,6 +39,8 @@ public:
     bool IsDrawingMask() const { return !masks.empty() && masks.back().isBeingDrawn; }
 
     const FrameGeometry& Frame() const { return frame; }
+    /// Hands over the frame recorded, and takes `other`'s room for the next.
+    void SwapFrame(FrameGeometry& other) { std::swap(frame, other); }
 
 private:
     struct Mask {

@@ -8,7 +8,7 @@
 
 namespace engine::inline render {
 
-class Texture;
+struct GpuTexture;
 
 /// From the cheapest to the dearest; each of the first three can also draw what those before it can.
 enum class Program { Flat, Textured, Effects, Mask };
@@ -31,7 +31,7 @@ struct GpuVertex {
 /// All that must be the same for triangles to be drawn in one call.
 struct BatchState {
     Program program = Program::Textured;
-    const Texture* texture = nullptr;
+    GpuTexture* texture = nullptr;
     bool blend = true;
     /// Left, bottom, right, top.
     glm::ivec4 clip{0};

@@ -96,7 +96,9 @@ void Stream(GLenum target, const std::vector<T, Allocator>& items) {
 
 }  // namespace
 
-GpuDevice::GpuDevice() : windowSerial(Window::Current()->Serial()) {
+GpuDevice::GpuDevice() : windowSerial(Window::Current()->Serial()) {}
+
+void GpuDevice::Prepare() {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
@@ -112,12 +114,13 @@ GpuDevice::GpuDevice() : windowSerial(Window::Current()->Serial()) {
     glDisable(GL_DITHER);
 }
 
-GpuDevice::~GpuDevice() {
-    if (!IsAlive()) return;
+void GpuDevice::Release() {
     for (const LinkedProgram& program : programs) glDeleteProgram(program.id);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
+    programs = {};
+    vertexArray = vertexBuffer = indexBuffer = 0;
 }
 
 bool GpuDevice::IsAlive() const {
@@ -125,7 +128,7 @@ bool GpuDevice::IsAlive() const {
 }
 
 void GpuDevice::Draw(const FrameGeometry& frame, glm::ivec2 size, Color background) {
-    Window::Current()->BindFramebuffer();
+    if (!vertexArray) Prepare();
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(true, true, true, true);
@@ -150,7 +153,7 @@ void GpuDevice::Apply(const BatchState& state, glm::ivec2 size) {
         program.scales = glGetUniformLocation(program.id, "scales");
     }
     glUseProgram(program.id);
-    const Vec2 perPixel = 2.f / Vec2(size), perTexel = 1.f / Vec2(state.texture->Size());
+    const Vec2 perPixel = 2.f / Vec2(size), perTexel = 1.f / Vec2(state.texture->size);
     glUniform4f(program.scales, perPixel.x, perPixel.y, perTexel.x, perTexel.y);
     state.texture->Bind();
 

@@ -7,16 +7,19 @@
 
 namespace engine::inline render {
 
-/// The shaders and buffers that draw a FrameGeometry into the current window. May outlive that window.
+/// The shaders and buffers that draw a FrameGeometry into the window. May outlive that window. Only IsAlive() is
+/// for the game thread; the rest is for the window's render thread, and it makes no graphics call until it draws.
 class GpuDevice {
 public:
     GpuDevice();
-    ~GpuDevice();
     GpuDevice(const GpuDevice&) = delete;
     GpuDevice& operator=(const GpuDevice&) = delete;
 
     /// False once the window that it was made in has closed.
     bool IsAlive() const;
+
+    /// Frees what it holds in graphics memory.
+    void Release();
 
     void Draw(const FrameGeometry& frame, glm::ivec2 size, Color background);
     void Finish();
@@ -28,6 +31,7 @@ private:
         int scales = -1;
     };
 
+    void Prepare();
     void Apply(const BatchState& state, glm::ivec2 size);
 
     int windowSerial;

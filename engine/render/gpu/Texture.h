@@ -1,13 +1,23 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/render/Image.h"
 
 namespace engine::inline render {
 
-/// RGBA pixels in graphics memory, which it takes only once it is first used. May outlive the window that it was
-/// made in.
+/// A texture as the render thread holds it. Only that thread touches it.
+struct GpuTexture {
+    /// Zero until it is first used.
+    unsigned id = 0;
+    glm::ivec2 size;
+
+    void Bind();
+};
+
+/// RGBA pixels in graphics memory, which it takes only once it is first used. Its work is posted to the window's
+/// render thread. May outlive the window that it was made in.
 class Texture {
 public:
     explicit Texture(glm::ivec2 size);
@@ -18,23 +28,22 @@ public:
     /// The longest side that a texture may have.
     static int LargestSide();
 
-    void Upload(const Image& image, glm::ivec2 corner);
+    void Upload(Image image, glm::ivec2 corner);
     /// Adds rows below those that are there.
     void GrowTo(int height);
-    void Bind() const;
 
     glm::ivec2 Size() const { return size; }
     /// Whether anything has been uploaded since it was made.
     bool HasPixels() const { return hasPixels; }
     std::size_t Bytes() const { return sizeof(Pixel) * size.x * size.y; }
+    /// For frames drawn on the render thread. It is freed only once all that was posted before this Texture's end
+    /// has run.
+    GpuTexture* Gpu() const { return gpu.get(); }
 
 private:
-    void Create() const;
-
-    /// Zero until it is first used.
-    mutable unsigned id = 0;
-    bool hasPixels = false;
+    std::shared_ptr<GpuTexture> gpu;
     glm::ivec2 size;
+    bool hasPixels = false;
     int windowSerial;
 };
 

@@ -249,7 +249,7 @@ const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level,
     if (corner) {
         // Into a fresh atlas nothing goes before the frame knows how large it must be.
         if (packer.Size() == atlas->Size() && atlas->HasPixels()) {
-            atlas->Upload(rimmed, *corner);
+            atlas->Upload(std::move(prepared.image), *corner);
         } else {
             waiting.emplace_back(std::move(prepared.image), *corner);
         }
@@ -258,7 +258,7 @@ const CachedPicture* TextureCache::TakeIn(const PictureData& picture, int level,
         entry->slotSize = size + 2;
     } else {
         entry->ownTexture = std::make_unique<Texture>(size + 2);
-        entry->ownTexture->Upload(rimmed, {0, 0});
+        entry->ownTexture->Upload(std::move(prepared.image), {0, 0});
         entry->texture = entry->ownTexture.get();
     }
     entry->corner = Vec2(entry->slotCorner + 1);
@@ -282,7 +282,7 @@ void TextureCache::EndFrame() {
 
 void TextureCache::GrowAtlas() {
     if (packer.Size() != atlas->Size()) atlas->GrowTo(packer.Size().y);
-    for (const Waiting& each : waiting) atlas->Upload(each.image, each.corner);
+    for (Waiting& each : waiting) atlas->Upload(std::move(each.image), each.corner);
     waiting.clear();
 }
 

@@ -1,0 +1,92 @@
+#include "engine/platform/RenderThread.h"
+
+#include <pthread.h>
+
+#include <ctime>
+
+namespace engine::inline platform {
+
+RenderThread::RenderThread(Command enter, Command leave) {
+    queue.push_back({std::move(enter), false});
+    thread = std::thread([this, leave = std::move(leave)] { Serve(leave); });
+}
+
+RenderThread::~RenderThread() {
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void RenderThread::Post(Command command) {
+    {
+        const std::scoped_lock lock(mutex);
+        queue.push_back({std::move(command), false});
+    }
+    changed.notify_all();
+}
+
+void RenderThread::AwaitFrame() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return !frameInFlight; });
+    ThrowFailure();
+}
+
+void RenderThread::PostFrame(Command command) {
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !frameInFlight; });
+        ThrowFailure();
+        queue.push_back({std::move(command), true});
+        frameInFlight = true;
+    }
+    changed.notify_all();
+}
+
+void RenderThread::Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return queue.empty() && !running; });
+    ThrowFailure();
+}
+
+std::chrono::nanoseconds RenderThread::CpuTime() {
+    clockid_t clock{};
+    timespec time{};
+    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 || clock_gettime(clock, &time) != 0) return {};
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+void RenderThread::ThrowFailure() {
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+}
+
+void RenderThread::Serve(const Command& leave) {
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [&] { return !queue.empty() || stopping; });
+        if (queue.empty()) break;
+        Queued next = std::move(queue.front());
+        queue.pop_front();
+        running = true;
+        lock.unlock();
+        std::exception_ptr thrown;
+        try {
+            next.run();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        // What it held, such as a texture's pixels, goes here rather than under the lock.
+        next.run = nullptr;
+        lock.lock();
+        if (thrown && !failure) failure = thrown;
+        running = false;
+        if (next.isFrame) frameInFlight = false;
+        changed.notify_all();
+    }
+    lock.unlock();
+    leave();
+}
+
+}  // namespace engine::inline platform
