@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -19,12 +20,12 @@ namespace {
 using namespace bench;
 using Clock = std::chrono::steady_clock;
 
-/// One row of the table: a figure of a scenario, and what it may be at most.
+/// One row of the table: a figure of a scenario, and what it may be at most, if it has a budget of its own.
 struct Budget {
     std::string_view what;
     std::string_view scenario;
     std::string_view figure;
-    double most;
+    std::optional<double> most;
     std::string_view unit;
 };
 
@@ -37,6 +38,9 @@ constexpr std::array BUDGETS{
     Budget{"game-thread CPU a frame, 15 adults and every toy, median", FIFTEEN, "stillCpuP50", 2, "ms"},
     Budget{"the same, p99", FIFTEEN, "stillCpuP99", 4, "ms"},
     Budget{"the same with 40 adults, median", FORTY, "stillCpuP50", 4, "ms"},
+    // The driver's own work, which the game thread no longer waits for while it goes on with the next frame.
+    Budget{"render-thread CPU a frame, 15 adults and every toy, median", FIFTEEN, "stillRenderP50", {}, "ms"},
+    Budget{"the same with 40 adults, median", FORTY, "stillRenderP50", {}, "ms"},
     Budget{"whole frame in that room, scrolling, p95", FIFTEEN, "scrollFrameP95", 12, "ms"},
     Budget{"the same, slowest frame", FIFTEEN, "scrollFrameMax", 50, "ms"},
     Budget{"draw calls, 15 adults", FIFTEEN, "drawCalls", 40, ""},
@@ -113,9 +117,10 @@ void PrintTable(const std::map<std::string_view, std::vector<Figures>>& runs) {
         each.reserve(all.size());
         for (double value : all) each.push_back(fmt::format("{:.1f}", value));
         const double median = Median(all);
-        std::cout << fmt::format("| {} | {:g} {} | {:.2f} {} | {} | {} |\n", budget.what, budget.most, budget.unit,
-                                 median, budget.unit, fmt::join(each, ", "),
-                                 median <= budget.most ? "within" : "MISSES");
+        const std::string most = budget.most ? fmt::format("{:g} {}", *budget.most, budget.unit) : "none";
+        const std::string_view verdict = !budget.most ? "reported" : median <= *budget.most ? "within" : "MISSES";
+        std::cout << fmt::format("| {} | {} | {:.2f} {} | {} | {} |\n", budget.what, most, median, budget.unit,
+                                 fmt::join(each, ", "), verdict);
     }
     std::cout << "\nEvery figure, median over the runs:\n";
     for (const auto& [scenario, figures] : runs) {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/PendingWork.h"
+#include "engine/platform/RenderThread.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -41,10 +42,16 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+/// The render thread's clock, which the driver's drawing runs on.
+double RenderThreadCpuMs() {
+    return std::chrono::duration<double, std::milli>(Window::Current()->Render().CpuTime()).count();
+}
+
 /// What one drawn frame cost.
 struct Frame {
     double logicMs;   ///< Time on the game thread's clock, before drawing starts.
-    double cpuMs;     ///< Time on the game thread's clock, up to submitting the frame.
+    double cpuMs;     ///< Time on the game thread's clock, up to handing the frame to the render thread.
+    double renderMs;  ///< Time on the render thread's clock, until the frame is drawn.
     double submitMs;  ///< Time on the wall clock, up to submitting the frame.
     double drawnMs;   ///< Time on the wall clock, until the frame is drawn.
     int drawCalls;
@@ -54,15 +61,16 @@ struct Frame {
 Frame DrawFrame(GameRun& game) {
     PendingWork::Settle();
     const Clock::time_point start = Clock::now();
-    const double cpuStart = ThreadCpuMs();
+    const double cpuStart = ThreadCpuMs(), renderStart = RenderThreadCpuMs();
     game.Step();
     const double logicMs = ThreadCpuMs() - cpuStart;
     Renderer::Draw();
     const double cpuMs = ThreadCpuMs() - cpuStart;
     const double submitMs = Milliseconds(Clock::now() - start);
     Renderer::Finish();
+    const double renderMs = RenderThreadCpuMs() - renderStart;
     const RenderStats drawn = Renderer::Stats();
-    return {logicMs, cpuMs, submitMs, Milliseconds(Clock::now() - start), drawn.drawCalls, drawn.triangles};
+    return {logicMs, cpuMs, renderMs, submitMs, Milliseconds(Clock::now() - start), drawn.drawCalls, drawn.triangles};
 }
 
 /// Draws `count` frames, each after `input` (if any) has had its number.
@@ -94,6 +102,7 @@ void AddFrames(Figures& figures, const std::string& prefix, const std::vector<Fr
     };
     add("Logic", &Frame::logicMs);
     add("Cpu", &Frame::cpuMs);
+    add("Render", &Frame::renderMs);
     add("Submit", &Frame::submitMs);
     add("Frame", &Frame::drawnMs);
     figures[prefix + "DrawCalls"] = std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls;
