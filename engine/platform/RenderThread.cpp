@@ -64,6 +64,8 @@ void RenderThread::ThrowFailure() {
 
 void RenderThread::Serve(const Command& leave) {
     std::unique_lock lock(mutex);
+    // Without its context nothing after a failed `enter` may make a graphics call.
+    bool entered = false, usable = true;
     while (true) {
         changed.wait(lock, [&] { return !queue.empty() || stopping; });
         if (queue.empty()) break;
@@ -73,10 +75,12 @@ void RenderThread::Serve(const Command& leave) {
         lock.unlock();
         std::exception_ptr thrown;
         try {
-            next.run();
+            if (usable) next.run();
         } catch (...) {
             thrown = std::current_exception();
+            usable = entered;
         }
+        entered = true;
         // What it held, such as a texture's pixels, goes here rather than under the lock.
         next.run = nullptr;
         lock.lock();

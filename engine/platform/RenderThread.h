@@ -23,7 +23,8 @@ class RenderThread {
 public:
     using Command = std::function<void()>;
 
-    /// `enter` runs first on the new thread, and `leave` last, once all else has run.
+    /// `enter` runs first on the new thread, and `leave` last, once all else has run. If `enter` throws, nothing
+    /// posted runs, and Wait() throws what it threw.
     RenderThread(Command enter, Command leave);
     /// Runs what was posted, then stops.
     ~RenderThread();

@@ -54,6 +54,14 @@ TEST(RenderThreadTest, AFailureReachesTheGameThreadOnceAndTheCommandsAfterItStil
     EXPECT_NO_THROW(render.Wait());
 }
 
+TEST(RenderThreadTest, RunsNothingOnceItFailedToEnter) {
+    bool ran = false;
+    RenderThread render([] { throw std::runtime_error("no context"); }, [] {});
+    render.Post([&] { ran = true; });
+    EXPECT_THROW(render.Wait(), std::runtime_error);
+    EXPECT_FALSE(ran);
+}
+
 TEST(RenderThreadTest, HoldsAtMostOneFrameInFlightAndNeverWaitsToPost) {
     RenderThread render([] {}, [] {});
     std::promise<void> release;
