@@ -100,7 +100,11 @@ void Window::Native::Open(const WindowOptions& options) {
             if (SDL_GL_MakeCurrent(window, context) != 0)
                 throw WindowError(fmt::format("cannot draw on the render thread: {}", SDL_GetError()));
         },
-        [this] { SDL_GL_MakeCurrent(window, nullptr); });
+        [this] {
+            SDL_GL_MakeCurrent(window, nullptr);
+            // SDL keeps state for each thread that calls it, and frees it by itself only on threads that it started.
+            SDL_TLSCleanup();
+        });
     render->Call([&] {
         glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largestRenderbuffer);
         if (offscreen) {
