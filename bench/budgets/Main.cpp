@@ -57,8 +57,8 @@ std::string LoadAverage() {
     return one + " (1 min), " + five + " (5 min)";
 }
 
-/// Runs this program again to measure one scenario, and reads the figures that it prints.
-Figures MeasureInChild(std::string_view scenario) {
+/// Runs this program again to measure one scenario over `frames` frames, and reads the figures that it prints.
+Figures MeasureInChild(std::string_view scenario, int frames) {
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("cannot make a pipe");
     posix_spawn_file_actions_t actions;
@@ -67,14 +67,17 @@ Figures MeasureInChild(std::string_view scenario) {
     posix_spawn_file_actions_addclose(&actions, output[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
-    const std::string since = std::to_string(Clock::now().time_since_epoch().count());
-    std::string self = "/proc/self/exe", option = "--measure", name(scenario), sinceOption = "--since";
-    std::array arguments{self.data(),
-                         option.data(),
-                         name.data(),
-                         sinceOption.data(),
-                         const_cast<char*>(since.data()),
-                         static_cast<char*>(nullptr)};
+    std::array<std::string, 7> words{"/proc/self/exe",
+                                     "--measure",
+                                     std::string(scenario),
+                                     "--frames",
+                                     std::to_string(frames),
+                                     "--since",
+                                     std::to_string(Clock::now().time_since_epoch().count())};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const std::string& self = words[0];
     pid_t child = 0;
     const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -123,9 +126,9 @@ void PrintTable(const std::map<std::string_view, std::vector<Figures>>& runs) {
     }
 }
 
-int Measure(std::string_view scenario, Clock::time_point since, const std::filesystem::path& saves) {
+int Measure(std::string_view scenario, Clock::time_point since, const std::filesystem::path& saves, int frames) {
     const Figures figures =
-        scenario == START ? MeasureStart(since) : MeasureRoom(saves / (std::string(scenario) + ".save"));
+        scenario == START ? MeasureStart(since) : MeasureRoom(saves / (std::string(scenario) + ".save"), frames);
     for (const auto& [figure, value] : figures) std::cout << figure << ' ' << value << '\n';
     return 0;
 }
@@ -134,18 +137,21 @@ int Measure(std::string_view scenario, Clock::time_point since, const std::files
 
 int main(int argc, char** argv) {
     CLI::App cli("Measures Vivlets against its budgets at 1280x720 on the software renderer.", "vivlets-budgets");
-    int runs = 3;
+    int runs = 3, frames = 600;
     std::string scenario;
     Clock::rep since = 0;
     std::filesystem::path saves = VIVLETS_SAVE_FIXTURES;
     cli.add_option("--runs", runs, "Measured runs of each scenario")->capture_default_str()->check(CLI::PositiveNumber);
+    cli.add_option("--frames", frames, "Frames measured standing still in a room, and as many scrolling it")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     cli.add_option("--saves", saves, "The folder of the save fixtures")->capture_default_str();
     cli.add_option("--measure", scenario, "Measures one scenario in this process and prints its figures");
     cli.add_option("--since", since, "With --measure: when the process was started, on the steady clock");
     CLI11_PARSE(cli, argc, argv);
 
     try {
-        if (!scenario.empty()) return Measure(scenario, Clock::time_point(Clock::duration(since)), saves);
+        if (!scenario.empty()) return Measure(scenario, Clock::time_point(Clock::duration(since)), saves, frames);
 
         // There is no graphics card here, and none is to be used if there is one.
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
@@ -153,7 +159,7 @@ int main(int argc, char** argv) {
                                  LoadAverage());
         std::map<std::string_view, std::vector<Figures>> results;
         for (int run = 0; run < runs; ++run) {
-            for (std::string_view each : {START, FIFTEEN, FORTY}) results[each].push_back(MeasureInChild(each));
+            for (std::string_view each : {START, FIFTEEN, FORTY}) results[each].push_back(MeasureInChild(each, frames));
         }
         std::cout << fmt::format("load average {} after\n\n", LoadAverage());
         PrintTable(results);

@@ -27,7 +27,6 @@ using namespace tools;
 using Clock = std::chrono::steady_clock;
 
 constexpr glm::ivec2 SIZE{1280, 720};
-constexpr int MEASURED_FRAMES = 600;
 /// A swipe across the room and the glide after it, in frames.
 constexpr int SWIPE_FRAMES = 24;
 constexpr int GLIDE_FRAMES = 36;
@@ -126,7 +125,7 @@ Figures MeasureStart(Clock::time_point spawned) {
     return {{"firstFrameMs", Milliseconds(Clock::now() - spawned)}, {"peakMb", PeakResidentMb()}};
 }
 
-Figures MeasureRoom(const std::filesystem::path& save) {
+Figures MeasureRoom(const std::filesystem::path& save, int frames) {
     const ScratchFolder folder;
     WriteSave(ReadSaveFixture(save), folder.Path());
     RunOptions options;
@@ -160,7 +159,7 @@ Figures MeasureRoom(const std::filesystem::path& save) {
     figures["adults"] = static_cast<double>(Selector("@Adult_*").All().size());
     figures["objects"] = static_cast<double>(ActiveObjects().size());
 
-    AddFrames(figures, "still", DrawFrames(game, MEASURED_FRAMES));
+    AddFrames(figures, "still", DrawFrames(game, frames));
 
     // Swipes to and fro along the bottom of the floor, where nothing takes the finger but the room itself.
     const std::array<Vec2, 2> ends{Vec2(960, 50), Vec2(200, 50)};
@@ -176,7 +175,7 @@ Figures MeasureRoom(const std::filesystem::path& save) {
         left = std::min(left, camera.Position().x);
         right = std::max(right, camera.Position().x);
     };
-    const std::vector<Frame> scrolling = DrawFrames(game, MEASURED_FRAMES, swipe);
+    const std::vector<Frame> scrolling = DrawFrames(game, frames, swipe);
     AddFrames(figures, "scroll", scrolling);
     figures["scrolledUnits"] = right - left;
     figures["drawCalls"] = std::max(figures["stillDrawCalls"], figures["scrollDrawCalls"]);

@@ -15,8 +15,8 @@ using Figures = std::map<std::string, double>;
 Figures MeasureStart(std::chrono::steady_clock::time_point spawned);
 
 /// A returning player with `save` (a `.save` fixture) taps Play on the title screen: the frame that loads the main
-/// room, then ten seconds of frames standing still and ten of scrolling the room, all drawn.
-Figures MeasureRoom(const std::filesystem::path& save);
+/// room, then `frames` frames standing still and as many scrolling the room, all drawn.
+Figures MeasureRoom(const std::filesystem::path& save, int frames);
 
 /// The most that this process has held in memory so far.
 double PeakResidentMb();

@@ -45,6 +45,21 @@ TEST_F(BakeryTest, RemovesWhatIsNoLongerMadeButKeepsTheOutputOfABrokenSource) {
     EXPECT_FALSE(IsBaked("a@y.sheet") || IsBaked("note.txt"));
 }
 
+TEST_F(BakeryTest, AFileSavedAgainWhileABakeRunsIsBakedAsPlannedAndAgainNextTime) {
+    Write("a.svg", R"(<svg><circle r="5"/></svg>)");
+    Write("note.txt", "first");
+    Bakery running(settings);
+    Write("a.svg", R"(<svg><circle r="9"/></svg>)");
+    Write("note.txt", "second");
+    EXPECT_EQ(running.BakeAll().baked, 2);
+    EXPECT_EQ(ReadFile(settings.bakedFolder / "note.txt"), "first");
+    EXPECT_NEAR(engine::PictureSheet::Read(settings.bakedFolder / "a.sheet").Find("")->size.x, 10, 1);
+
+    EXPECT_EQ(Bake().baked, 2);
+    EXPECT_EQ(ReadFile(settings.bakedFolder / "note.txt"), "second");
+    EXPECT_NEAR(Sheet("a").Find("")->size.x, 18, 1);
+}
+
 TEST_F(BakeryTest, SharesResultsThroughACacheThatMayBeDamaged) {
     settings.cacheFolder = folder.Path() / "cache";
     Write("a.svg", R"(<svg><circle r="5"/></svg>)");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <iomanip>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -37,8 +38,10 @@ private:
     int descriptor;
 };
 
-Job CopyJob(const std::string& path, const fs::path& file) {
-    return {path, {ReadFile(file)}, [=] { return std::vector<Output>{{path, ReadFile(file)}}; }};
+/// Copies the bytes that its key is made from, as they were read when the bake was planned.
+Job CopyJob(const std::string& path, std::string bytes) {
+    auto planned = std::make_shared<const std::string>(std::move(bytes));
+    return {path, {*planned}, [=] { return std::vector<Output>{{path, *planned}}; }};
 }
 
 std::string KeyOf(std::string_view name, std::string_view codeHash, const std::vector<std::string>& inputs) {
@@ -96,7 +99,7 @@ Bakery::Bakery(BakeSettings bakeSettings, std::vector<Baker> allBakers)
         }
     });
     for (const auto& [path, file] : settings.extraFiles) {
-        Job job = CopyJob(path, file);
+        Job job = CopyJob(path, ReadFile(file));
         const std::string key = KeyOf(path, "", std::exchange(job.inputs, {}));
         plans.push_back({std::move(job), file.string(), "", key});
     }
@@ -114,7 +117,7 @@ std::vector<Bakery::Plan> Bakery::PlanSource(const std::string& path) const {
     const std::string codeHash(isCopied ? "" : CodeHash(baker->codeFolder));
 
     std::vector<Plan> planned;
-    for (Job& job : isCopied ? std::vector{CopyJob(path, sources.Root() / path)} : baker->plan(sources, path)) {
+    for (Job& job : isCopied ? std::vector{CopyJob(path, sources.Read(path))} : baker->plan(sources, path)) {
         const std::string key = KeyOf(job.name, codeHash, std::exchange(job.inputs, {}));
         planned.push_back({std::move(job), path, codeHash, key});
     }

@@ -15,7 +15,14 @@ bool Sources::Exists(std::string_view path) const {
 }
 
 std::string Sources::Read(std::string_view path) const {
-    return ReadFile(root / path);
+    {
+        const std::scoped_lock lock(mutex);
+        if (const auto known = texts.find(path); known != texts.end()) return known->second;
+    }
+    std::string text = ReadFile(root / path);
+    const std::scoped_lock lock(mutex);
+    // Another thread may have read it meanwhile: the first reading stands.
+    return texts.try_emplace(std::string(path), std::move(text)).first->second;
 }
 
 std::vector<std::string> Sources::List() const {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,13 +24,16 @@ public:
 
     const std::filesystem::path& Root() const { return root; }
     bool Exists(std::string_view path) const;
-    /// Throws if the file cannot be read.
+    /// Throws if the file cannot be read. A file is read once and then given as it was then, so that a job bakes the
+    /// very text that its key was made from, even if the file is saved again while the bake runs.
     std::string Read(std::string_view path) const;
     /// Every file, sorted. Names that start with a dot are left out.
     std::vector<std::string> List() const;
 
 private:
     std::filesystem::path root;
+    mutable std::mutex mutex;
+    mutable std::map<std::string, std::string, std::less<>> texts;
 };
 
 /// A file that a job makes. Its path is relative to the baked folder.

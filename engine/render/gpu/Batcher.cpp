@@ -51,7 +51,9 @@ std::span<GpuVertex> Batcher::Add(const Needs& needs, std::size_t vertexCount, s
         frame.batches.push_back({state, static_cast<std::uint32_t>(firstIndex)});
     frame.batches.back().indexCount += indices.size();
 
-    for (const std::uint16_t index : indices) frame.indices.push_back(firstVertex + index);
+    frame.indices.resize(firstIndex + indices.size());
+    std::ranges::transform(indices, frame.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [&](std::uint16_t index) { return static_cast<std::uint32_t>(firstVertex + index); });
     frame.vertices.resize(firstVertex + vertexCount);
     return std::span(frame.vertices).subspan(firstVertex);
 }

@@ -47,10 +47,11 @@ struct Batch {
     std::uint32_t firstIndex = 0, indexCount = 0;
 };
 
-/// A frame as the graphics driver gets it. Its vectors keep their room from one frame to the next.
+/// A frame as the graphics driver gets it. Its vectors keep their room from one frame to the next; indices added to
+/// it are written once, not cleared first.
 struct FrameGeometry {
     std::vector<GpuVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t, UnclearedAllocator<std::uint32_t>> indices;
     std::vector<Batch> batches;
 };
 

@@ -89,8 +89,8 @@ void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
-template <class T>
-void Stream(GLenum target, const std::vector<T>& items) {
+template <class T, class Allocator>
+void Stream(GLenum target, const std::vector<T, Allocator>& items) {
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 

@@ -62,7 +62,10 @@ void BaseBabyBehaviour::UpdateTimer() {
 }
 
 void BaseBabyBehaviour::RemoveTimer() {
-    if (Stage() == AnimalLifeTypes::Egg) timer->Skip();
+    if (Stage() != AnimalLifeTypes::Egg) return;
+    timer->Skip();
+    // Kept like minutes bought with an ad, or the next start would count down again.
+    PlayerDataManager::SetEggSkipTime(animalData.id, timer->skipMinutes);
 }
 
 void BaseBabyBehaviour::TickEgg() {

@@ -174,6 +174,20 @@ TEST_F(BabiesTest, EachCountedTapPlaysItsOwnClickAndLeavesItsCrackStageThroughAR
     EXPECT_EQ(Newest().State(), AnimalBabyState::CanGrow);
 }
 
+TEST_F(BabiesTest, EndedCountdownsStayEndedThroughARestart) {
+    Enter(Scenes::Room);
+    SavedData::SetInt("AnimalId", static_cast<int>(AnimalController::EggHatchTimers().size()));
+    Lay(TallEmo);
+    AnimalController::EndEggTimers();
+    RunFrames(2);
+    ASSERT_EQ(Newest().State(), AnimalBabyState::CanGrow);
+
+    Restart();
+    Enter(Scenes::Room);
+    RunFrames(2);
+    for (const auto* egg : AnimalController::BabyAnimals()) EXPECT_EQ(egg->State(), AnimalBabyState::CanGrow);
+}
+
 TEST_F(BabiesTest, TheSeventhDailyBonusIsAFreeEgg) {
     Enter(Scenes::Room, {{"dailyBonusIndex", "-1"}});
     EXPECT_EQ(AnimalController::GetAnimalLifeType(DedozevBee), AnimalLifeTypes::Egg);

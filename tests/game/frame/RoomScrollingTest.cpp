@@ -1,5 +1,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/Pointers.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
@@ -112,6 +113,30 @@ TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
     }
 }
 
+// As the room opens, with every toy and Christmas's snow globe, nothing in the room stands under the food or the globe.
+TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"Portal", "1"}, {"SmallBlue", "3"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(2);
+        for (const std::string_view name :
+             {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Trampoline", "Drums", "Skateboard"}) {
+            const Object* thing = Object::Find(name);
+            ASSERT_NE(thing, nullptr) << name;
+            const Rect drawn = DrawnOnScreen(*thing);
+            for (const std::string_view hud : {"FoodBox", "Crate", "SnowGlobe"}) {
+                const Object* over = Object::Find(hud);
+                ASSERT_NE(over, nullptr) << hud;
+                EXPECT_FALSE(drawn.Overlaps(over->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " lies under " << hud << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
 // The tunes in sight as the room opens on a hunt, and where the shower leaves the view at the egg, can all be tapped:
 // no HUD button lies over any part of a note, and no note is cut by the edge of the screen.
 TEST_F(RoomStartTest, EveryTuneInSightOfTheHuntCanBeTapped) {
@@ -141,6 +166,21 @@ TEST_F(RoomStartTest, EveryTuneInSightOfTheHuntCanBeTapped) {
         CameraMovement::SetPosition(CollectableTunesController::LockedEggPos().x, true);
         RunFrames(2);
         expectTappable(fmt::format("at the egg at {}x{}", size.x, size.y), size);
+    }
+
+    // Nor does Christmas's snow globe hang over a note as the room opens.
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"Portal", "2"}, {"AvailableTunes", "[0,1,2,3,4,5,6,7]"}});
+        RunSeconds(2);
+        const Object* globe = Object::Find("SnowGlobe");
+        ASSERT_NE(globe, nullptr);
+        const Rect hung = globe->RequireComponent<RectTransform>().ScreenRect();
+        for (const CollectableTune* tune : Object::FindComponents<CollectableTune>())
+            EXPECT_FALSE(DrawnOnScreen(*tune->Owner().FindChild("Note")).Overlaps(hung))
+                << "the note at " << tune->Owner().Position().x << " lies under the globe at " << size.x << "x"
+                << size.y;
     }
 }
 
@@ -179,6 +219,27 @@ TEST_F(RoomScrollingTest, AnArrowScrollsWhileItIsHeld) {
     EXPECT_GT(after, before + 1);
     RunSeconds(0.5);
     EXPECT_EQ(View().min.x, after);
+}
+
+TEST_F(RoomScrollingTest, AHeldArrowTravelsAsFarOnASlowMachine) {
+    const float home = Camera::Main()->Owner().Position().x;
+    const auto travel = [&](int framesPerSecond) {
+        CameraMovement::SetPosition(home, true);
+        InputFeed::FingerDown(0, PlaceOf("RightArrow"));
+        RunFrames();
+        const float start = View().min.x;
+        for (int frame = 0; frame < framesPerSecond / 4; ++frame) {
+            WallClock::Advance(1.0 / framesPerSecond);
+            App::RunFrame(1.0 / framesPerSecond);
+        }
+        const float moved = View().min.x - start;
+        InputFeed::FingerUp(0, PlaceOf("RightArrow"));
+        RunFrames(2);
+        return moved;
+    };
+    const float smooth = travel(60);
+    EXPECT_GT(smooth, 2);
+    EXPECT_NEAR(travel(12), smooth, 0.01f);
 }
 
 TEST_F(RoomScrollingTest, AnArrowStopsWhenAnotherFingerOpensAPopup) {

@@ -93,14 +93,14 @@ TEST_F(CareTest, TrashBuildsUpWhileThePlayerIsAway) {
 }
 
 TEST_F(CareTest, TrashThatCannotBeShownIsKeptAndUnreadableTrashIsNone) {
-    Enter(Scenes::Room, {{"TrashList", R"({"list":[{"x":1,"type":200},{"x":14.5,"type":1},{"x":2,"type":3}]})"}});
+    Enter(Scenes::Room, {{"TrashList", R"({"list":[{"x":1,"type":200},{"x":21.1,"type":1},{"x":2,"type":3}]})"}});
     EXPECT_EQ(PiecesOnTheFloor(), 1);
 
     // A second controller neither replaces the list nor unseats the first.
     Make("{template: room/care/trash}");
     RunFrames(2);
     TrashController::CreateRandomTrash({3, 0, 0});
-    TrashController::CreateRandomTrash({14.5f, 0, 0});
+    TrashController::CreateRandomTrash({21.1f, 0, 0});
     EXPECT_EQ(SavedTrash().size(), 4);
 
     Restart();

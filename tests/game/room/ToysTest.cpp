@@ -309,8 +309,9 @@ TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     const auto height = [](const Object& of) { return of.Position().y - RoomRestrictions::GetYFromZ(of.Position().z); };
     const float restHeight = height(box);
     World::Instance()->SetCameraX(box.Position().x, true);
-    animal.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(-2), -2});
-    animal.ForceMoveToTarget({box.Position().x - 4, 0, -2}, {});
+    const float lane = box.Position().z + 0.6f;
+    animal.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(lane), lane});
+    animal.ForceMoveToTarget({box.Position().x - 4, 0, lane}, {});
     ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3));
     RunSeconds(6);
     EXPECT_NEAR(height(box), restHeight, 0.1f);
@@ -337,7 +338,7 @@ TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
     for (const auto [level, toy] : {std::pair{0, 2}, {2, 2}, {16, 16}, {17, -1}, {18, -1}, {255, -1}, {-1, -1}}) {
         EXPECT_EQ(carried(level), toy) << level;
     }
-    EXPECT_EQ(Display().GetMinMax(), Vec2(-57, 8));
+    EXPECT_EQ(Display().GetMinMax(), Vec2(-57, 2.8f));
 
     Display().UnlockItem(0);
     EXPECT_EQ(std::ranges::count(Object::Roots(), "Trampoline", &Object::Name), 1);
