@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/audio/OggReader.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ constexpr int CHUNKS_PER_FRAME = 4;
 constexpr float LOUDEST_GAIN = 4;
 /// Long enough for the mixer to have ramped a voice down.
 constexpr float FADE_SECONDS = 0.1f;
+constexpr std::string_view NO_OUTPUT = "No Output";
 
 void Upload(ALuint buffer, const OggReader& reader, std::span<const int16_t> samples) {
     alBufferData(buffer, reader.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -153,7 +155,15 @@ AudioOutput::~AudioOutput() {
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    auto device = Device::Adopt(alcOpenDevice(nullptr), {});
+    ALCdevice* handle = alcOpenDevice(nullptr);
+    // The library's stand-in for a missing device keeps time by the wall clock: set forward, it mixes all the time in
+    // between at once, and cannot be closed before it is done. Nobody hears it, so it is no device.
+    const char* name = handle ? alcGetString(handle, ALC_ALL_DEVICES_SPECIFIER) : nullptr;
+    if (name && name == NO_OUTPUT) {
+        alcCloseDevice(handle);
+        return nullptr;
+    }
+    auto device = Device::Adopt(handle, {});
     return std::unique_ptr<AudioOutput>(device ? new AudioOutput(std::move(device)) : nullptr);
 }
 

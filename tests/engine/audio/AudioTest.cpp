@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <cstdlib>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioModule.h"
@@ -207,6 +209,13 @@ TEST_F(AudioTest, AMissingOrBrokenClipIsRefused) {
     WriteContent("broken.ogg", "not a sound");
     EXPECT_THROW(Asset<AudioClip>::Load("audio/ui#nothing"), ContentError);
     EXPECT_THROW(Asset<AudioClip>::Load("broken"), ContentError);
+}
+
+// The library's silent stand-in for a missing device keeps time by the wall clock: set forward a day, it mixes the day
+// at once, and the game cannot close for minutes.
+TEST_F(AudioTest, TheLibrarysSilentStandInIsNoDevice) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    EXPECT_FALSE(Audio::OpenDevice());
 }
 
 }  // namespace

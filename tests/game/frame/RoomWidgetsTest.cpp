@@ -1,3 +1,5 @@
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/coins/CoinsBar.h"
 #include "game/frame/colliders/HoverFeedback.h"
 #include "game/frame/progress/Saveable.h"
@@ -24,6 +26,27 @@ TEST_F(RoomWidgets, TheShopsBadgeTellsOfAnAffordableEggButNotOverAPopup) {
     EXPECT_FALSE(badge.IsShowing());
     PopupsManager::CloseActivePopup();
     EXPECT_TRUE(badge.IsShowing());
+}
+
+// The badge sits on its button's rim; grown and pulsing, it must not run onto the games button beside it.
+TEST_F(RoomWidgets, TheShopsBadgeStaysClearOfTheGamesButtonAtEveryWidth) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"SmallBlue", "3"}, {"AnimalId", "1"}, {"GamesUnlocked", "1"}});
+        RunSeconds(1);
+        CoinsBar::AddCoins(500);
+        const Object& badge = *Object::Find("ShopBadge");
+        ASSERT_TRUE(badge.RequireComponent<NewItemNotification>().IsShowing());
+        const Object* gamesButton = Object::Find("GamesButton");
+        ASSERT_NE(gamesButton, nullptr);
+        const Rect games = gamesButton->RequireComponent<RectTransform>().ScreenRect();
+        for (int step = 0; step < 20; ++step) {
+            RunSeconds(0.1);
+            const Rect drawn = badge.RequireComponent<RectTransform>().ScreenRect();
+            EXPECT_FALSE(drawn.IsEmpty() && step > 5) << size.x << "x" << size.y;
+            EXPECT_FALSE(drawn.Overlaps(games)) << size.x << "x" << size.y << " after " << step;
+        }
+    }
 }
 
 TEST_F(RoomWidgets, ADropPlaceSwellsUnderWhatItWelcomes) {

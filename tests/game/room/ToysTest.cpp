@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/roster/AnimalController.h"
@@ -240,6 +241,32 @@ TEST_F(Toys, AHardShotLandsInsideTheRoom) {
     const Object& bounds = **std::ranges::find(Object::Roots(), "Bounds", &Object::Name);
     EXPECT_LT(animal.Position().x, bounds.FindChild("RightWall")->Position().x);
     EXPECT_GT(animal.Position().z, bounds.FindChild("FrontWall")->Position().z);
+}
+
+// A rider to be popped must stay where a finger can reach it, below the buttons along the top of the screen.
+TEST_F(Toys, ABubbleFloatsBelowTheButtonsOnEveryFlight) {
+    EnterRoomWithEveryToy();
+    float buttonsBottom = UNLIMITED;
+    for (const std::string_view name : {"ShopButton", "GamesButton", "BackButton"})
+        if (const Object* button = Object::Find(name))
+            buttonsBottom = std::min(buttonsBottom, button->RequireComponent<RectTransform>().ScreenRect().min.y);
+    ASSERT_LT(buttonsBottom, UNLIMITED);
+    ToyBase& machine = *Seats("BubbleMachine")[0];
+    for (int flight = 0; flight < 6; ++flight) {
+        BaseAnimalBehaviour& animal = Adult(flight);
+        Drop(animal, machine);
+        ASSERT_TRUE(RunUntil([&] { return machine.IsEquipped(); }, 2)) << flight;
+        float top = -UNLIMITED;
+        while (machine.IsEquipped()) {
+            if (const Object* bubble = machine.Owner().FindDescendant("Bubble"))
+                top = std::max(top, DrawnOnScreen(*bubble).max.y);
+            RunFrames();
+        }
+        EXPECT_GT(top, buttonsBottom - 300) << "the bubble was never seen on flight " << flight;
+        EXPECT_LT(top, buttonsBottom) << "flight " << flight;
+        ExpectBackOnTheFloor(animal);
+        Park(animal);
+    }
 }
 
 TEST_F(Toys, SharedToysStandStillUntilTheLastSeatIsTaken) {
