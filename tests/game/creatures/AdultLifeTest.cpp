@@ -1,10 +1,12 @@
 #include "engine/core/Random.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/room/care/TrashBehaviour.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "tests/game/creatures/AdultsTest.h"
 
 namespace tests {
@@ -192,6 +194,27 @@ TEST_F(AdultLife, OneSavedOutsideTheRoomOrOnTopOfAnotherComesBackToTheFloor) {
         if (animal->State() != InBed) EXPECT_NEAR(HeightAboveFloor(*animal), 0, 0.1f);
     }
     EXPECT_GT(glm::distance(Adult(1).Position(), Adult(2).Position()), 1.5f);
+}
+
+// A child aims at what is drawn on top: the countdown floating over an egg takes the tap, and opens the skip popup,
+// though a grown creature drawn behind it stands nearer.
+TEST_F(AdultLife, AnEggsCountdownTakesTheTapBeforeACreatureInFrontOfIt) {
+    Enter(Scenes::Room, Adults(1));
+    SavedData::SetInt("AnimalId", static_cast<int>(AnimalController::EggHatchTimers().size()));  // a long countdown
+    AnimalController::SpawnAnimal(AllKinds()[1], false, AnimalController::NEXT_FREE_SLOT, false);
+    RunSeconds(2);
+    const Vec3 countdown = Object::Find("Countdown")->Position();
+    BaseAnimalBehaviour& adult = Adult();
+    adult.SetEnabled(false);
+    adult.Owner().SetPosition(countdown + Vec3(0, -1, -1));
+    RunFrames();
+    ASSERT_THAT(Physics2D::OverlapPointAll(countdown), testing::Contains(adult.touchableCollider.Get()));
+
+    InputFeed::FingerDown(0, OnScreen(countdown));
+    RunFrames(2);
+    InputFeed::FingerUp(0, OnScreen(countdown));
+    RunSeconds(1);
+    EXPECT_TRUE(PopupsManager::HasActivePopup());
 }
 
 }  // namespace
