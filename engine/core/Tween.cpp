@@ -142,16 +142,6 @@ Tween Tween::Scale(Object& object, Vec3 to, float duration) {
     return Property(object, duration, &Object::LocalScale, VectorWriter(&Object::SetLocalScale), to);
 }
 
-Tween Tween::ScaleX(Object& object, float to, float duration) {
-    return Property(object, duration, ReadAxis(&Object::LocalScale, 0),
-                    WriteAxis(&Object::LocalScale, &Object::SetLocalScale, 0), to);
-}
-
-Tween Tween::ScaleY(Object& object, float to, float duration) {
-    return Property(object, duration, ReadAxis(&Object::LocalScale, 1),
-                    WriteAxis(&Object::LocalScale, &Object::SetLocalScale, 1), to);
-}
-
 Tween Tween::Rotate(Object& object, Vec3 to, float duration) {
     const auto nearestAngles = [to](const Object& turned) {
         const Vec3 now = turned.LocalAngles();

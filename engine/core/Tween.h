@@ -38,8 +38,6 @@ public:
 
     static Tween Scale(Object& object, Vec3 to, float duration);
     static Tween Scale(Object& object, float to, float duration) { return Scale(object, Vec3(to), duration); }
-    static Tween ScaleX(Object& object, float to, float duration);
-    static Tween ScaleY(Object& object, float to, float duration);
 
     /// To local angles in degrees, the short way round.
     static Tween Rotate(Object& object, Vec3 to, float duration);

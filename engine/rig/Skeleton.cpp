@@ -32,10 +32,6 @@ void Skeleton::ResetToSetupPose() {
     ResetRange(0, pose.size());
 }
 
-void Skeleton::ResetBonesToSetupPose() {
-    ResetRange(0, data->SlotProperties(0));
-}
-
 void Skeleton::ResetSlotsToSetupPose() {
     ResetRange(data->SlotProperties(0), pose.size());
 }
@@ -57,10 +53,6 @@ void Skeleton::SetSlotColor(int slot, Color color) {
 Color Skeleton::SlotDarkColor(int slot) const {
     const float* own = &pose[data->SlotProperties(slot)];
     return {own[SlotDarkRed], own[SlotDarkGreen], own[SlotDarkBlue], 1};
-}
-
-void Skeleton::SetSlotDarkColor(int slot, Color color) {
-    std::ranges::copy(std::array{color.r, color.g, color.b}, &EditPose()[data->SlotProperties(slot) + SlotDarkRed]);
 }
 
 std::string_view Skeleton::ShownName(int slot) const {

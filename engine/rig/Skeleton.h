@@ -23,7 +23,6 @@ public:
     const Skin& DefaultSkin() const { return *defaultSkin; }
 
     void ResetToSetupPose();
-    void ResetBonesToSetupPose();
     /// Colours, attachments and draw order.
     void ResetSlotsToSetupPose();
 
@@ -31,7 +30,6 @@ public:
     Color SlotColor(int slot) const;
     void SetSlotColor(int slot, Color color);
     Color SlotDarkColor(int slot) const;
-    void SetSlotDarkColor(int slot, Color color);
 
     /// The name of the attachment that the slot shows; empty for none.
     std::string_view ShownName(int slot) const;
