@@ -82,10 +82,6 @@ std::span<const Affine> Skeleton::BoneTransforms() const {
     return solver.Transforms();
 }
 
-Vec2 Skeleton::BonePosition(int bone) const {
-    return SheetToObject() * (BoneTransforms()[bone] * data->bones[bone].pivot);
-}
-
 void Skeleton::Carry(Vec2 distance) {
     unsolvedCarry += SheetToObject().Inverse().Direction(distance);
 }

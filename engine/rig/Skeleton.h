@@ -46,8 +46,6 @@ public:
     Affine SheetToObject() const { return Affine::At({0, 0}, 0, scale) * data->sheetToObject; }
     /// For each bone, where it carries the points of the sheet. Worked out only when asked for.
     std::span<const Affine> BoneTransforms() const;
-    /// Where the bone's pivot is, in world units about the object.
-    Vec2 BonePosition(int bone) const;
 
     /// Tells the springs that the object was moved, by so many world units of its own space.
     void Carry(Vec2 distance);
