@@ -3,6 +3,7 @@
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/room/care/TrashBehaviour.h"
@@ -215,6 +216,30 @@ TEST_F(AdultLife, AnEggsCountdownTakesTheTapBeforeACreatureInFrontOfIt) {
     InputFeed::FingerUp(0, OnScreen(countdown));
     RunSeconds(1);
     EXPECT_TRUE(PopupsManager::HasActivePopup());
+}
+
+// The same for a newborn's thought bubble: a tap on it reaches the newborn, which grows up.
+TEST_F(AdultLife, ANewbornsBubbleTakesTheTapBeforeACreatureInFrontOfIt) {
+    const UnicornTypes grown = AllKinds()[1];
+    Enter(Scenes::Room,
+          HungryNewborn(
+              {{"AnimalId", "2"}, {"BackstageVisited", "1"}, {KindKey(grown), "3"}, {KindKey(grown, "Number"), "1"}}));
+    RunSeconds(2);
+    AnimalController::BabyAnimals().back()->NewbornCanGrow();
+    RunSeconds(1);
+    const Collider2D& bubble = *The<MindBubble>().GetComponent<Collider2D>();
+    const Vec3 middle(bubble.Bounds().Center(), bubble.Owner().Position().z);
+    BaseAnimalBehaviour& adult = Adult();
+    adult.SetEnabled(false);
+    adult.Owner().SetPosition(middle + Vec3(0, -1, -1));
+    RunFrames();
+    ASSERT_THAT(Physics2D::OverlapPointAll(middle), testing::Contains(adult.touchableCollider.Get()));
+
+    InputFeed::FingerDown(0, OnScreen(middle));
+    RunFrames(2);
+    InputFeed::FingerUp(0, OnScreen(middle));
+    RunSeconds(1);
+    EXPECT_EQ(AnimalController::GetAnimalLifeType(AllKinds()[0]), AnimalLifeTypes::Adult);
 }
 
 }  // namespace
