@@ -20,6 +20,20 @@ protected:
     static bool FacesRight(const BaseAnimalBehaviour& animal) {
         return animal.animController->SkeletonComponent()->GetSkeleton().Scale().x < 0;
     }
+
+    /// Stands the first adult still, nearer than `point` and with its hit area over it, then taps the point.
+    static void TapWithAnAdultInFront(Vec3 point) {
+        BaseAnimalBehaviour& adult = Adult();
+        adult.SetEnabled(false);
+        adult.Owner().SetPosition(point + Vec3(0, -1, -1));
+        RunFrames();
+        ASSERT_THAT(Physics2D::OverlapPointAll(point), testing::Contains(adult.touchableCollider.Get()));
+
+        InputFeed::FingerDown(0, OnScreen(point));
+        RunFrames(2);
+        InputFeed::FingerUp(0, OnScreen(point));
+        RunSeconds(1);
+    }
 };
 
 TEST_F(AdultLife, GreetsThePlayerOnlyTheFirstTime) {
@@ -204,17 +218,7 @@ TEST_F(AdultLife, AnEggsCountdownTakesTheTapBeforeACreatureInFrontOfIt) {
     SavedData::SetInt("AnimalId", static_cast<int>(AnimalController::EggHatchTimers().size()));  // a long countdown
     AnimalController::SpawnAnimal(AllKinds()[1], false, AnimalController::NEXT_FREE_SLOT, false);
     RunSeconds(2);
-    const Vec3 countdown = Object::Find("Countdown")->Position();
-    BaseAnimalBehaviour& adult = Adult();
-    adult.SetEnabled(false);
-    adult.Owner().SetPosition(countdown + Vec3(0, -1, -1));
-    RunFrames();
-    ASSERT_THAT(Physics2D::OverlapPointAll(countdown), testing::Contains(adult.touchableCollider.Get()));
-
-    InputFeed::FingerDown(0, OnScreen(countdown));
-    RunFrames(2);
-    InputFeed::FingerUp(0, OnScreen(countdown));
-    RunSeconds(1);
+    TapWithAnAdultInFront(Object::Find("Countdown")->Position());
     EXPECT_TRUE(PopupsManager::HasActivePopup());
 }
 
@@ -228,17 +232,7 @@ TEST_F(AdultLife, ANewbornsBubbleTakesTheTapBeforeACreatureInFrontOfIt) {
     AnimalController::BabyAnimals().back()->NewbornCanGrow();
     RunSeconds(1);
     const Collider2D& bubble = *The<MindBubble>().GetComponent<Collider2D>();
-    const Vec3 middle(bubble.Bounds().Center(), bubble.Owner().Position().z);
-    BaseAnimalBehaviour& adult = Adult();
-    adult.SetEnabled(false);
-    adult.Owner().SetPosition(middle + Vec3(0, -1, -1));
-    RunFrames();
-    ASSERT_THAT(Physics2D::OverlapPointAll(middle), testing::Contains(adult.touchableCollider.Get()));
-
-    InputFeed::FingerDown(0, OnScreen(middle));
-    RunFrames(2);
-    InputFeed::FingerUp(0, OnScreen(middle));
-    RunSeconds(1);
+    TapWithAnAdultInFront({bubble.Bounds().Center(), bubble.Owner().Position().z});
     EXPECT_EQ(AnimalController::GetAnimalLifeType(AllKinds()[0]), AnimalLifeTypes::Adult);
 }
 
