@@ -135,6 +135,12 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
                     << name << " lies under " << hud << " at " << size.x << "x" << size.y;
             }
         }
+        // The tree's star lights up with the snowy evening: the globe must leave it in sight.
+        const Object* star = Object::Find("StarLight");
+        ASSERT_NE(star, nullptr);
+        EXPECT_FALSE(DrawnOnScreen(*star).Overlaps(
+            Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
+            << "the tree's star lies under the snow globe at " << size.x << "x" << size.y;
     }
 }
 
