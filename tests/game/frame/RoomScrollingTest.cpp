@@ -145,6 +145,19 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     }
 }
 
+// In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
+TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+        RunSeconds(2);
+        EXPECT_FALSE(DrawnOnScreen(*Handle(Object::Find("ExitDoor")))
+                         .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
+            << "at " << size.x << "x" << size.y;
+    }
+}
+
 // A daily coin gift lies somewhere in x -11..-4 and the room opens on it; the fairy, at home on her island above, must
 // not sit under the buttons at the top right.
 TEST_F(RoomStartTest, TheFairyAtHomeIsClearOfTheTopButtonsWhereACoinGiftOpensTheRoom) {
