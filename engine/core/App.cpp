@@ -154,10 +154,6 @@ bool App::IsPaused() {
     return Global<State>().pauseReasons.any();
 }
 
-bool App::IsFocused() {
-    return Global<State>().focused;
-}
-
 const std::string& App::Link() {
     return Global<State>().link;
 }

@@ -58,7 +58,6 @@ public:
     /// True from the moment the quit is announced.
     static bool IsQuitting();
     static bool IsPaused();
-    static bool IsFocused();
     /// The address last opened, if any.
     static const std::string& Link();
 

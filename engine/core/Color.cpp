@@ -6,13 +6,6 @@
 
 namespace engine::inline core {
 
-Color Color::FromHsv(float hue, float saturation, float value) {
-    const auto channel = [&](float offset) {
-        return value * Lerp(1.f, Clamp01(std::abs(Repeat(hue * 6 + offset, 6) - 3) - 1), saturation);
-    };
-    return {channel(0), channel(4), channel(2), 1};
-}
-
 std::optional<Color> Color::Parse(std::string_view text) {
     if (!text.starts_with('#')) return std::nullopt;
     text.remove_prefix(1);

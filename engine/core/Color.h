@@ -21,9 +21,6 @@ struct Color {
         return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
     }
 
-    /// Hue, saturation and value, each 0..1.
-    static Color FromHsv(float hue, float saturation, float value);
-
     /// Reads "#rgb", "#rrggbb" or "#rrggbbaa".
     static std::optional<Color> Parse(std::string_view text);
 

@@ -143,10 +143,6 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CalendarDay(ticks).day()));
 }
 
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
-
 DateTime DateTime::ToUtc() const {
     return kind == DateKind::Utc ? *this : FromTicks(ticks - WallClock::LocalOffset(*this).Ticks(), DateKind::Utc);
 }

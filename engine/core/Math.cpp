@@ -127,10 +127,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float delta) {
     return Damp(current, target, velocity, smoothTime, maxSpeed, delta);
 }
@@ -180,12 +176,6 @@ float PerlinNoise(float x, float y) {
                     CornerSlope(left + 1, bottom + up, p - Vec2(1, up)), blend.x);
     };
     return Clamp01(0.5f + Lerp(row(0), row(1), blend.y) / std::numbers::sqrt2_v<float>);
-}
-
-Rect Rect::Transformed(const Mat4& matrix) const {
-    if (IsEmpty()) return *this;
-    const Vec2 size = glm::abs(Vec2(matrix[0])) * Width() + glm::abs(Vec2(matrix[1])) * Height();
-    return Around(Vec2(matrix * Vec4(Center(), 0, 1)), size);
 }
 
 }  // namespace engine::inline core

@@ -79,7 +79,6 @@ Vec3 ClampLength(Vec3 vector, float maxLength);
 
 /// The shortest turn from one angle to another, in -180..180 degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// One frame's step of a critically damped spring that reaches `target` in about `smoothTime` seconds and never
 /// overshoots. `velocity` is the spring's memory. The step lasts `Time::Delta()` unless `delta` is given.
@@ -122,9 +121,6 @@ struct Rect {
     Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
     void Include(Vec2 point) { *this = Union({point, point}); }
-
-    /// The upright rectangle around this one's transformed corners.
-    Rect Transformed(const Mat4& matrix) const;
 
     bool operator==(const Rect&) const = default;
 };

@@ -32,11 +32,6 @@ float Generator::Range(float low, float high) {
     return share == 1 ? high : low + (high - low) * share;
 }
 
-Vec2 Generator::InsideUnitCircle() {
-    const float angle = Range(0.f, 2 * PI);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 void Random::Seed(uint64_t seed) {
     Generator seeds(seed);
     Global<State>() = {Generator(seeds.Bits()), Generator(seeds.Bits())};

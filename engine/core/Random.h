@@ -21,7 +21,6 @@ public:
     float Range(float low, float high);
     float Value() { return Range(0.f, 1.f); }
     bool Chance(float probability) { return probability >= 1 || Value() < probability; }
-    Vec2 InsideUnitCircle();
 
     template <class List>
     decltype(auto) Pick(List&& list) {
@@ -53,7 +52,6 @@ public:
     static float Range(Vec2 bounds) { return Range(bounds.x, bounds.y); }
     static float Value() { return Shared().Value(); }
     static bool Chance(float probability) { return Shared().Chance(probability); }
-    static Vec2 InsideUnitCircle() { return Shared().InsideUnitCircle(); }
 
     template <class List>
     static decltype(auto) Pick(List&& list) {

@@ -16,7 +16,6 @@ public:
     static SceneGraph& Get();
 
     std::vector<Object*>& Roots() { return roots; }
-    size_t ObjectCount() const { return objects.size(); }
     Object& Adopt(std::unique_ptr<Object> object);
 
     /// Switches on several objects as one, so that all their components are created before any is activated.

@@ -31,7 +31,6 @@ bool IsValidUtf8(std::string_view text);
 /// The whole text as a decimal number, with an optional sign and white space around it. Nothing for any other text,
 /// and for a number that the type cannot hold or that is not finite.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 

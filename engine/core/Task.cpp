@@ -142,10 +142,6 @@ Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
 
-Wait NextPhysicsStep() {
-    return {Wait::Kind::PhysicsStep};
-}
-
 void TaskHandle::Stop() const {
     if (run) run->Stop();
 }

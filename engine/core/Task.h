@@ -74,7 +74,6 @@ Wait RealSeconds(float seconds);
 /// Tested at once and then every frame.
 Wait Until(std::function<bool()> condition);
 Wait EndOfFrame();
-Wait NextPhysicsStep();
 
 /// A weak reference to a started task. Dropping it leaves the task running; awaiting it waits for the task's end.
 class TaskHandle {

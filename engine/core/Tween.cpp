@@ -142,24 +142,6 @@ Tween Tween::Scale(Object& object, Vec3 to, float duration) {
     return Property(object, duration, &Object::LocalScale, VectorWriter(&Object::SetLocalScale), to);
 }
 
-Tween Tween::ScaleX(Object& object, float to, float duration) {
-    return Property(object, duration, ReadAxis(&Object::LocalScale, 0),
-                    WriteAxis(&Object::LocalScale, &Object::SetLocalScale, 0), to);
-}
-
-Tween Tween::ScaleY(Object& object, float to, float duration) {
-    return Property(object, duration, ReadAxis(&Object::LocalScale, 1),
-                    WriteAxis(&Object::LocalScale, &Object::SetLocalScale, 1), to);
-}
-
-Tween Tween::Rotate(Object& object, Vec3 to, float duration) {
-    const auto nearestAngles = [to](const Object& turned) {
-        const Vec3 now = turned.LocalAngles();
-        return to + Vec3(DeltaAngle(to.x, now.x), DeltaAngle(to.y, now.y), DeltaAngle(to.z, now.z));
-    };
-    return Property(object, duration, nearestAngles, &Object::SetLocalAngles, to);
-}
-
 Tween Tween::RotateZ(Object& object, float to, float duration) {
     return Property(
         object, duration, [to](const Object& turned) { return to + DeltaAngle(to, turned.LocalAngles().z); },
@@ -193,10 +175,6 @@ Tween Tween::Tint(ITinted& target, Color to, float duration) {
 
 Tween Tween::Progress(Object& owner, float duration, std::function<void(float)> apply) {
     return Tween(AddRun(owner, duration, [apply = std::move(apply)] { return apply; }));
-}
-
-Tween Tween::After(Object& owner, float seconds, std::function<void()> callback) {
-    return Progress(owner, seconds, [](float) {}).OnComplete(std::move(callback));
 }
 
 bool Tween::IsTweening(const Object& object) {

@@ -38,11 +38,8 @@ public:
 
     static Tween Scale(Object& object, Vec3 to, float duration);
     static Tween Scale(Object& object, float to, float duration) { return Scale(object, Vec3(to), duration); }
-    static Tween ScaleX(Object& object, float to, float duration);
-    static Tween ScaleY(Object& object, float to, float duration);
 
-    /// To local angles in degrees, the short way round.
-    static Tween Rotate(Object& object, Vec3 to, float duration);
+    /// To a local angle about z in degrees, the short way round.
     static Tween RotateZ(Object& object, float to, float duration);
     /// By any number of degrees about z.
     static Tween Spin(Object& object, float degrees, float duration);
@@ -60,8 +57,6 @@ public:
 
     /// Hands each step's eased progress to `apply`.
     static Tween Progress(Object& owner, float duration, std::function<void(float)> apply);
-    /// Only calls back, after a while.
-    static Tween After(Object& owner, float seconds, std::function<void()> callback);
 
     static bool IsTweening(const Object& object);
     static void CancelAll(const Object& object);

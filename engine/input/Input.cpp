@@ -81,9 +81,6 @@ const Touch* Input::FindTouch(int fingerId) {
 bool Input::PrimaryWentDown() {
     return Primary() && Primary()->phase == TouchPhase::Began;
 }
-bool Input::PrimaryIsHeld() {
-    return Primary() && !Primary()->IsOver();
-}
 bool Input::PrimaryWentUp() {
     return Primary() && Primary()->IsOver();
 }
@@ -93,9 +90,6 @@ Vec2 Input::PrimaryPosition() {
 
 void Input::SetMultiTouch(bool enabled) {
     Global<State>().tracker.multiTouch = enabled;
-}
-bool Input::IsMultiTouch() {
-    return Global<State>().tracker.multiTouch;
 }
 
 bool Input::KeyWentDown(std::string_view key) {

@@ -19,14 +19,12 @@ public:
 
     /// The primary pointer is the finger that came down on an untouched screen.
     static bool PrimaryWentDown();
-    static bool PrimaryIsHeld();
     static bool PrimaryWentUp();
     /// Where the primary pointer is, or was last.
     static Vec2 PrimaryPosition();
 
     /// While off, a finger that comes down beside another is ignored until it lifts. On by default.
     static void SetMultiTouch(bool enabled);
-    static bool IsMultiTouch();
 
     /// Keys go by their names, in any case: "A", "Space", "Escape", "Return", "Backspace", "Left", "F1".
     static bool KeyWentDown(std::string_view key);

@@ -51,12 +51,6 @@ std::string RandomBytes(std::size_t count) {
     return bytes;
 }
 
-std::string Sha512(std::string_view data) {
-    std::string digest(64, '\0');
-    Check(EVP_Digest(data.data(), data.size(), Out(digest), nullptr, EVP_sha512(), nullptr), "SHA-512 is unavailable");
-    return digest;
-}
-
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size) {
     std::string key(size, '\0');
     Check(PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), In(salt), Size(salt), iterations,

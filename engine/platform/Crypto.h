@@ -16,7 +16,6 @@ namespace Crypto {
 
 /// From the system's secure source, so not repeatable from the run's seed.
 std::string RandomBytes(std::size_t count);
-std::string Sha512(std::string_view data);
 /// PBKDF2 with HMAC-SHA1.
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t size);
 /// AES-256 in CBC mode with PKCS#7 padding; a key of 32 bytes and a vector of 16.

@@ -4,7 +4,6 @@
 #include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
-#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,28 +23,11 @@ struct State {
     Event<const std::string&> onOpenUrl;
 };
 
-utsname SystemNames() {
-    utsname names{};
-    uname(&names);
-    return names;
-}
-
 int PagesToMegabytes(long pages) {
     return pages < 0 ? -1 : static_cast<int>(pages * sysconf(_SC_PAGESIZE) >> 20);
 }
 
 }  // namespace
-
-std::string Device::OperatingSystem() {
-    const utsname names = SystemNames();
-    return fmt::format("{} {}", names.sysname, names.release);
-}
-
-std::string Device::Model() {
-    std::string name;
-    std::getline(std::ifstream("/sys/devices/virtual/dmi/id/product_name"), name);
-    return name.empty() ? std::string(SystemNames().machine) : name;
-}
 
 std::string Device::Locale() {
     std::string locale = Settings::Get("language");

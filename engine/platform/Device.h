@@ -12,10 +12,6 @@ class Device {
 public:
     /// The engine's name for the platform it runs on.
     static std::string PlatformName() { return "LinuxPlayer"; }
-    /// Such as "Linux 6.1.0".
-    static std::string OperatingSystem();
-    /// The product name that the firmware gives, or else the processor's architecture.
-    static std::string Model();
     /// The user's locale, such as "de_AT" or "zh_TW": the `language` setting, or else the environment's.
     static std::string Locale();
 

@@ -129,10 +129,6 @@ int Preferences::GetInt(std::string_view key, int fallback) {
     return Strings::ParseInt(GetString(key)).value_or(fallback);
 }
 
-float Preferences::GetFloat(std::string_view key, float fallback) {
-    return Strings::ParseFloat(GetString(key)).value_or(fallback);
-}
-
 std::vector<std::string> Preferences::TextKeys() {
     std::vector<std::string> keys;
     for (const auto& [key, value] : Global<State>().entries) {
@@ -146,10 +142,6 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    Change(key, value);
-}
-
-void Preferences::SetFloat(std::string_view key, float value) {
     Change(key, value);
 }
 

@@ -21,13 +21,11 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     /// `fallback` also for a value that is no such number.
     static int GetInt(std::string_view key, int fallback = 0);
-    static float GetFloat(std::string_view key, float fallback = 0);
     /// The keys that hold texts, sorted.
     static std::vector<std::string> TextKeys();
 
     static void SetString(std::string_view key, std::string_view value);
     static void SetInt(std::string_view key, int value);
-    static void SetFloat(std::string_view key, float value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

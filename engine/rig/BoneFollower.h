@@ -15,7 +15,6 @@ public:
 
     /// Follows another bone from now on, and moves there at once. A bone that the rig lacks is logged as an error.
     void SetBone(std::string name);
-    void SetRig(Rig* rig) { target = rig; }
     void Follow();
 
     /// Whether the object also takes the bone's turn and scale, both counted from the way the rig is drawn.

@@ -32,10 +32,6 @@ void Skeleton::ResetToSetupPose() {
     ResetRange(0, pose.size());
 }
 
-void Skeleton::ResetBonesToSetupPose() {
-    ResetRange(0, data->SlotProperties(0));
-}
-
 void Skeleton::ResetSlotsToSetupPose() {
     ResetRange(data->SlotProperties(0), pose.size());
 }
@@ -57,10 +53,6 @@ void Skeleton::SetSlotColor(int slot, Color color) {
 Color Skeleton::SlotDarkColor(int slot) const {
     const float* own = &pose[data->SlotProperties(slot)];
     return {own[SlotDarkRed], own[SlotDarkGreen], own[SlotDarkBlue], 1};
-}
-
-void Skeleton::SetSlotDarkColor(int slot, Color color) {
-    std::ranges::copy(std::array{color.r, color.g, color.b}, &EditPose()[data->SlotProperties(slot) + SlotDarkRed]);
 }
 
 std::string_view Skeleton::ShownName(int slot) const {
@@ -88,10 +80,6 @@ std::span<const Affine> Skeleton::BoneTransforms() const {
         unsolvedCarry = {0, 0};
     }
     return solver.Transforms();
-}
-
-Vec2 Skeleton::BonePosition(int bone) const {
-    return SheetToObject() * (BoneTransforms()[bone] * data->bones[bone].pivot);
 }
 
 void Skeleton::Carry(Vec2 distance) {

@@ -23,7 +23,6 @@ public:
     const Skin& DefaultSkin() const { return *defaultSkin; }
 
     void ResetToSetupPose();
-    void ResetBonesToSetupPose();
     /// Colours, attachments and draw order.
     void ResetSlotsToSetupPose();
 
@@ -31,7 +30,6 @@ public:
     Color SlotColor(int slot) const;
     void SetSlotColor(int slot, Color color);
     Color SlotDarkColor(int slot) const;
-    void SetSlotDarkColor(int slot, Color color);
 
     /// The name of the attachment that the slot shows; empty for none.
     std::string_view ShownName(int slot) const;
@@ -48,8 +46,6 @@ public:
     Affine SheetToObject() const { return Affine::At({0, 0}, 0, scale) * data->sheetToObject; }
     /// For each bone, where it carries the points of the sheet. Worked out only when asked for.
     std::span<const Affine> BoneTransforms() const;
-    /// Where the bone's pivot is, in world units about the object.
-    Vec2 BonePosition(int bone) const;
 
     /// Tells the springs that the object was moved, by so many world units of its own space.
     void Carry(Vec2 distance);

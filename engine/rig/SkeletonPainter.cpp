@@ -72,11 +72,6 @@ Rect SkeletonPainter::Bounds() {
     return skeleton.SheetToObject() * *sheetBounds;
 }
 
-std::span<const int> SkeletonPainter::DrawOrder() {
-    Refresh();
-    return order;
-}
-
 void SkeletonPainter::Release() {
     shown.clear();
     visuals.clear();

@@ -18,9 +18,6 @@ public:
     /// A rectangle round what is shown and the object's origin, in world units about the object.
     Rect Bounds();
 
-    /// The slots, back to front.
-    std::span<const int> DrawOrder();
-
     /// Lets go of the pictures until they are next needed.
     void Release();
 

@@ -25,11 +25,6 @@ const Volume& Collider::WorldVolume() const {
     return volume;
 }
 
-Vec3 Collider::ClosestPoint(Vec3 point) const {
-    const SurfacePoint nearest = WorldVolume().Nearest(point);
-    return nearest.distance > 0 ? nearest.point : point;
-}
-
 void Collider::OnActivated() {
     Roster<Collider>::Add(*this);
 }

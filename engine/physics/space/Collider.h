@@ -21,8 +21,6 @@ public:
 
     const Volume& WorldVolume() const;
     Bounds3 Bounds() const { return WorldVolume().Bounds(); }
-    /// The point of the shape that is nearest to `point`: itself, when inside.
-    Vec3 ClosestPoint(Vec3 point) const;
 
 protected:
     void OnActivated() override;

@@ -31,10 +31,6 @@ void SpringJoint::Describe(Fields& fields) {
     fields.Optional("length", length);
 }
 
-Body* SpringJoint::ConnectedBody() const {
-    return connectedBody.Get();
-}
-
 void SpringJoint::SetConnectedBody(Body* body) {
     connectedBody = body;
 }

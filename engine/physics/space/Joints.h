@@ -13,7 +13,6 @@ class SpringJoint final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    Body* ConnectedBody() const;
     /// Connects a body, or lets go of it with nullptr.
     void SetConnectedBody(Body* body);
 

@@ -78,11 +78,6 @@ void ParticleSystem::Clear(WithChildren children) {
         ForEachSystem(Owner(), [](ParticleSystem& system) { system.Clear(WithChildren::No); });
 }
 
-void ParticleSystem::Emit(int count) {
-    SpawnBurst(count);
-    Measure();
-}
-
 bool ParticleSystem::IsAlive() const {
     bool alive = false;
     ForEachSystem(Owner(), [&](const ParticleSystem& system) { alive |= system.IsPlaying(); });

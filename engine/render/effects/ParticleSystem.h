@@ -54,8 +54,6 @@ public:
     void Stop(WithChildren children = WithChildren::Yes);
     /// Removes the particles that are out.
     void Clear(WithChildren children = WithChildren::Yes);
-    /// Adds particles at once, whether or not it is playing.
-    void Emit(int count);
 
     bool IsEmitting() const { return emitting; }
     /// Whether it is emitting or has particles out.

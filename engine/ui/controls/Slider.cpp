@@ -41,12 +41,6 @@ float SlidingControl::NormalizedValue() const {
     return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0;
 }
 
-void SlidingControl::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-}
-
 void SlidingControl::ShowValue() {
     const float start = NormalizedValue() * (1 - handleShare);
     if (handle) Span(*handle, start, start + handleShare);

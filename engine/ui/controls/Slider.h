@@ -25,7 +25,6 @@ public:
     void SetValueWithoutNotify(float newValue);
     /// The value's place in the range, from 0 to 1.
     float NormalizedValue() const;
-    void SetRange(float min, float max);
     float MinValue() const { return minValue; }
     float MaxValue() const { return maxValue; }
 

@@ -139,7 +139,6 @@ public:
     /// Off screen, a jump ends at once.
     void PerformJumpUpdate(Vec3 begin, Vec3 target, const std::function<void()>& onFinish) override;
     void CancelJump();
-    bool IsJumpingToTarget() const { return jumpToTarget.has_value(); }
 
     // The finger (AnimalDragging.cpp)
 

@@ -29,7 +29,6 @@ public:
     void DeactivatePlaceholderRenderer() const;
 
     State CurrentState() const { return state; }
-    AdService* ActiveService() const { return activeService; }
     bool HandleClick() const { return handleClick; }
     void SetHandleClick(bool handle);
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/economy/tunes/CollectableTune.h"
 #include "game/economy/tunes/CollectableTunesController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -133,6 +134,30 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
                 EXPECT_FALSE(drawn.Overlaps(over->RequireComponent<RectTransform>().ScreenRect()))
                     << name << " lies under " << hud << " at " << size.x << "x" << size.y;
             }
+        }
+    }
+}
+
+// A daily coin gift lies somewhere in x -11..-4 and the room opens on it; the fairy, at home on her island above, must
+// not sit under the buttons at the top right.
+TEST_F(RoomStartTest, TheFairyAtHomeIsClearOfTheTopButtonsWhereACoinGiftOpensTheRoom) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        for (const float x : {-11.f, -9.f, -7.f, -5.5f, -4.f}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::Room,
+                  {{"GamesUnlocked", "1"},
+                   {"fairy_girl_spawned", "1"},
+                   {"CoinGiftActive", "1"},
+                   {"GiftList",
+                    fmt::format(R"({{"list":[{{"x":{},"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}});
+            RunSeconds(1);
+            const FairyGirlBehaviour& fairy = The<FairyGirlBehaviour>();
+            ASSERT_EQ(fairy.CurrentState(), FairyGirlState::IdleAtHome);
+            // Her puppet, that is: the twinkles of her arrival fly up and fade.
+            const Rect drawn = fairy.Owner().RequireComponent<Drawable>().ScreenBounds();
+            for (const std::string_view name : {"GamesButton", "ShopButton", "BackButton"})
+                EXPECT_FALSE(drawn.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
+                    << "the fairy lies under " << name << " with the gift at " << x << ", " << size.x << "x" << size.y;
         }
     }
 }
