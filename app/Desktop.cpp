@@ -10,6 +10,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/QuitSignal.h"
+#include "engine/platform/RenderThread.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PictureSheet.h"
 #include "engine/render/Renderer.h"
@@ -81,6 +82,8 @@ void PlayInWindow(Options options, bool fullscreen) {
         frameEnd = std::max(frameEnd + (window.IsShown() ? FRAME_TIME : HIDDEN_FRAME_TIME), Clock::now());
         std::this_thread::sleep_until(frameEnd);
     }
+    // Drawing the last frame may fail too, which ends the game as a failure in any frame before it does.
+    window.Render().Wait();
     if (application.Failure()) throw std::runtime_error(*application.Failure());
 }
 

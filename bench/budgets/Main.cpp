@@ -79,6 +79,7 @@ Figures MeasureInChild(std::string_view scenario, int frames) {
                                      "--since",
                                      std::to_string(Clock::now().time_since_epoch().count())};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     const std::string& self = words[0];

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "engine/core/Guarded.h"
+
 namespace engine::inline platform {
 
 RenderThread::RenderThread(Command enter, Command leave) {
@@ -18,6 +20,14 @@ RenderThread::~RenderThread() {
     }
     changed.notify_all();
     thread.join();
+    // What failed in the last commands, such as the last frame's drawing, has no one left to be thrown to.
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (...) {
+            LogCurrentException();
+        }
+    }
 }
 
 void RenderThread::Post(Command command) {
@@ -64,8 +74,9 @@ void RenderThread::ThrowFailure() {
 
 void RenderThread::Serve(const Command& leave) {
     std::unique_lock lock(mutex);
-    // Without its context nothing after a failed `enter` may make a graphics call.
-    bool entered = false, usable = true;
+    // Without its context nothing after a failed `enter` may make a graphics call: each fails as `enter` did.
+    bool entered = false;
+    std::exception_ptr refused;
     while (true) {
         changed.wait(lock, [&] { return !queue.empty() || stopping; });
         if (queue.empty()) break;
@@ -73,12 +84,12 @@ void RenderThread::Serve(const Command& leave) {
         queue.pop_front();
         running = true;
         lock.unlock();
-        std::exception_ptr thrown;
+        std::exception_ptr thrown = refused;
         try {
-            if (usable) next.run();
+            if (!refused) next.run();
         } catch (...) {
             thrown = std::current_exception();
-            usable = entered;
+            if (!entered) refused = thrown;
         }
         entered = true;
         // What it held, such as a texture's pixels, goes here rather than under the lock.

@@ -18,13 +18,13 @@ namespace engine::inline platform {
 ///
 /// Commands own what they need: anything they point to must stay untouched by the game thread until they have run.
 /// A command that throws does not stop those after it; the first failure is thrown on the game thread by the next
-/// PostFrame() or Wait().
+/// AwaitFrame(), PostFrame() or Wait(), and one still untaken when the thread stops is logged.
 class RenderThread {
 public:
     using Command = std::function<void()>;
 
     /// `enter` runs first on the new thread, and `leave` last, once all else has run. If `enter` throws, nothing
-    /// posted runs, and Wait() throws what it threw.
+    /// posted runs: each command fails with what it threw.
     RenderThread(Command enter, Command leave);
     /// Runs what was posted, then stops.
     ~RenderThread();

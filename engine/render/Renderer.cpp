@@ -61,7 +61,8 @@ void Renderer::Draw() {
     Window& window = *Window::Current();
     if (window.IsOffscreen() && window.Size() != size) window.Resize(size.x, size.y);
 
-    textures.BeginFrame();
+    // So that the textures let go of give back their memory before the pictures of this frame take theirs.
+    if (textures.BeginFrame()) window.Render().Post([device = device] { device->ReleaseDeletedTextures(); });
     const Camera* camera = Camera::Main();
     const auto drawAll = [&] {
         batcher.BeginFrame(size);

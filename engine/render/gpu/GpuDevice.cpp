@@ -139,11 +139,22 @@ void GpuDevice::Draw(const FrameGeometry& frame, glm::ivec2 size, Color backgrou
 
     Stream(GL_ARRAY_BUFFER, frame.vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+    streamedVertices = frame.vertices.size();
     for (const Batch& batch : frame.batches) {
         Apply(batch.state, size);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
     }
+}
+
+void GpuDevice::ReleaseDeletedTextures() {
+    // With fewer vertices no triangle was drawn, so the driver holds no texture for one.
+    if (streamedVertices < 3) return;
+    // A triangle of the last frame's vertices, with the last frame's program, within an empty scissor box.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GpuDevice::Apply(const BatchState& state, glm::ivec2 size) {

@@ -22,6 +22,10 @@ public:
     void Release();
 
     void Draw(const FrameGeometry& frame, glm::ivec2 size, Color background);
+    /// The driver gives back the memory of a deleted texture only at the next draw, when it looks again at what draws
+    /// sample. This draws at once, without touching a pixel, so that the pictures of a new scene do not fill a new
+    /// atlas while the old one is still held.
+    void ReleaseDeletedTextures();
     void Finish();
     Image ReadPixels(glm::ivec2 size);
 
@@ -36,6 +40,8 @@ private:
 
     int windowSerial;
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    /// In the vertex buffer, from the frame last drawn.
+    std::size_t streamedVertices = 0;
     /// By Program; each is linked when first used.
     std::array<LinkedProgram, 4> programs;
 };

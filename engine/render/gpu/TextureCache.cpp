@@ -56,13 +56,15 @@ void TextureCache::ResetAtlas() {
     EvictUnusedFor(0);
     waiting.clear();
     // Its memory is taken when it is first used, by then perhaps at a larger size, with nothing to copy.
+    letGo = letGo || (atlas && atlas->HasPixels());
     atlas.reset();
     atlas = std::make_unique<Texture>(glm::ivec2(ATLAS_WIDTH, ATLAS_FIRST_HEIGHT));
     packer = ShelfPacker(atlas->Size());
 }
 
-void TextureCache::BeginFrame() {
+bool TextureCache::BeginFrame() {
     ++frame;
+    letGo = false;
     readAtOnce = 0;
     int used = 0, orphaned = 0;
     for (const auto& entry : entries) {
@@ -74,6 +76,7 @@ void TextureCache::BeginFrame() {
     // Most of it has gone with a scene: start afresh, so that the next scene is not packed round the leftovers of the
     // last, and give back the memory of a grown atlas.
     if (orphaned > used) ResetAtlas();
+    return letGo;
 }
 
 const CachedPicture* TextureCache::Get(const Picture& shown, float texelsPerPixel) {
@@ -295,6 +298,7 @@ void TextureCache::EvictUnusedFor(int frames) {
 
 void TextureCache::Evict(CachedPicture& entry) {
     if (!entry.ownTexture) packer.Free(entry.slotCorner, entry.slotSize);
+    letGo = letGo || entry.ownTexture;
     entry.ownTexture.reset();
     entry.texture = nullptr;
 }

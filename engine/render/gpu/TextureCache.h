@@ -32,7 +32,8 @@ public:
     TextureCache();
     ~TextureCache();
 
-    void BeginFrame();
+    /// Returns whether it let go of a texture that had pixels, whose memory the driver may still hold.
+    bool BeginFrame();
     /// Puts in the pictures that did not fit until the atlas grew. Call it before anything is drawn with them.
     void EndFrame();
     /// The picture in the size that suits drawing it with `texelsPerPixel` of its full size; null if it has no pixels.
@@ -105,6 +106,8 @@ private:
     std::vector<Waiting> waiting;
     std::vector<std::shared_ptr<CachedPicture>> entries;
     int frame = 0;
+    /// Whether it let go of a texture that had pixels since the frame began.
+    bool letGo = false;
     bool deferring = false;
     /// Pictures read at once while deferring, in this frame.
     int readAtOnce = 0;

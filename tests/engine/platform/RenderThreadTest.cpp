@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AppTest.h"
+
 namespace {
 
 using engine::RenderThread;
@@ -60,6 +62,9 @@ TEST(RenderThreadTest, RunsNothingOnceItFailedToEnter) {
     render.Post([&] { ran = true; });
     EXPECT_THROW(render.Wait(), std::runtime_error);
     EXPECT_FALSE(ran);
+    // Nor what comes later, which fails as it did rather than give a result that it never made.
+    EXPECT_THROW(render.Call([] { return std::string("made"); }), std::runtime_error);
+    EXPECT_THROW(render.Call([] {}), std::runtime_error);
 }
 
 TEST(RenderThreadTest, HoldsAtMostOneFrameInFlightAndNeverWaitsToPost) {
@@ -80,6 +85,17 @@ TEST(RenderThreadTest, HoldsAtMostOneFrameInFlightAndNeverWaitsToPost) {
     next.join();
     EXPECT_TRUE(handedOver);
     render.Wait();
+}
+
+using RenderThreadEndTest = tests::AppTest;
+
+TEST_F(RenderThreadEndTest, LogsAFailureThatNothingWaitedFor) {
+    {
+        RenderThread render([] {}, [] {});
+        render.Post([] {});
+        render.PostFrame([] { throw std::runtime_error("the shader was refused"); });
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("the shader was refused"));
 }
 
 }  // namespace
