@@ -119,7 +119,7 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     Settings::Override("event_theme=Christmas");
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
-        SaveKeys keys{{"Portal", "1"}, {"SmallBlue", "3"}};
+        SaveKeys keys{{"Portal", "1"}, {"SmallBlue", "3"}, {"GamesUnlocked", "1"}};
         for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
         Enter(Scenes::Room, keys);
         RunSeconds(2);
@@ -135,6 +135,26 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
                     << name << " lies under " << hud << " at " << size.x << "x" << size.y;
             }
         }
+        // The tree's star lights up with the snowy evening: the globe and the buttons must leave it in sight. Its
+        // light spreads three times as wide as the star itself.
+        const Rect light = DrawnOnScreen(*Handle(Object::Find("StarLight")));
+        const Rect star{light.Center() - light.Size() / 6.f, light.Center() + light.Size() / 6.f};
+        for (const std::string_view hud : {"SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
+            EXPECT_FALSE(star.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                << "the tree's star lies under " << hud << " at " << size.x << "x" << size.y;
+    }
+}
+
+// In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
+TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+        RunSeconds(2);
+        EXPECT_FALSE(DrawnOnScreen(*Handle(Object::Find("ExitDoor")))
+                         .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
+            << "at " << size.x << "x" << size.y;
     }
 }
 
