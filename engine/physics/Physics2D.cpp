@@ -1,29 +1,14 @@
 #include "engine/physics/Physics2D.h"
 
-#include <tuple>
-
 #include "engine/physics/Roster.h"
-#include "engine/render/SortingGroup.h"
 
 namespace engine::inline physics {
 
 namespace {
 
-/// The order of the outermost sorting group that the object is drawn in, which is what sets it before or behind the
-/// rest of the scene; 0 outside any group.
-int DrawnOrder(const Object& object) {
-    int order = 0;
-    for (const SortingGroup* group = SortingGroup::Around(&object); group;
-         group = SortingGroup::Around(group->Owner().Parent())) {
-        order = group->sortingOrder;
-    }
-    return order;
-}
-
-/// What is drawn over the rest is in front of it: a higher sorting group first, then the nearer (lower z). Of two at
-/// the same depth the older is in front, however often they have been switched off and on.
-std::tuple<int, float, uint32_t> Depth(const Collider2D* collider) {
-    return {-DrawnOrder(collider->Owner()), collider->Owner().Position().z, collider->Serial()};
+/// Of two at the same depth the older is in front, however often they have been switched off and on.
+std::pair<float, uint32_t> Depth(const Collider2D* collider) {
+    return {collider->Owner().Position().z, collider->Serial()};
 }
 
 std::span<Collider2D*> Overlap(const Patch& patch, std::span<Collider2D*> results, const LayerMask& layers) {

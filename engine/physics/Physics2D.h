@@ -16,8 +16,7 @@ struct RaycastHit2D {
 };
 
 /// Questions to the 2D world. They see every active collider, triggers included, as it is at this very moment. Overlaps
-/// come frontmost first: as drawn, those in a higher sorting group before the rest, then by lowest z. Those with
-/// `results` fill its front, return that part and allocate nothing.
+/// come frontmost (lowest z) first. Those with `results` fill its front, return that part and allocate nothing.
 namespace Physics2D {
 
 Collider2D* OverlapPoint(Vec2 point, const LayerMask& layers = LayerMask::All());

@@ -1,7 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SortingGroup.h"
 #include "tests/engine/physics/PhysicsTest.h"
 
 namespace tests {
@@ -37,28 +36,6 @@ TEST_F(Physics2DTest, QueriesComeFrontFirstAndFollowChangesAtOnce) {
     parent.SetLocalScale({-2, 1, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({-4, 0.9f}), &front);
     EXPECT_EQ(Physics2D::OverlapCircle({-4, 1.6f}, 0.5f), nullptr);
-}
-
-// A thing drawn over the rest by its sorting group, like a countdown floating over its egg, is hit before what stands
-// nearer but is drawn behind it. The outermost group decides; within one group the nearer is in front.
-TEST_F(Physics2DTest, WhatIsDrawnInFrontIsHitFirst) {
-    auto& nearer = Place<BoxCollider2D>("Nearer", {0, 0, -2});
-    auto& overlay = Place<BoxCollider2D>("Overlay", {0, 0, 1});
-    SortingGroup& group = overlay.Owner().AddComponent<SortingGroup>();
-    group.sortingOrder = 50;
-    auto& inner = Place<BoxCollider2D>("Inner", {0, 0, 0.5f});
-    inner.Owner().SetParent(&overlay.Owner());
-    inner.Owner().AddComponent<SortingGroup>().sortingOrder = -10;
-    auto& below = Place<BoxCollider2D>("Below", {0, 0, -3});
-    below.Owner().AddComponent<SortingGroup>().sortingOrder = -1;
-
-    EXPECT_THAT(Physics2D::OverlapPointAll({}), ElementsAre(&inner, &overlay, &nearer, &below));
-    EXPECT_EQ(Physics2D::OverlapPoint({}), &inner);
-    Collider2D* two[2];
-    EXPECT_THAT(Physics2D::OverlapCircle({}, 0.1f, two), ElementsAre(&inner, &overlay));
-
-    group.SetEnabled(false);
-    EXPECT_THAT(Physics2D::OverlapPointAll({}), ElementsAre(&nearer, &overlay, &below, &inner));
 }
 
 TEST_F(Physics2DTest, ABoxQueryKeepsTheFrontmostThatFitItsBufferAndBoundsFollowTheObject) {

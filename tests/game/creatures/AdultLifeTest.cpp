@@ -1,13 +1,10 @@
 #include "engine/core/Random.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
-#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/room/care/TrashBehaviour.h"
-#include "game/ui/popups/PopupsManager.h"
 #include "tests/game/creatures/AdultsTest.h"
 
 namespace tests {
@@ -19,20 +16,6 @@ class AdultLife : public AdultsTest {
 protected:
     static bool FacesRight(const BaseAnimalBehaviour& animal) {
         return animal.animController->SkeletonComponent()->GetSkeleton().Scale().x < 0;
-    }
-
-    /// Stands the first adult still, nearer than `point` and with its hit area over it, then taps the point.
-    static void TapWithAnAdultInFront(Vec3 point) {
-        BaseAnimalBehaviour& adult = Adult();
-        adult.SetEnabled(false);
-        adult.Owner().SetPosition(point + Vec3(0, -1, -1));
-        RunFrames();
-        ASSERT_THAT(Physics2D::OverlapPointAll(point), testing::Contains(adult.touchableCollider.Get()));
-
-        InputFeed::FingerDown(0, OnScreen(point));
-        RunFrames(2);
-        InputFeed::FingerUp(0, OnScreen(point));
-        RunSeconds(1);
     }
 };
 
@@ -209,31 +192,6 @@ TEST_F(AdultLife, OneSavedOutsideTheRoomOrOnTopOfAnotherComesBackToTheFloor) {
         if (animal->State() != InBed) EXPECT_NEAR(HeightAboveFloor(*animal), 0, 0.1f);
     }
     EXPECT_GT(glm::distance(Adult(1).Position(), Adult(2).Position()), 1.5f);
-}
-
-// A child aims at what is drawn on top: the countdown floating over an egg takes the tap, and opens the skip popup,
-// though a grown creature drawn behind it stands nearer.
-TEST_F(AdultLife, AnEggsCountdownTakesTheTapBeforeACreatureInFrontOfIt) {
-    Enter(Scenes::Room, Adults(1));
-    SavedData::SetInt("AnimalId", static_cast<int>(AnimalController::EggHatchTimers().size()));  // a long countdown
-    AnimalController::SpawnAnimal(AllKinds()[1], false, AnimalController::NEXT_FREE_SLOT, false);
-    RunSeconds(2);
-    TapWithAnAdultInFront(Object::Find("Countdown")->Position());
-    EXPECT_TRUE(PopupsManager::HasActivePopup());
-}
-
-// The same for a newborn's thought bubble: a tap on it reaches the newborn, which grows up.
-TEST_F(AdultLife, ANewbornsBubbleTakesTheTapBeforeACreatureInFrontOfIt) {
-    const UnicornTypes grown = AllKinds()[1];
-    Enter(Scenes::Room,
-          HungryNewborn(
-              {{"AnimalId", "2"}, {"BackstageVisited", "1"}, {KindKey(grown), "3"}, {KindKey(grown, "Number"), "1"}}));
-    RunSeconds(2);
-    AnimalController::BabyAnimals().back()->NewbornCanGrow();
-    RunSeconds(1);
-    const Collider2D& bubble = *The<MindBubble>().GetComponent<Collider2D>();
-    TapWithAnAdultInFront({bubble.Bounds().Center(), bubble.Owner().Position().z});
-    EXPECT_EQ(AnimalController::GetAnimalLifeType(AllKinds()[0]), AnimalLifeTypes::Adult);
 }
 
 }  // namespace
