@@ -18,7 +18,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigModule.h"
-#include "tests/support/Golden.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -36,7 +35,7 @@ public:
         StartRenderModule();
         StartRigModule();
         StartPhysicsModule();
-        tests::NeedWindow();
+        bench::NeedWindow();
         std::ofstream(folder.Path() / "creature.rig.yaml") << bench::CreatureRig();
         Content::SetRoot(folder.Path());
         Screen::SetSize(1280, 720);

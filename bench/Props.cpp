@@ -1,5 +1,8 @@
 #include "bench/Props.h"
 
+#include <optional>
+
+#include "engine/platform/Window.h"
 #include "engine/render/Image.h"
 
 namespace bench {
@@ -8,6 +11,11 @@ using namespace engine;
 
 Picture Blob(int pixels, float units) {
     return Picture::FromImage(Image(pixels, pixels, {255, 134, 192, 200}), pixels / units);
+}
+
+void NeedWindow() {
+    static std::optional<Window> window;
+    if (!Window::Current()) window.emplace(WindowOptions{.offscreen = true});
 }
 
 void MakeFountain(ParticleSystem& system, const Picture& sparkle) {

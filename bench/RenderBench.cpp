@@ -14,7 +14,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/text/Text.h"
-#include "tests/support/Golden.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ public:
     View() {
         App::Begin();
         StartRenderModule();
-        tests::NeedWindow();
+        bench::NeedWindow();
         Screen::SetSize(1280, 720);
         Object::Create("Camera").AddComponent<Camera>();
     }

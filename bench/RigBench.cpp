@@ -5,6 +5,7 @@
 #include "bench/Allocations.h"
 #include "bench/Creatures.h"
 #include "bench/DrawnFrames.h"
+#include "bench/Props.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigModule.h"
-#include "tests/support/Golden.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -81,7 +81,7 @@ BENCHMARK(RigsAnimated)->ArgName("mixing")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 /// this thread, which is large where it draws in software.
 void RigsDrawn(benchmark::State& state) {
     Herd herd;
-    tests::NeedWindow();
+    bench::NeedWindow();
     bench::DrawnFrames frames;
     herd.RunFrame();
     Renderer::Screenshot();

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Props.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/graphics/UILabel.h"
 #include "engine/ui/layout/Fitters.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "tests/support/Golden.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void ScrollingShop(benchmark::State& state) {
     StartInputModule();
     StartRenderModule();
     StartUIModule();
-    tests::NeedWindow();
+    bench::NeedWindow();
     Screen::SetSize(1280, 720);
     BuildShop();
     App::RunFrame(1 / 60.);

@@ -49,6 +49,18 @@ constexpr std::array BUDGETS{
     Budget{"peak memory, 40 adults", FORTY, "peakMb", 210, "MB"},
 };
 
+// How many adults each room's rows speak of; a fixture that came to show another number would measure another room.
+constexpr std::array<std::pair<std::string_view, double>, 2> ADULTS{{{FIFTEEN, 15}, {FORTY, 40}}};
+
+void CheckAdults(std::string_view scenario, const Figures& figures) {
+    for (const auto& [room, adults] : ADULTS) {
+        if (room == scenario && figures.at("adults") != adults) {
+            throw std::runtime_error(
+                fmt::format("the room of {} shows {} adults, not {}", scenario, figures.at("adults"), adults));
+        }
+    }
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -165,7 +177,11 @@ int main(int argc, char** argv) {
                                  LoadAverage());
         std::map<std::string_view, std::vector<Figures>> results;
         for (int run = 0; run < runs; ++run) {
-            for (std::string_view each : {START, FIFTEEN, FORTY}) results[each].push_back(MeasureInChild(each, frames));
+            for (std::string_view each : {START, FIFTEEN, FORTY}) {
+                Figures figures = MeasureInChild(each, frames);
+                CheckAdults(each, figures);
+                results[each].push_back(std::move(figures));
+            }
         }
         std::cout << fmt::format("load average {} after\n\n", LoadAverage());
         PrintTable(results);

@@ -1,12 +1,21 @@
 #include "tests/support/AppTest.h"
 
 #include <fstream>
+#include <optional>
 
 #include "engine/content/Yaml.h"
+#include "engine/platform/Window.h"
 
 namespace tests {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The window that a test asked for.
+std::optional<Window> window;
+
+}  // namespace
 
 AppTest::AppTest() {
     BeginApp();
@@ -14,7 +23,12 @@ AppTest::AppTest() {
 
 AppTest::~AppTest() {
     App::End();
+    window.reset();
     EXPECT_THAT(errors, testing::IsEmpty()) << "errors were logged";
+}
+
+void AppTest::NeedWindow() {
+    if (!Window::Current()) window.emplace(WindowOptions{.offscreen = true});
 }
 
 void AppTest::RestartApp() {

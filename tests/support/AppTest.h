@@ -16,7 +16,8 @@ namespace tests {
 
 using namespace engine;
 
-/// Gives each test a fresh app and a temporary folder, and fails it on any logged error that it does not take.
+/// Gives each test a fresh app, a temporary folder and, if it asks, a window; and fails it on any logged error that
+/// it does not take.
 class AppTest : public testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 60;
@@ -24,7 +25,10 @@ protected:
     AppTest();
     ~AppTest() override;
 
-    /// Ends the app and begins another; the temporary folder stays.
+    /// Opens an offscreen window unless one is open already. It closes when the test ends, after the app.
+    static void NeedWindow();
+
+    /// Ends the app and begins another; the temporary folder and the window stay.
     void RestartApp();
 
     static void RunFrames(int count = 1);

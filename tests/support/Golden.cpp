@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/platform/Window.h"
 #include "tests/support/SourceTree.h"
 
 namespace tests {
@@ -51,11 +50,6 @@ testing::AssertionResult MatchesGolden(const Image& actual, std::string_view nam
     if (differing <= SHARE_ALLOWED_TO_DIFFER * golden.Pixels().size()) return testing::AssertionSuccess();
     return fail(
         fmt::format("{} pixels differ, red in {}", differing, WriteEvidence(difference, name, "difference").string()));
-}
-
-void NeedWindow() {
-    static std::optional<engine::Window> window;
-    if (!engine::Window::Current()) window.emplace(engine::WindowOptions{.offscreen = true});
 }
 
 }  // namespace tests

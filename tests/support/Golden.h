@@ -13,7 +13,4 @@ namespace tests {
 /// With VIVLETS_UPDATE_GOLDEN set in the environment, `actual` becomes the golden image instead.
 testing::AssertionResult MatchesGolden(const engine::Image& actual, std::string_view name);
 
-/// Opens an offscreen window unless one is open already, and leaves it open for the tests that follow.
-void NeedWindow();
-
 }  // namespace tests

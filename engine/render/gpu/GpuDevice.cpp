@@ -121,6 +121,7 @@ void GpuDevice::Release() {
     glDeleteVertexArrays(1, &vertexArray);
     programs = {};
     vertexArray = vertexBuffer = indexBuffer = 0;
+    streamedVertices = 0;
 }
 
 bool GpuDevice::IsAlive() const {

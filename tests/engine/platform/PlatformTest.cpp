@@ -62,7 +62,6 @@ TEST_F(PlatformTest, LargeBlocksGoBackToTheSystemWhateverWasFreedBefore) {
 #if defined(__has_feature) && __has_feature(address_sanitizer)
     GTEST_SKIP() << "the sanitizer has an allocator of its own";
 #endif
-    Device::ReturnLargeBlocksAtOnce();
     // Kept in a volatile so that the compiler makes each allocation.
     static char* volatile block;
     const auto mappedWhileHolding = [](size_t size) {
@@ -72,9 +71,18 @@ TEST_F(PlatformTest, LargeBlocksGoBackToTheSystemWhateverWasFreedBefore) {
         std::free(block);
         return mapped;
     };
-    mappedWhileHolding(16 << 20);
-    // Unmapping that block would have taught the library to keep blocks of up to its size in the heap.
-    EXPECT_GE(mappedWhileHolding(2 << 20) - mallinfo2().hblkhd, size_t{2 << 20});
+    // The heap is the process's, and the tests before may have left in it free space where a large block fits. So
+    // this runs in a process of its own, which starts as the game does.
+    const auto returnsABlockOfTwoMegabytes = [&] {
+        Device::ReturnLargeBlocksAtOnce();
+        mappedWhileHolding(16 << 20);
+        // Unmapping that block would have taught the library to keep blocks of up to its size in the heap.
+        const size_t mapped = mappedWhileHolding(2 << 20) - mallinfo2().hblkhd;
+        std::fprintf(stderr, "%zu bytes were mapped for it\n", mapped);
+        std::_Exit(mapped >= size_t{2 << 20} ? 0 : 1);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(returnsABlockOfTwoMegabytes(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

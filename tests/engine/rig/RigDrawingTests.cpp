@@ -1,5 +1,4 @@
 #include "engine/core/Screen.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/rig/BentMesh.h"
@@ -15,6 +14,7 @@ constexpr Pixel BLACK{0, 0, 0, 255}, WHITE{255, 255, 255, 255}, RED{255, 0, 0, 2
 class RigDrawing : public RigTest {
 protected:
     RigDrawing() {
+        NeedWindow();
         Screen::SetSize(100, 100);
         Make("{name: Camera, position: [0, 0, -10], components: [{Camera: {}}]}");
     }
@@ -35,8 +35,6 @@ protected:
         RunFrames();
         return Renderer::Screenshot().At(static_cast<int>(50 + x * 10), static_cast<int>(50 - y * 10));
     }
-
-    Window window{{.width = 100, .height = 100, .offscreen = true}};
 };
 
 TEST_F(RigDrawing, TintsMultiplyDarkColoursFillTheBlackAndASharedSkinChangesInPlace) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
@@ -266,6 +267,34 @@ TEST_F(Toys, ABubbleFloatsBelowTheButtonsOnEveryFlight) {
         EXPECT_LT(top, buttonsBottom) << "flight " << flight;
         ExpectBackOnTheFloor(animal);
         Park(animal);
+    }
+}
+
+// The fairy's island floats over the left half of the piano and is drawn in front of it: a rider of any body, facing
+// either way, must sit where its head stays in sight.
+TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
+    EnterRoomWithEveryToy();
+    ToyBase& piano = *Seats("Piano")[0];
+    const Object* island = Object::Find("FairyIsland");
+    ASSERT_NE(island, nullptr);
+    for (int body = 0; body < 3; ++body) {
+        for (const Direction facing : {Direction::Left, Direction::Right}) {
+            BaseAnimalBehaviour& animal = Adult(body);
+            SCOPED_TRACE(fmt::format("{} facing {}", EnumName(BODIES[body]), EnumName(facing)));
+            Drop(animal, piano);
+            ASSERT_TRUE(RunUntil([&] { return piano.IsEquipped(); }, 2));
+            animal.PlayAnimation(Animations::Idle, Playback::Loop, facing);
+            RunSeconds(0.5);
+            // Its head: the upper part of the puppet, on the side it faces.
+            const Rect body = animal.animController->Owner().RequireComponent<Rig>().ScreenBounds();
+            const float middle = body.Center().x;
+            const Rect head{{facing == Direction::Left ? body.min.x : middle, body.max.y - body.Height() * 0.4f},
+                            {facing == Direction::Left ? middle : body.max.x, body.max.y}};
+            EXPECT_FALSE(head.Overlaps(DrawnOnScreen(*island)));
+            piano.TakeOut();
+            ExpectBackOnTheFloor(animal);
+            Park(animal);
+        }
     }
 }
 
