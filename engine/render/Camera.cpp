@@ -12,11 +12,13 @@ Handle<Camera> Camera::Main() {
 
 void Camera::Describe(Fields& fields) {
     fields.Optional("orthographicSize", orthographicSize);
+    fields.Optional("minAspect", minAspect);
     fields.Optional("background", background);
 }
 
 void Camera::Validate() {
     if (orthographicSize <= 0) throw std::invalid_argument("orthographicSize must be above zero");
+    if (minAspect < 0) throw std::invalid_argument("minAspect must not be below zero");
 }
 
 void Camera::OnActivated() {
@@ -31,10 +33,17 @@ float Camera::Aspect() const {
     return Screen::Aspect();
 }
 
+float Camera::ViewHalfHeight() const {
+    const float aspect = Aspect();
+    return aspect > 0 && aspect < minAspect ? orthographicSize * minAspect / aspect : orthographicSize;
+}
+
 Affine Camera::ScreenToWorldTransform() const {
     const Vec2 facing = Normalized(Vec2(Owner().Rotation() * Vec3(1, 0, 0)));
-    const Vec2 right = facing * (2 * orthographicSize / Screen::Height());
-    return Affine(right, {-right.y, right.x}, Vec2(Owner().Position())) * Affine::At(-Screen::Size() / 2.f);
+    const float halfHeight = ViewHalfHeight();
+    const Vec2 right = facing * (2 * halfHeight / Screen::Height()), up{-facing.y, facing.x};
+    const Vec2 middle = Vec2(Owner().Position()) + up * (halfHeight - orthographicSize);
+    return Affine(right, {-right.y, right.x}, middle) * Affine::At(-Screen::Size() / 2.f);
 }
 
 Affine Camera::WorldToScreenTransform() const {

@@ -20,6 +20,9 @@ public:
 
     /// The window's width over its height.
     float Aspect() const;
+    /// Half the height of the view, in world units: `orthographicSize`, or more on a screen narrower than `minAspect`.
+    float ViewHalfHeight() const;
+    float ViewHalfWidth() const { return ViewHalfHeight() * Aspect(); }
     /// What is in view, in world units.
     Rect ViewBounds() const;
     Affine WorldToScreenTransform() const;
@@ -33,8 +36,11 @@ public:
     Vec3 WorldToViewport(Vec3 world) const;
     Vec3 ViewportToWorld(Vec2 viewport, float distance = 0) const;
 
-    /// Half the height of the view, in world units.
+    /// Half the height of the view, in world units, on a screen at least `minAspect` wide.
     float orthographicSize = 5;
+    /// A screen narrower than this sees as wide a view as this shape would, and so sees more above: the view keeps its
+    /// bottom edge. 0 keeps the height whatever the shape.
+    float minAspect = 0;
     Color background{0, 0, 0, 1};
 };
 

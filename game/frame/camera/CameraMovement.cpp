@@ -57,7 +57,7 @@ void CameraMovement::Describe(Fields& fields) {
     fields.Optional("roomHighestPoint", roomHighestPoint);
     fields.Optional("roomLeftPoint", roomLeftPoint);
     fields.Optional("roomRightPoint", roomRightPoint);
-    fields.Optional("startLeftLimit", startLeftLimit);
+    fields.Optional("startLeftEdge", startLeftEdge);
 }
 
 void CameraMovement::OnCreated() {
@@ -65,7 +65,7 @@ void CameraMovement::OnCreated() {
     cameraToMove = Owner().RequireComponent<Camera>();
     initY = Owner().Position().y;
     initOrthSize = cameraToMove->orthographicSize;
-    if (startLeftLimit) Owner().SetX(std::max(Owner().Position().x, *startLeftLimit + CamHalfWidth()));
+    if (startLeftEdge) Owner().SetX(*startLeftEdge + CamHalfWidth());
     Listen(Screen::OnResized(), [this] { SetPositionX(Owner().Position().x, true); });
 }
 

@@ -53,7 +53,7 @@ public:
     void ZoomMultiplier(float multiplier, float time) { ZoomOrth(initOrthSize / multiplier, time); }
     void ZoomOrth(float size, float time);
 
-    float CamHalfWidth() const { return cameraToMove->orthographicSize * cameraToMove->Aspect(); }
+    float CamHalfWidth() const { return cameraToMove->ViewHalfWidth(); }
     /// The nearest x at which a view of this half width stays in the room.
     float ClampX(float x, float halfWidth) const;
 
@@ -74,9 +74,9 @@ private:
     /// The sideways limits of a scene that has no room controller.
     Handle<Object> roomLeftPoint;
     Handle<Object> roomRightPoint;
-    /// How far left the view may reach as the scene opens: a wide screen starts further right, so that what stands
-    /// beyond this line starts out of sight.
-    std::optional<float> startLeftLimit;
+    /// Where the view's left edge stands as the scene opens, whatever the screen's shape, so that what stands beyond
+    /// it starts out of sight.
+    std::optional<float> startLeftEdge;
     float initY = 0;
     float initOrthSize = 0;
 

@@ -48,7 +48,7 @@ void FullScreenSprite::OnActivated() {
 
 void FullScreenSprite::FitScreen() {
     if (targetOrthographicSize == 0 && !Camera::Main()) return;
-    const float height = 2 * (targetOrthographicSize != 0 ? targetOrthographicSize : Camera::Main()->orthographicSize);
+    const float height = 2 * (targetOrthographicSize != 0 ? targetOrthographicSize : Camera::Main()->ViewHalfHeight());
     const Vec2 factor = Vec2(height * Screen::Aspect(), height) / sr->LocalBounds().Size();
     Owner().SetLocalScale({expandHorizontally ? factor : Vec2(std::max(factor.x, factor.y)), 1});
 }

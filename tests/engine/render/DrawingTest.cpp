@@ -171,6 +171,17 @@ TEST_F(Drawing, CameraConvertsBothWays) {
     EXPECT_LT(glm::distance(camera->WorldToScreen({10, 3, -6}), {250, 150, 0}), 0.01f);
 }
 
+// A screen narrower than the camera's least shape sees as wide a view, and more above it; the floor stays put.
+TEST_F(Drawing, ANarrowScreenSeesAsWideAViewAsTheCamerasLeastShape) {
+    camera->minAspect = 2;
+    EXPECT_TRUE(Approximately(Vec3(camera->ViewBounds().min, 0), {-6, -3, 0}));
+    EXPECT_TRUE(Approximately(Vec3(camera->ViewBounds().max, 0), {6, 6, 0}));
+    EXPECT_TRUE(Approximately(camera->ScreenToWorld({200, 0}), {0, -3, -10}));
+    Screen::SetSize(900, 300);
+    EXPECT_TRUE(Approximately(Vec3(camera->ViewBounds().min, 0), {-9, -3, 0}));
+    EXPECT_TRUE(Approximately(Vec3(camera->ViewBounds().max, 0), {9, 3, 0}));
+}
+
 TEST_F(Drawing, BakedPicturesAreTrimmedAndReadOnlyWhenDrawn) {
     const std::string pixels = Image(10, 10, {255, 0, 0, 255}).Compress();
     const SheetPicture shade{.name = "shade",
