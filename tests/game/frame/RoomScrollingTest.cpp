@@ -143,6 +143,41 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     }
 }
 
+// With every toy out, the tall ones that a room's end brings beside a HUD corner stand clear of it there: the tree's
+// leaves of the top buttons at the left end, and at the right end the pit slide's ladder and flag of the coins and the
+// gift button, where a wide screen shows them.
+TEST_F(RoomStartTest, AtTheRoomsEndsTheTallToysStandClearOfTheHudsCorners) {
+    struct Case {
+        Vec2 size;
+        float end;
+        std::string_view toy;
+        std::vector<std::string_view> hud;
+    };
+    const std::vector<std::string_view> top{"GamesButton", "ShopButton", "BackButton"};
+    const std::vector<std::string_view> left{"CoinsBar", "FreeGiftButton"};
+    const std::vector<Case> cases{
+        {{1024, 768}, -1, "Tree", top},
+        {{1280, 720}, -1, "Tree", top},
+        {{1680, 720}, -1, "Tree", top},
+        {{1680, 720}, 1, "PitSlide", left},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(c.size.x, c.size.y);
+        SaveKeys keys{{"GamesUnlocked", "1"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        CameraMovement::SetPosition(c.end * 1000, true);
+        RunFrames(2);
+        const Rect drawn = DrawnOnScreen(*Handle(Object::Find(c.toy)));
+        ASSERT_TRUE(drawn.Overlaps(Rect{Vec2(0), c.size})) << c.toy << " is out of sight";
+        for (const std::string_view hud : c.hud)
+            EXPECT_FALSE(drawn.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                << c.toy << " lies under " << hud << " at the " << (c.end < 0 ? "left" : "right") << " end, "
+                << c.size.x << "x" << c.size.y;
+    }
+}
+
 // In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
 TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
     Settings::Override("event_theme=Christmas");
