@@ -178,6 +178,30 @@ TEST_F(RoomStartTest, AtTheRoomsEndsTheTallToysStandClearOfTheHudsCorners) {
     }
 }
 
+// A screen narrower than 16:10 sees more above a room, so its gift button joins the top row over the wall's top: clear
+// of the arcade door where a coin gift opens the room at the door's side, and of the hammer at the arcade's right end.
+TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSight) {
+    Screen::SetSize(1024, 768);
+    const auto expectClear = [](std::string_view name, std::string_view where) {
+        const Rect gift = Handle(Object::Find("FreeGiftButton"))->RequireComponent<RectTransform>().ScreenRect();
+        const Rect drawn = DrawnOnScreen(*Handle(Object::Find(name)));
+        ASSERT_TRUE(drawn.Overlaps(Rect{Vec2(0), Vec2(1024, 768)})) << name << " is out of sight " << where;
+        EXPECT_FALSE(drawn.Overlaps(gift)) << name << " lies under the gift button " << where;
+    };
+    // A daily coin gift lies in x -11..-4, and the room opens with the view's middle on it.
+    Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(-11, true);
+    RunFrames(2);
+    expectClear("ArcadeDoor", "where a coin gift opens the room");
+
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(1000, true);
+    RunFrames(2);
+    expectClear("Hammer", "at the arcade's right end");
+}
+
 // In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
 TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
     Settings::Override("event_theme=Christmas");
