@@ -179,7 +179,8 @@ TEST_F(RoomStartTest, AtTheRoomsEndsTheTallToysStandClearOfTheHudsCorners) {
 }
 
 // A screen narrower than 16:10 sees more above a room, so its gift button joins the top row over the wall's top: clear
-// of the arcade door where a coin gift opens the room at the door's side, and of the hammer at the arcade's right end.
+// of the arcade door where a coin gift opens the room at the door's side, of the hammer at the arcade's right end, and
+// of the snow globe.
 TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSight) {
     Screen::SetSize(1024, 768);
     const auto expectClear = [](std::string_view name, std::string_view where) {
@@ -200,6 +201,15 @@ TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSig
     CameraMovement::SetPosition(1000, true);
     RunFrames(2);
     expectClear("Hammer", "at the arcade's right end");
+
+    // Christmas's snow globe makes room for it there, and keeps clear of the tree's star.
+    Settings::Override("event_theme=Christmas");
+    Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
+    RunSeconds(2);
+    const Rect globe = Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect();
+    for (const std::string_view name : {"FreeGiftButton", "CoinsBar", "GamesButton"})
+        EXPECT_FALSE(globe.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
+            << "the snow globe hangs over " << name;
 }
 
 // In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
