@@ -7,6 +7,7 @@
 #include "game/frame/rooms/BackstageTutorial.h"
 #include "game/frame/utils/MathHelper.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/layout/UIAspectListener.h"
 #include "game/ui/timers/Timer.h"
 
 namespace game::inline economy {
@@ -76,6 +77,8 @@ void SnowGlobe::Reset() {
     SetGlow(glowPhase = 0);
     Owner().SetLocalScale(0);
     RectOf(*this).SetAnchoredPosition(initAnchoredPos);
+    // Where the screen has changed shape since, its place for the new shape.
+    if (UIAspectListener* const layout = Owner().GetComponent<UIAspectListener>()) layout->Apply();
     for (UIImage* const layer : snowLayers) layer->Owner().SetActive(false);
 }
 

@@ -36,7 +36,11 @@ void UIAspectListener::OnActivated() {
 }
 
 void UIAspectListener::UpdateRect() {
-    if (!rectTransform || aspect == Screen::Aspect()) return;
+    if (aspect != Screen::Aspect()) Apply();
+}
+
+void UIAspectListener::Apply() {
+    if (!rectTransform) return;
     aspect = Screen::Aspect();
     (aspect < targetAspect ? minAspectSettings : targetSettings).ApplyTo(*rectTransform);
 }

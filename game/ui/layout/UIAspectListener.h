@@ -21,6 +21,8 @@ public:
     void Describe(Fields& fields) override;
     void OnActivated() override;
     void UpdateRect();
+    /// Places the rectangle as the screen's shape asks, wherever it has been moved since.
+    void Apply();
 
 private:
     Handle<RectTransform> rectTransform;

@@ -143,6 +143,75 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     }
 }
 
+// With every toy out, the tall ones that a room's end brings beside a HUD corner stand clear of it there: the tree's
+// leaves of the top buttons at the left end, and at the right end the pit slide's ladder and flag of the coins and the
+// gift button, where a wide screen shows them.
+TEST_F(RoomStartTest, AtTheRoomsEndsTheTallToysStandClearOfTheHudsCorners) {
+    struct Case {
+        Vec2 size;
+        float end;
+        std::string_view toy;
+        std::vector<std::string_view> hud;
+    };
+    const std::vector<std::string_view> top{"GamesButton", "ShopButton", "BackButton"};
+    const std::vector<std::string_view> left{"CoinsBar", "FreeGiftButton"};
+    const std::vector<Case> cases{
+        {{1024, 768}, -1, "Tree", top},
+        {{1280, 720}, -1, "Tree", top},
+        {{1680, 720}, -1, "Tree", top},
+        {{1680, 720}, 1, "PitSlide", left},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(c.size.x, c.size.y);
+        SaveKeys keys{{"GamesUnlocked", "1"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        CameraMovement::SetPosition(c.end * 1000, true);
+        RunFrames(2);
+        const Rect drawn = DrawnOnScreen(*Handle(Object::Find(c.toy)));
+        ASSERT_TRUE(drawn.Overlaps(Rect{Vec2(0), c.size})) << c.toy << " is out of sight";
+        for (const std::string_view hud : c.hud)
+            EXPECT_FALSE(drawn.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                << c.toy << " lies under " << hud << " at the " << (c.end < 0 ? "left" : "right") << " end, "
+                << c.size.x << "x" << c.size.y;
+    }
+}
+
+// A screen narrower than 16:10 sees more above a room, so its gift button joins the top row over the wall's top: clear
+// of the arcade door where a coin gift opens the room at the door's side, of the hammer at the arcade's right end, and
+// of the snow globe.
+TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSight) {
+    Screen::SetSize(1024, 768);
+    const auto expectClear = [](std::string_view name, std::string_view where) {
+        const Rect gift = Handle(Object::Find("FreeGiftButton"))->RequireComponent<RectTransform>().ScreenRect();
+        const Rect drawn = DrawnOnScreen(*Handle(Object::Find(name)));
+        ASSERT_TRUE(drawn.Overlaps(Rect{Vec2(0), Vec2(1024, 768)})) << name << " is out of sight " << where;
+        EXPECT_FALSE(drawn.Overlaps(gift)) << name << " lies under the gift button " << where;
+    };
+    // A daily coin gift lies in x -11..-4, and the room opens with the view's middle on it.
+    Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(-11, true);
+    RunFrames(2);
+    expectClear("ArcadeDoor", "where a coin gift opens the room");
+
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(1000, true);
+    RunFrames(2);
+    expectClear("Hammer", "at the arcade's right end");
+
+    // Christmas's snow globe makes room for it there, and keeps clear of the tree's star.
+    Settings::Override("event_theme=Christmas");
+    Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
+    RunSeconds(2);
+    const Rect globe = Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect();
+    for (const std::string_view name : {"FreeGiftButton", "CoinsBar", "GamesButton"})
+        EXPECT_FALSE(globe.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
+            << "the snow globe hangs over " << name;
+}
+
 // In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
 TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
     Settings::Override("event_theme=Christmas");
