@@ -225,6 +225,17 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
     }
 }
 
+// A narrow screen sees more above the arcade, up to y 12 at 5:4: its wall must reach the top of the screen there, with
+// no band of bare background above it.
+TEST_F(RoomStartTest, TheArcadesWallReachesTheTopOfANarrowScreen) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+        RunSeconds(1);
+        EXPECT_GE(DrawnOnScreen(*Handle(Object::Find("Wall"))).max.y, size.y) << "at " << size.x << "x" << size.y;
+    }
+}
+
 // A daily coin gift lies somewhere in x -11..-4 and the room opens on it; the fairy, at home on her island above, must
 // not sit under the buttons at the top right.
 TEST_F(RoomStartTest, TheFairyAtHomeIsClearOfTheTopButtonsWhereACoinGiftOpensTheRoom) {
