@@ -1,3 +1,5 @@
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/seasons/Decorations.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/economy/seasons/SnowGlobe.h"
@@ -63,6 +65,33 @@ TEST_F(SeasonsTest, ASnowResumedAfterARestartEndsOnTime) {
     RunSeconds(12);
     EXPECT_EQ(Evening(), 0);
     EXPECT_FALSE(The<SnowGlobe>().IsReadyToExplode());
+}
+
+// The globe hangs elsewhere on a screen narrower than 16:10. Resized while it flies to burst, it comes back to the
+// place for the screen's new shape, not to where it hung as the room opened.
+TEST_F(SeasonsTest, AfterABurstTheGlobeHangsWhereTheScreensNewShapeHasIt) {
+    const auto placeAt = [](Vec2 size) {
+        Screen::SetSize(size.x, size.y);
+        RunFrames(2);
+        return The<SnowGlobe>().Owner().RequireComponent<RectTransform>().AnchoredPosition();
+    };
+    const Vec2 wide(1280, 720), narrow(1024, 768);
+    for (const auto& [from, to] : {std::pair(wide, narrow), std::pair(narrow, wide)}) {
+        Restart(1000, {{"event_theme", "Christmas"}});  // past the snow and the next fill
+        Screen::SetSize(from.x, from.y);
+        Enter(Scenes::Room, {{"BackstageVisited", "1"}});
+        RunSeconds(1.5);
+        const Vec2 there = placeAt(to);
+        ASSERT_NE(placeAt(from), there) << "the two shapes hang it alike";
+
+        ASSERT_TRUE(The<SnowGlobe>().IsReadyToExplode());
+        The<SnowGlobe>().OnPointerClick({});
+        RunSeconds(0.3);
+        Screen::SetSize(to.x, to.y);
+        RunSeconds(3);
+        EXPECT_EQ(The<SnowGlobe>().Owner().RequireComponent<RectTransform>().AnchoredPosition(), there)
+            << "resized from " << from.x << "x" << from.y;
+    }
 }
 
 TEST_F(SeasonsTest, OnlyAnotherLightEndsTheEvening) {

@@ -60,6 +60,7 @@ using RoomStartTest = GameTest;
 
 // At 16:9 the arcade door and the matching machine beside it stand beyond the left edge of the first view; no other
 // shape may bring them in under the HUD's left column, and a wider one shows more of the room on the right instead.
+// Every shape opens with the view's left edge in the same place.
 TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) {
     const auto firstView = [](Vec2 size) {
         Screen::SetSize(size.x, size.y);
@@ -69,9 +70,10 @@ TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) 
     };
     const Rect reference = firstView({1280, 720});
     EXPECT_LT(Handle(Object::Find("ArcadeDoor"))->Position().x, reference.min.x) << "the door stands beyond the view";
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1680, 720), Vec2(2000, 720)}) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1680, 720), Vec2(2000, 720)}) {
         const Rect view = firstView(size);
         EXPECT_GE(view.min.x, reference.min.x - 1e-3f) << size.x << "x" << size.y;
+        EXPECT_NEAR(view.min.x, reference.min.x, 0.05f) << size.x << "x" << size.y;
         if (size.x / size.y > 16.f / 9) EXPECT_GT(view.max.x, reference.max.x) << size.x << "x" << size.y;
     }
 }
@@ -222,6 +224,17 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
         EXPECT_FALSE(DrawnOnScreen(*Handle(Object::Find("ExitDoor")))
                          .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
             << "at " << size.x << "x" << size.y;
+    }
+}
+
+// A narrow screen sees more above the arcade, up to y 12 at 5:4: its wall must reach the top of the screen there, with
+// no band of bare background above it.
+TEST_F(RoomStartTest, TheArcadesWallReachesTheTopOfANarrowScreen) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+        RunSeconds(1);
+        EXPECT_GE(DrawnOnScreen(*Handle(Object::Find("Wall"))).max.y, size.y) << "at " << size.x << "x" << size.y;
     }
 }
 
