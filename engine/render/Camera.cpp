@@ -33,9 +33,13 @@ float Camera::Aspect() const {
     return Screen::Aspect();
 }
 
-float Camera::ViewHalfHeight() const {
+bool Camera::SeesMoreAbove() const {
     const float aspect = Aspect();
-    return aspect > 0 && aspect < minAspect ? orthographicSize * minAspect / aspect : orthographicSize;
+    return aspect > 0 && aspect < minAspect;
+}
+
+float Camera::ViewHalfHeight() const {
+    return SeesMoreAbove() ? orthographicSize * minAspect / Aspect() : orthographicSize;
 }
 
 Affine Camera::ScreenToWorldTransform() const {

@@ -22,6 +22,8 @@ public:
     float Aspect() const;
     /// Half the height of the view, in world units: `orthographicSize`, or more on a screen narrower than `minAspect`.
     float ViewHalfHeight() const;
+    /// Whether the screen is narrower than `minAspect`, so that the view reaches higher than `orthographicSize` has it.
+    bool SeesMoreAbove() const;
     float ViewHalfWidth() const { return ViewHalfHeight() * Aspect(); }
     /// What is in view, in world units.
     Rect ViewBounds() const;

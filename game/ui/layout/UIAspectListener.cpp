@@ -1,6 +1,7 @@
 #include "game/ui/layout/UIAspectListener.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/ui/layout/DimensionsChangeListener.h"
 
 namespace game::inline ui {
@@ -26,8 +27,14 @@ void UIElementSettings::ApplyTo(RectTransform& rect) const {
 void UIAspectListener::Describe(Fields& fields) {
     fields.Optional("rectTransform", rectTransform);
     fields.Optional("targetAspect", targetAspect);
+    fields.Optional("followCamera", followCamera);
     fields.Required("targetSettings", targetSettings);
     fields.Required("minAspectSettings", minAspectSettings);
+}
+
+void UIAspectListener::Validate() {
+    if (followCamera && targetAspect != SIXTEEN_NINE)
+        throw std::invalid_argument("a listener that follows the camera takes no targetAspect");
 }
 
 void UIAspectListener::OnActivated() {
@@ -42,7 +49,13 @@ void UIAspectListener::UpdateRect() {
 void UIAspectListener::Apply() {
     if (!rectTransform) return;
     aspect = Screen::Aspect();
-    (aspect < targetAspect ? minAspectSettings : targetSettings).ApplyTo(*rectTransform);
+    (IsNarrow() ? minAspectSettings : targetSettings).ApplyTo(*rectTransform);
+}
+
+bool UIAspectListener::IsNarrow() const {
+    if (!followCamera) return aspect < targetAspect;
+    const Handle<Camera> camera = Camera::Main();
+    return camera && camera->SeesMoreAbove();
 }
 
 }  // namespace game::inline ui

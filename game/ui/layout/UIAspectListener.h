@@ -19,15 +19,22 @@ struct UIElementSettings {
 class UIAspectListener final : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Validate() override;
     void OnActivated() override;
     void UpdateRect();
     /// Places the rectangle as the screen's shape asks, wherever it has been moved since.
     void Apply();
 
 private:
+    static constexpr float SIXTEEN_NINE = 16.f / 9;
+
+    bool IsNarrow() const;
+
     Handle<RectTransform> rectTransform;
     /// The narrowest screen that counts as wide.
-    float targetAspect = 16.f / 9;
+    float targetAspect = SIXTEEN_NINE;
+    /// Takes the main camera's `minAspect` for `targetAspect`: narrow is where that camera sees more above.
+    bool followCamera = false;
     UIElementSettings targetSettings, minAspectSettings;
 
     float aspect = 0;

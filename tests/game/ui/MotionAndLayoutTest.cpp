@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/frame/rooms/RoomRestrictions.h"
@@ -167,6 +168,36 @@ TEST_F(ScreenShapes, LayoutsFollowTheWindow) {
     EXPECT_EQ(ScaleOf("List"), 1);
     EXPECT_TRUE(Named("Extra").IsActive());
     EXPECT_EQ(ScaleOf("Sky"), 1.25);
+}
+
+// A layout that follows the camera turns where the camera starts to see more above, whatever shape that is, while
+// one with its own shape keeps to 16:9.
+TEST_F(ScreenShapes, ALayoutThatFollowsTheCameraTurnsWhereTheCameraSeesMoreAbove) {
+    Camera& camera = Make("{position: [0, 0, -10], components: [Camera]}").RequireComponent<Camera>();
+    const std::string settings = "targetSettings: {size: [800, 0]}, minAspectSettings: {size: [500, 0]}";
+    MakeUI(
+        "[{name: Follower, components: {RectTransform: {}, UIAspectListener: {rectTransform: ., followCamera: true, " +
+        settings + "}}}, {name: Own, components: {RectTransform: {}, UIAspectListener: {rectTransform: ., " + settings +
+        "}}}]");
+    struct Case {
+        float minAspect;
+        int width, height;
+        float follower, own;
+    };
+    for (const auto& [minAspect, width, height, follower, own] : {
+             Case{1.6f, 1024, 768, 500, 500},
+             Case{1.6f, 1280, 800, 800, 500},
+             Case{1.6f, 1280, 720, 800, 800},
+             Case{1.9f, 1680, 900, 500, 800},
+             Case{1.9f, 1680, 720, 800, 800},
+             Case{1.2f, 1280, 1024, 800, 500},
+             Case{0, 1024, 768, 800, 500},
+         }) {
+        camera.minAspect = minAspect;
+        Resize(width, height);
+        EXPECT_EQ(On<RectTransform>("Follower").Size().x, follower) << minAspect << " at " << width << "x" << height;
+        EXPECT_EQ(On<RectTransform>("Own").Size().x, own) << minAspect << " at " << width << "x" << height;
+    }
 }
 
 TEST_F(ScreenShapes, SmallFixesKeepThingsInPlace) {
