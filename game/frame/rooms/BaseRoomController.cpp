@@ -247,9 +247,9 @@ void BaseRoomController::SetRoomWidth(float left, float right) {
     const float beyond = widensWithScreen && camera ? camera->WidthBeyondLeast() : 0;
     roomWidthLeft = left + beyond;
     roomWidthRight = right + beyond;
-    if (leftWall) leftWall->SetLocalX(WALL_INSET - left);
-    if (rightWall) rightWall->SetLocalX(right - WALL_INSET);
-    if (backgroundLoader) backgroundLoader->CheckForLoad(-left, right);
+    if (leftWall) leftWall->SetLocalX(WALL_INSET - roomWidthLeft);
+    if (rightWall) rightWall->SetLocalX(roomWidthRight - WALL_INSET);
+    if (backgroundLoader) backgroundLoader->CheckForLoad(-roomWidthLeft, roomWidthRight);
 }
 
 void BaseRoomController::BeginLoadingScene(Scenes scene, bool showInterstitial) {

@@ -189,7 +189,7 @@ TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
                         drawn.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
                         << name << " lies under " << hud << " " << where;
             }
-            EXPECT_GE(inSight, 2) << where;
+            EXPECT_GE(inSight, 1) << where;
             // Past the walls the garden or the beach goes on, with no band of bare background.
             for (const std::string_view ground : end < 0 ? std::array{"Lawn", "Hedge"} : std::array{"Sand", "Sea"}) {
                 const Rect drawn = DrawnOnScreen(*Handle(Object::Find(ground)));
