@@ -25,6 +25,8 @@ public:
     /// Whether the screen is narrower than `minAspect`, so that the view reaches higher than `orthographicSize` has it.
     bool SeesMoreAbove() const;
     float ViewHalfWidth() const { return ViewHalfHeight() * Aspect(); }
+    /// How much wider the view is than a screen of `minAspect` sees; 0 without a `minAspect`.
+    float WidthBeyondLeast() const { return minAspect > 0 ? 2 * (ViewHalfWidth() - orthographicSize * minAspect) : 0; }
     /// What is in view, in world units.
     Rect ViewBounds() const;
     Affine WorldToScreenTransform() const;

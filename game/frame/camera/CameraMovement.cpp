@@ -1,5 +1,6 @@
 #include "game/frame/camera/CameraMovement.h"
 
+#include <cmath>
 #include "engine/content/Fields.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -66,7 +67,19 @@ void CameraMovement::OnCreated() {
     initY = Owner().Position().y;
     initOrthSize = cameraToMove->orthographicSize;
     if (startLeftEdge) Owner().SetX(*startLeftEdge + CamHalfWidth());
-    Listen(Screen::OnResized(), [this] { SetPositionX(Owner().Position().x, true); });
+    halfWidthSeen = CamHalfWidth();
+    Listen(Screen::OnResized(), [this] { OnResized(); });
+}
+
+// A view at an end of the room stays at that end as the room fits itself to the new shape.
+void CameraMovement::OnResized() {
+    constexpr float AT_END = 1e-3f;
+    const float x = Owner().Position().x;
+    const bool atLeft = x <= ClampX(-INFINITY, halfWidthSeen) + AT_END;
+    const bool atRight = x >= ClampX(INFINITY, halfWidthSeen) - AT_END;
+    BaseRoomController::FitToScreen();
+    halfWidthSeen = CamHalfWidth();
+    SetPositionX(atLeft ? -INFINITY : atRight ? INFINITY : x, true);
 }
 
 void CameraMovement::Tick() {
@@ -78,6 +91,7 @@ void CameraMovement::Tick() {
 
 // Following goes by the frame rather than by the physics step, whose slower beat would show as judder.
 void CameraMovement::LateTick() {
+    halfWidthSeen = CamHalfWidth();
     if (!isFollowing || moveWithZoom) return;
     if (!followTarget) return StopFollowing(RETURN_TIME);
     const Vec3 gap = followTarget->Position() - Owner().Position();

@@ -54,6 +54,10 @@ public:
     void ZoomOrth(float size, float time);
 
     float CamHalfWidth() const { return cameraToMove->ViewHalfWidth(); }
+    /// How much more a screen wider than the camera's least shape sees across, at the size of the camera's creation.
+    float WidthBeyondLeast() const {
+        return cameraToMove->WidthBeyondLeast() * initOrthSize / cameraToMove->orthographicSize;
+    }
     /// The nearest x at which a view of this half width stays in the room.
     float ClampX(float x, float halfWidth) const;
 
@@ -61,6 +65,7 @@ private:
     /// The finger's place in world units from the middle of the view.
     float FingerOffset() const;
     void EndGlide();
+    void OnResized();
     /// Stops all tweens, then does `start`, and only then tells whoever waited for a glide.
     void Interrupt(const std::function<void()>& start);
     void StartZoom(float size, float time);
@@ -79,6 +84,8 @@ private:
     std::optional<float> startLeftEdge;
     float initY = 0;
     float initOrthSize = 0;
+    /// The half width of the view before the screen last changed shape.
+    float halfWidthSeen = 0;
 
     bool draggingAllowed = true;
     SharedTouch touch;

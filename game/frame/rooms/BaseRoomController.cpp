@@ -12,6 +12,7 @@
 #include "game/frame/ads/AdViewer.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/Optimizer.h"
@@ -103,6 +104,10 @@ void BaseRoomController::ExtendRoomWidth() {
     if (IsPresent()) Instance()->AdjustRoomWidth();
 }
 
+void BaseRoomController::FitToScreen() {
+    if (IsPresent()) Instance()->SetRoomWidth(Instance()->ownWidth.x, Instance()->ownWidth.y);
+}
+
 Vec3 BaseRoomController::ApplyPosRestrictions(Vec3 position) {
     if (!IsPresent()) return position;
     for (const SpawnClampPositionZ& limit : Instance()->spawnRestrictions) {
@@ -177,6 +182,7 @@ void BaseRoomController::Describe(Fields& fields) {
     fields.Optional("animalColliderRadius", animalColliderRadius);
     fields.Optional("templateStarExplode", templateStarExplode);
     fields.Optional("uiManager", uiManager);
+    fields.Optional("widensWithScreen", widensWithScreen);
     fields.Method("OnShopClick", [this] { OnShopClick(); });
 }
 
@@ -236,11 +242,14 @@ void BaseRoomController::AdjustRoomWidth() {
 }
 
 void BaseRoomController::SetRoomWidth(float left, float right) {
-    roomWidthLeft = left;
-    roomWidthRight = right;
-    if (leftWall) leftWall->SetLocalX(WALL_INSET - left);
-    if (rightWall) rightWall->SetLocalX(right - WALL_INSET);
-    if (backgroundLoader) backgroundLoader->CheckForLoad(-left, right);
+    ownWidth = {left, right};
+    const auto camera = CameraMovement::Instance();
+    const float beyond = widensWithScreen && camera ? camera->WidthBeyondLeast() : 0;
+    roomWidthLeft = left + beyond;
+    roomWidthRight = right + beyond;
+    if (leftWall) leftWall->SetLocalX(WALL_INSET - roomWidthLeft);
+    if (rightWall) rightWall->SetLocalX(roomWidthRight - WALL_INSET);
+    if (backgroundLoader) backgroundLoader->CheckForLoad(-roomWidthLeft, roomWidthRight);
 }
 
 void BaseRoomController::BeginLoadingScene(Scenes scene, bool showInterstitial) {

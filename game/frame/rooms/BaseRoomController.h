@@ -51,6 +51,8 @@ public:
     static float RoomWidthRight();
     /// Fits the room to what now stands in it.
     static void ExtendRoomWidth();
+    /// Fits the room's ends to the screen's new shape; see `widensWithScreen`.
+    static void FitToScreen();
     /// Brings a position forward to the greatest depth that is allowed at its x.
     static Vec3 ApplyPosRestrictions(Vec3 position);
     /// Where a character should walk next, as x and depth.
@@ -107,8 +109,10 @@ protected:
     virtual bool CountsAsPlay() const { return true; }
 
     void AdjustRoomWidth();
-    /// Moves the walls, and loads the backgrounds that come into reach.
+    /// Moves the walls to these widths, widened for a wide screen, and loads the backgrounds that come into reach.
     void SetRoomWidth(float left, float right);
+    /// The widths last set, before any widening for the screen.
+    Vec2 OwnWidth() const { return ownWidth; }
     void BeginLoadingScene(Scenes scene, bool showInterstitial = false);
     /// From the end of the opening fade until a scene change begins.
     bool InGame() const { return inGame; }
@@ -127,6 +131,10 @@ private:
     Asset<AnimationCurvesTemplate> animationCurves;
     Template templateStarExplode;
 
+    /// A screen wider than the camera's least shape widens the room at both ends by all that it sees more across,
+    /// so that at an end the view's far edge, and the HUD's corners beside it, stand where they do on the least shape.
+    bool widensWithScreen = false;
+    Vec2 ownWidth{20, 20};
     float roomWidthLeft = 20;
     float roomWidthRight = 20;
     bool inGame = false;

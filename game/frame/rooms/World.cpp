@@ -234,7 +234,7 @@ void World::SpawnStarParticles(Vec3 position) {
 
 void World::ExtendRoomWidth(float x) {
     ExtendRoom();
-    SetRoomWidth(std::max(RoomWidthLeft(), RoomPadding() - x), std::max(RoomWidthRight(), x + RoomPadding()));
+    SetRoomWidth(std::max(OwnWidth().x, RoomPadding() - x), std::max(OwnWidth().y, x + RoomPadding()));
 }
 
 Vec2 World::GetDestinationForCharacter(IRoomCharacter& character) {

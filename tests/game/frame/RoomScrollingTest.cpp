@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/input/InputFeed.h"
 #include "engine/input/Pointers.h"
 #include "engine/platform/Settings.h"
@@ -145,38 +147,55 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     }
 }
 
-// With every toy out, the tall ones that a room's end brings beside a HUD corner stand clear of it there: the tree's
-// leaves of the top buttons at the left end, and at the right end the pit slide's ladder and flag of the coins and the
-// gift button, where a wide screen shows them.
-TEST_F(RoomStartTest, AtTheRoomsEndsTheTallToysStandClearOfTheHudsCorners) {
-    struct Case {
-        Vec2 size;
-        float end;
-        std::string_view toy;
-        std::vector<std::string_view> hud;
-    };
-    const std::vector<std::string_view> top{"GamesButton", "ShopButton", "BackButton"};
-    const std::vector<std::string_view> left{"CoinsBar", "FreeGiftButton"};
-    const std::vector<Case> cases{
-        {{1024, 768}, -1, "Tree", top},
-        {{1280, 720}, -1, "Tree", top},
-        {{1680, 720}, -1, "Tree", top},
-        {{1680, 720}, 1, "PitSlide", left},
-    };
-    for (const Case& c : cases) {
-        Screen::SetSize(c.size.x, c.size.y);
-        SaveKeys keys{{"GamesUnlocked", "1"}};
+// With every toy out, at either end of the room and at every shape, no toy in sight lies under a HUD button: the
+// top row, the gift button, the food box, or the arrow that leads back. A screen wider than 16:10 widens the room's
+// ends by what it sees more, so the view's far edge, with the HUD beside it, stands in one place whatever the shape.
+constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "Drums",       "Treadmill",
+                          "Skateboard", "Slide", "BallPit",       "Swing",     "Seesaw",      "PitSlide",
+                          "JumpRope",   "Tree",  "Volleyball",    "Slingshot", "FerrisWheel", "LavaLamp"};
+
+TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
+    const auto view = [](Vec2 size, float end) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"GamesUnlocked", "1"}, {"SmallBlue", "3"}};
         for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
         Enter(Scenes::Room, keys);
-        RunSeconds(1);
-        CameraMovement::SetPosition(c.end * 1000, true);
+        RunSeconds(2);
+        CameraMovement::SetPosition(end * 1000, true);
         RunFrames(2);
-        const Rect drawn = DrawnOnScreen(*Handle(Object::Find(c.toy)));
-        ASSERT_TRUE(drawn.Overlaps(Rect{Vec2(0), c.size})) << c.toy << " is out of sight";
-        for (const std::string_view hud : c.hud)
-            EXPECT_FALSE(drawn.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
-                << c.toy << " lies under " << hud << " at the " << (c.end < 0 ? "left" : "right") << " end, "
-                << c.size.x << "x" << c.size.y;
+        return Camera::Main()->ViewBounds();
+    };
+    for (const float end : {-1.f, 1.f}) {
+        const Rect least = view({1152, 720}, end);
+        const float farEdge = end < 0 ? least.max.x : least.min.x;
+        for (const Vec2& size :
+             {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+            const std::string where = fmt::format("at the {} end, {}x{}", end < 0 ? "left" : "right", size.x, size.y);
+            const Rect seen = view(size, end);
+            EXPECT_NEAR(end < 0 ? seen.max.x : seen.min.x, farEdge, 1e-3) << where;
+            EXPECT_NEAR(end < 0 ? -seen.min.x : seen.max.x,
+                        end < 0 ? BaseRoomController::RoomWidthLeft() : BaseRoomController::RoomWidthRight(), 1e-3)
+                << where;
+            int inSight = 0;
+            for (const std::string_view name : TOYS) {
+                const Object* toy = Object::Find(name);
+                ASSERT_NE(toy, nullptr) << name;
+                const Rect drawn = DrawnOnScreen(*toy);
+                if (!drawn.Overlaps(Rect{Vec2(0), size})) continue;
+                ++inSight;
+                for (const std::string_view hud : {"GamesButton", "ShopButton", "BackButton", "FreeGiftButton",
+                                                   "FoodBox", end < 0 ? "RightArrow" : "LeftArrow"})
+                    EXPECT_FALSE(
+                        drawn.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                        << name << " lies under " << hud << " " << where;
+            }
+            EXPECT_GE(inSight, 1) << where;
+            // Past the walls the garden or the beach goes on, with no band of bare background.
+            for (const std::string_view ground : end < 0 ? std::array{"Lawn", "Hedge"} : std::array{"Sand", "Sea"}) {
+                const Rect drawn = DrawnOnScreen(*Handle(Object::Find(ground)));
+                EXPECT_TRUE(drawn.min.x <= 0 && drawn.max.x >= size.x) << ground << " ends in sight " << where;
+            }
+        }
     }
 }
 

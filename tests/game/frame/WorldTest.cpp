@@ -1,6 +1,7 @@
 #include "game/frame/rooms/World.h"
 
 #include "engine/render/Camera.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/scenery/WorldCoin.h"
 #include "tests/support/GameTest.h"
@@ -49,11 +50,14 @@ TEST_F(WorldTest, SavedGiftsStandOnTheFloorAndWidenTheRoom) {
     EXPECT_NEAR(Gifts()[0].box->Position().y, -1.455869f, 1e-4);
     EXPECT_NEAR(Gifts()[1].box->Position().y, 1.5f, 1e-4) << "too far back";
     EXPECT_FALSE(Gifts()[2].box) << "the dance floor is there already";
-    EXPECT_EQ(BaseRoomController::RoomWidthLeft(), 31);
-    EXPECT_EQ(World::Instance()->GetLeftWallPos().x, -30);
+    // A 16:9 screen sees more across than 16:10, and the room's ends widen by that much.
+    const float beyond = CameraMovement::Instance()->WidthBeyondLeast();
+    EXPECT_NEAR(beyond, 12 * (16.f / 9 - 1.6f), 1e-4);
+    EXPECT_FLOAT_EQ(BaseRoomController::RoomWidthLeft(), 31 + beyond);
+    EXPECT_FLOAT_EQ(World::Instance()->GetLeftWallPos().x, -30 - beyond);
 
     World::Instance()->ExtendRoomWidth(-40);
-    EXPECT_EQ(BaseRoomController::RoomWidthLeft(), 46);
+    EXPECT_FLOAT_EQ(BaseRoomController::RoomWidthLeft(), 46 + beyond);
 
     World::Instance()->RemoveGift(*Gifts()[0].box);
     EXPECT_EQ(GiftList::Load().list.size(), 2u);

@@ -394,7 +394,7 @@ TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
     for (const auto [level, toy] : {std::pair{0, 2}, {2, 2}, {16, 16}, {17, -1}, {18, -1}, {255, -1}, {-1, -1}}) {
         EXPECT_EQ(carried(level), toy) << level;
     }
-    EXPECT_EQ(Display().GetMinMax(), Vec2(-57, 2.8f));
+    EXPECT_EQ(Display().GetMinMax(), Vec2(-68, 2.8f));
 
     Display().UnlockItem(0);
     EXPECT_EQ(std::ranges::count(Object::Roots(), "Trampoline", &Object::Name), 1);
