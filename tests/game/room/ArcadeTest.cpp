@@ -192,5 +192,39 @@ TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
     }
 }
 
+// Whoever sings on the karaoke stage, small, tall or flying, sings into the microphone: through the song its mouth
+// keeps level with the grille, on average within 0.4, the tall singer's a little above it and the small one's below.
+TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
+    SaveKeys keys{{"AnimalId", "3"}, {"BackstageVisited", "1"}, {"Karaoke_u", "1"}};
+    const UnicornTypes kinds[] = {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel};
+    for (int id = 0; id < 3; ++id) {
+        keys[KindKey(kinds[id])] = "3";
+        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
+        keys[KindKey(kinds[id], "x")] = std::to_string(4 + 2 * id);
+    }
+    Enter(Scenes::ArcadeRoom, keys);
+    auto& stage = The<ToyKaraoke>();
+    Rig& puppet = stage.Owner().FindChild("Looks")->RequireComponent<Rig>();
+    const int head = puppet.Data().FindBone("micHead");
+    for (int id = 0; id < 3; ++id) {
+        BaseAnimalBehaviour& singer = Adult(id);
+        SCOPED_TRACE(singer.Owner().Name());
+        Seat(stage, singer);
+        Rig& body = singer.animController->Owner().RequireComponent<Rig>();
+        const int mouth = body.Data().FindBone("mouth");
+        float sum = 0;
+        constexpr int SAMPLES = 60;
+        for (int sample = 0; sample < SAMPLES; ++sample) {
+            RunSeconds(0.1);
+            // The grille is the ball at the top of the head, 42 above its pivot.
+            const Vec2 grille = puppet.BoneToWorld(head) * (puppet.Data().bones[head].pivot + Vec2(0, -42));
+            sum += body.BoneWorldPosition(mouth).y - grille.y;
+        }
+        EXPECT_LT(std::abs(sum / SAMPLES), 0.4f);
+        stage.TakeOut();
+        ExpectFreeOnTheFloor(singer);
+    }
+}
+
 }  // namespace
 }  // namespace tests
