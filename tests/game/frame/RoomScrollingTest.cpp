@@ -372,6 +372,26 @@ TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNoth
     EXPECT_LT(View().min.x, before.min.x - 1);
 }
 
+// A glide to an end of the room ends at that end, even when the window changes shape on the way and moves the end:
+// past it the view would show what lies beyond the walls, and jump back at the next touch.
+TEST_F(RoomScrollingTest, AGlideEndsAtTheEndOfTheRoomWhateverShapeTheWindowTakesOnTheWay) {
+    for (const auto& [from, to] : {std::pair{Vec2(1680, 720), Vec2(1024, 768)}, {Vec2(1024, 768), Vec2(1680, 720)}}) {
+        for (const float end : {-1000.f, 1000.f}) {
+            Screen::SetSize(from.x, from.y);
+            CameraMovement::SetPosition(0, true);
+            bool arrived = false;
+            CameraMovement::Instance()->MoveCameraTo(end, 3, [&] { arrived = true; });
+            RunSeconds(0.3);
+            Screen::SetSize(to.x, to.y);
+            RunSeconds(3);
+            ASSERT_TRUE(arrived);
+            const float edge = end < 0 ? View().min.x + BaseRoomController::RoomWidthLeft()
+                                       : View().max.x - BaseRoomController::RoomWidthRight();
+            EXPECT_NEAR(edge, 0, 1e-3) << from.x << "x" << from.y << " to " << to.x << "x" << to.y << ", " << end;
+        }
+    }
+}
+
 TEST_F(RoomScrollingTest, NothingMovesWhileAPopupIsOpen) {
     const Rect before = View();
     Drag(PlaceOf("GamesButton"), 0);
