@@ -120,12 +120,16 @@ void CameraMovement::MoveCameraTo(float x, float time, std::function<void()> onC
         if (onComplete) onComplete();
         return;
     }
-    if (clamp) x = ClampX(x, CamHalfWidth());
+    // Each step aims anew, so that a window that changes shape on the way, and moves the room's ends, moves the end of
+    // the glide with them.
+    const auto end = [this, x, clamp] { return clamp ? ClampX(x, CamHalfWidth()) : x; };
+    const float from = Owner().LocalPosition().x;
     const float wallToWall =
         BaseRoomController::RoomWidthLeft() + BaseRoomController::RoomWidthRight() - 2 * WALL_INSET;
     isMovingTransition = true;
     onGlideEnd = std::move(onComplete);
-    Tween::MoveLocalX(Owner(), x, std::abs(Owner().Position().x - x) / wallToWall * time)
+    Tween::Progress(Owner(), std::abs(Owner().Position().x - end()) / wallToWall * time,
+                    [this, from, end](float t) { Owner().SetLocalX(LerpUnclamped(from, end(), t)); })
         .Ease(Ease::InOutSine)
         .OnComplete([this] { EndGlide(); });
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/frame/ads/AdViewer.h"
@@ -105,7 +106,12 @@ void BaseRoomController::ExtendRoomWidth() {
 }
 
 void BaseRoomController::FitToScreen() {
-    if (IsPresent()) Instance()->SetRoomWidth(Instance()->ownWidth.x, Instance()->ownWidth.y);
+    if (!IsPresent() || !Instance()->widensWithScreen) return;
+    BaseRoomController& room = *Instance();
+    room.SetRoomWidth(room.ownWidth.x, room.ownWidth.y);
+    // A narrower screen brings the walls in, and whoever stood beyond them comes in too, as on entering the room.
+    if (room.leftWall && room.rightWall)
+        AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(room.GetLeftWallPos(), room.GetRightWallPos());
 }
 
 Vec3 BaseRoomController::ApplyPosRestrictions(Vec3 position) {

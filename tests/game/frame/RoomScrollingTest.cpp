@@ -6,12 +6,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/economy/tunes/CollectableTune.h"
 #include "game/economy/tunes/CollectableTunesController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/care/TrashBehaviour.h"
+#include "game/room/care/TrashController.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -51,11 +54,11 @@ TEST_F(RoomScrollingTest, ThePointStaysUnderTheFingerUntilTheRoomEnds) {
     EXPECT_NEAR(Camera::Main()->ScreenToWorld(FREE_WALL + Vec2(200, 0)).x, held, 1e-3);
 
     for (int i = 0; i < 3; ++i) Drag(FREE_WALL, 700);
-    EXPECT_NEAR(View().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3);
+    EXPECT_NEAR(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3);
 
     Screen::SetSize(1680, 720);
     RunFrames(2);
-    EXPECT_NEAR(View().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3) << "in a wider window";
+    EXPECT_NEAR(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3) << "in a wider window";
 }
 
 using RoomStartTest = GameTest;
@@ -199,6 +202,36 @@ TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
     }
 }
 
+// At an end of the room the view stays at that end as the window changes shape. A narrower one brings the walls in,
+// and what stood in the strip they leave comes in with them: a creature at once, and litter when the room is next
+// entered, so that nothing is left where no view of the room can reach it.
+TEST_F(RoomStartTest, WhatStoodBeyondTheWallsOfANarrowerScreenComesInWithThem) {
+    Screen::SetSize(1680, 720);
+    Enter(Scenes::Room, {{"SmallBlue", "3"}});
+    RunSeconds(2);
+    const float wideWall = World::Instance()->GetLeftWallPos().x;
+    CameraMovement::SetPosition(-1000, true);
+    BaseAnimalBehaviour& creature = *Object::FindComponent<BaseAnimalBehaviour>();
+    creature.SetPosition({wideWall + 1.5f, -1, -2});
+    TrashController::CreateRandomTrash({wideWall + 2, 0, -2});
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720), Vec2(1024, 768)}) {
+        Screen::SetSize(size.x, size.y);
+        RunFrames(2);
+        EXPECT_NEAR(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3)
+            << size.x << "x" << size.y;
+    }
+    const float wall = World::Instance()->GetLeftWallPos().x;
+    EXPECT_GT(wall, wideWall + 2) << "the walls stand where a wide screen has them";
+    EXPECT_GT(creature.Position().x, wall);
+
+    Restart();
+    Screen::SetSize(1024, 768);
+    Enter(Scenes::Room);
+    ASSERT_FLOAT_EQ(World::Instance()->GetLeftWallPos().x, wall);
+    for (const TrashBehaviour* piece : Object::FindComponents<TrashBehaviour>())
+        EXPECT_GE(piece->Owner().Position().x, wall);
+}
+
 // A screen narrower than 16:10 sees more above a room, so its gift button joins the top row over the wall's top: clear
 // of the arcade door where a coin gift opens the room at the door's side, of the hammer at the arcade's right end, and
 // of the snow globe.
@@ -337,6 +370,26 @@ TEST_F(RoomScrollingTest, ADragFromTheHudMovesNothingAndARestingFingerBlocksNoth
     RunFrames(5);
     Drag(FREE_WALL, 100);
     EXPECT_LT(View().min.x, before.min.x - 1);
+}
+
+// A glide to an end of the room ends at that end, even when the window changes shape on the way and moves the end:
+// past it the view would show what lies beyond the walls, and jump back at the next touch.
+TEST_F(RoomScrollingTest, AGlideEndsAtTheEndOfTheRoomWhateverShapeTheWindowTakesOnTheWay) {
+    for (const auto& [from, to] : {std::pair{Vec2(1680, 720), Vec2(1024, 768)}, {Vec2(1024, 768), Vec2(1680, 720)}}) {
+        for (const float end : {-1000.f, 1000.f}) {
+            Screen::SetSize(from.x, from.y);
+            CameraMovement::SetPosition(0, true);
+            bool arrived = false;
+            CameraMovement::Instance()->MoveCameraTo(end, 3, [&] { arrived = true; });
+            RunSeconds(0.3);
+            Screen::SetSize(to.x, to.y);
+            RunSeconds(3);
+            ASSERT_TRUE(arrived);
+            const float edge = end < 0 ? View().min.x + BaseRoomController::RoomWidthLeft()
+                                       : View().max.x - BaseRoomController::RoomWidthRight();
+            EXPECT_NEAR(edge, 0, 1e-3) << from.x << "x" << from.y << " to " << to.x << "x" << to.y << ", " << end;
+        }
+    }
 }
 
 TEST_F(RoomScrollingTest, NothingMovesWhileAPopupIsOpen) {
