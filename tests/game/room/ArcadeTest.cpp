@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
@@ -233,33 +232,6 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
 // the HUD and the machines draw is told from the view drawn with and without them.
 TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     NeedWindow();
-    constexpr std::array MACHINES{"CottonCandy", "Hammer", "AirHockey", "Karaoke"};
-    const auto differs = [](const Pixel& a, const Pixel& b) {
-        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
-    };
-    // The machines that have some of their art under the HUD's.
-    const auto underTheHud = [&] {
-        Object& hud = *Object::Find("Hud");
-        std::vector<Object*> machines;
-        for (const char* machine : MACHINES) machines.push_back(Object::Find(machine));
-        const Image seen = Renderer::Screenshot();
-        hud.SetActive(false);
-        const Image bare = Renderer::Screenshot();
-        for (Object* machine : machines) machine->SetActive(false);
-        const Image empty = Renderer::Screenshot();
-        for (Object* machine : machines) machine->SetActive(true);
-        hud.SetActive(true);
-        std::set<std::string> covered;
-        for (int y = 0; y < seen.Height(); ++y) {
-            for (int x = 0; x < seen.Width(); ++x) {
-                if (!differs(seen.At(x, y), bare.At(x, y)) || !differs(bare.At(x, y), empty.At(x, y))) continue;
-                const Vec2 point(x + 0.5f, seen.Height() - y - 0.5f);
-                for (const Object* machine : machines)
-                    if (DrawnOnScreen(*machine).Contains(point)) covered.insert(machine->Name());
-            }
-        }
-        return covered;
-    };
     const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
     const SaveKeys open =
         With(locked, {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}});
@@ -269,6 +241,9 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
             Screen::SetSize(size.x, size.y);
             Enter(Scenes::ArcadeRoom, *keys);
             RunSeconds(1);
+            std::vector<Object*> machines;
+            for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+                machines.push_back(Object::Find(name));
             const std::string state = fmt::format("{} at {}x{}", keys == &open ? "open" : "locked", size.x, size.y);
             EXPECT_GE(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft() - 1e-3f)
                 << "the first view, " << state;
@@ -280,7 +255,7 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
                 const std::string_view where = end == 0  ? "as the room opens"
                                                : end < 0 ? "at the left end"
                                                          : "at the right end";
-                EXPECT_THAT(underTheHud(), testing::IsEmpty()) << where << ", " << state;
+                EXPECT_THAT(UnderTheHud(machines), testing::IsEmpty()) << where << ", " << state;
             }
         }
     }
