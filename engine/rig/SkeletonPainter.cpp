@@ -63,7 +63,8 @@ Rect SkeletonPainter::Bounds() {
         Rect bounds{data.bones[0].pivot, data.bones[0].pivot};
         for (size_t slot = 0; slot < shown.size(); ++slot) {
             const Visual* visual = shown[slot];
-            if (!visual) continue;
+            // A slot faded out draws nothing, as Draw() has it.
+            if (!visual || skeleton.SlotColor(static_cast<int>(slot)).a * visual->color.a <= 0) continue;
             const std::span<const Affine> chain = bones.subspan(data.slots[slot].bone);
             bounds = bounds.Union(visual->coarseMesh ? visual->coarseMesh->Bounds(chain) : chain[0] * visual->area);
         }

@@ -15,7 +15,8 @@ public:
     void Draw(DrawList& list, const Affine& transform, const Paint& paint, int first = RigData::NONE,
               std::span<const int> cuts = {});
 
-    /// A rectangle round what is shown and the object's origin, in world units about the object.
+    /// A rectangle round what is shown, slots faded out left aside, and the object's origin, in world units about the
+    /// object.
     Rect Bounds();
 
     /// Lets go of the pictures until they are next needed.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 
 #include "app/StartUp.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/PendingWork.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
 #include "game/frame/Scenes.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/AppTest.h"
@@ -84,6 +87,32 @@ protected:
         for (const Drawable* part : object.GetComponentsInChildren<Drawable>())
             if (part->IsVisible()) drawn = drawn.Union(part->ScreenBounds());
         return drawn;
+    }
+
+    /// The names of those of `things` that draw some of themselves under the HUD's art, in the view as it is: what
+    /// each draws is told from the screen drawn with and without the HUD, then without all of them. Needs a window.
+    static std::set<std::string> UnderTheHud(std::span<Object* const> things) {
+        const auto differs = [](const Pixel& a, const Pixel& b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+        };
+        Object& hud = *Object::Find("Hud");
+        const Image seen = Renderer::Screenshot();
+        hud.SetActive(false);
+        const Image bare = Renderer::Screenshot();
+        for (Object* thing : things) thing->SetActive(false);
+        const Image empty = Renderer::Screenshot();
+        for (Object* thing : things) thing->SetActive(true);
+        hud.SetActive(true);
+        std::set<std::string> covered;
+        for (int y = 0; y < seen.Height(); ++y) {
+            for (int x = 0; x < seen.Width(); ++x) {
+                if (!differs(seen.At(x, y), bare.At(x, y)) || !differs(bare.At(x, y), empty.At(x, y))) continue;
+                const Vec2 point(x + 0.5f, seen.Height() - y - 0.5f);
+                for (const Object* thing : things)
+                    if (DrawnOnScreen(*thing).Contains(point)) covered.insert(thing->Name());
+            }
+        }
+        return covered;
     }
 
 private:

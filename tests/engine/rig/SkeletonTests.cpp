@@ -103,5 +103,17 @@ TEST_F(Skeletons, SkinsAreComposedByValueOverTheDefaultSkin) {
     EXPECT_EQ(skeleton.CurrentSkin(), red);
 }
 
+TEST_F(Skeletons, ASlotFadedOutIsLeftOutOfTheBoundsUntilItShowsAgain) {
+    Rig& rig = MakeRig("clips: {reach: {arm.x: 300}}");
+    rig.GetTracks().Play(0, "reach", false);
+    rig.Step(0);
+    const Rect reaching = rig.LocalBounds();
+    const int arm = rig.Data().FindSlot("arm");
+    rig.GetSkeleton().SetSlotColor(arm, {1, 1, 1, 0});
+    EXPECT_LT(rig.LocalBounds().max.x, reaching.max.x - 1);
+    rig.GetSkeleton().SetSlotColor(arm, {1, 1, 1, 0.1f});
+    EXPECT_EQ(rig.LocalBounds(), reaching);
+}
+
 }  // namespace
 }  // namespace tests

@@ -200,5 +200,21 @@ TEST_F(MachinesTest, SavedTunesWithoutASpotArePassedOver) {
     EXPECT_EQ(Object::FindComponents<CollectableTune>().size(), 2u);
 }
 
+// The portal's note hops on its aerial as the room opens, a wide screen showing the portal under the top buttons: at
+// no screen shape does any of it go under them, in the hop or at rest.
+TEST_F(MachinesTest, ThePortalsHoppingNoteStaysClearOfTheHud) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterWith({SmallBlue}, {{"Portal", "1"}});
+        Object* const portal = Object::Find("Portal");
+        for (int step = 1; step <= 15; ++step) {
+            RunSeconds(0.2);
+            EXPECT_THAT(UnderTheHud({&portal, 1}), testing::IsEmpty())
+                << fmt::format("{:.1f}", step * 0.2) << " s after the room opens at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tests

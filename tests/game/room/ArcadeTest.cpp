@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
@@ -223,6 +224,40 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
         EXPECT_LT(std::abs(sum / SAMPLES), 0.4f);
         stage.TakeOut();
         ExpectFreeOnTheFloor(singer);
+    }
+}
+
+// As the arcade opens and at its two ends, no part of a machine lies under the HUD's art, whether the machines are
+// locked, with their prices and the tunes counter in sight, or open; and the first view lies inside the walls. What
+// the HUD and the machines draw is told from the view drawn with and without them.
+TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
+    NeedWindow();
+    const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
+    const SaveKeys open =
+        With(locked, {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}});
+    for (const SaveKeys* keys : {&locked, &open}) {
+        for (const Vec2& size :
+             {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::ArcadeRoom, *keys);
+            RunSeconds(1);
+            std::vector<Object*> machines;
+            for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+                machines.push_back(Object::Find(name));
+            const std::string state = fmt::format("{} at {}x{}", keys == &open ? "open" : "locked", size.x, size.y);
+            EXPECT_GE(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft() - 1e-3f)
+                << "the first view, " << state;
+            std::set<float> seen;
+            for (const float end : {0.f, -1000.f, 1000.f}) {
+                if (end != 0) CameraMovement::SetPosition(end, true);
+                RunFrames(2);
+                if (!seen.insert(Camera::Main()->Owner().Position().x).second) continue;
+                const std::string_view where = end == 0  ? "as the room opens"
+                                               : end < 0 ? "at the left end"
+                                                         : "at the right end";
+                EXPECT_THAT(UnderTheHud(machines), testing::IsEmpty()) << where << ", " << state;
+            }
+        }
     }
 }
 
