@@ -117,10 +117,12 @@ void TrashController::LoadTrash() {
         if (data.room != BaseRoomController::GetRoomType() && data.room != RoomType::Undefined) continue;
         data.y = RoomRestrictions::GetYFromZ(data.z);
         const bool hasPicture = data.type >= 0 && data.type < std::ssize(pictures);
-        if (!hasPicture || IsRestricted(data.x)) continue;
-        // Left on a wider screen beyond where the walls now stand, a piece comes in with them.
-        data.x = Clamp(data.x, WALL_CLEARANCE - BaseRoomController::RoomWidthLeft(),
-                       BaseRoomController::RoomWidthRight() - WALL_CLEARANCE);
+        // Left on a wider screen beyond where the walls now stand, a piece comes in with them, unless that brings it
+        // where the floor is kept clear.
+        const float x = Clamp(data.x, WALL_CLEARANCE - BaseRoomController::RoomWidthLeft(),
+                              BaseRoomController::RoomWidthRight() - WALL_CLEARANCE);
+        if (!hasPicture || IsRestricted(data.x) || IsRestricted(x)) continue;
+        data.x = x;
         CreatePiece(data, data.y);
     }
 }

@@ -108,5 +108,22 @@ TEST_F(CareTest, TrashThatCannotBeShownIsKeptAndUnreadableTrashIsNone) {
     EXPECT_EQ(PiecesOnTheFloor(), 0);
 }
 
+// Litter left beyond where a narrower screen's walls stand comes in with them, but not into the stretch of floor kept
+// clear in front of the drums.
+TEST_F(CareTest, TrashBroughtInFromBeyondTheWallsKeepsOffTheFloorKeptClear) {
+    Screen::SetSize(1024, 768);
+    // The gift takes the room's right end to where its floor ends in front of the drums.
+    Enter(Scenes::Room,
+          {{"GiftList", R"({"list":[{"x":16,"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}]})"},
+           {"TrashList", R"({"list":[{"x":-40,"z":-2,"type":1,"room":1},{"x":40,"z":-2,"type":1,"room":1}]})"}});
+    const float floorEnd = BaseRoomController::RoomWidthRight() - 1;
+    ASSERT_GT(floorEnd, 20.2f);
+    ASSERT_LT(floorEnd, 22);
+    const std::vector<TrashBehaviour*> pieces = Object::FindComponents<TrashBehaviour>();
+    ASSERT_EQ(pieces.size(), 1);
+    EXPECT_FLOAT_EQ(pieces[0]->Owner().Position().x, 1 - BaseRoomController::RoomWidthLeft());
+    EXPECT_EQ(SavedTrash().size(), 2);
+}
+
 }  // namespace
 }  // namespace tests
