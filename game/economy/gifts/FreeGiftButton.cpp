@@ -26,6 +26,9 @@ void FreeGiftButton::Describe(Fields& fields) {
     fields.Required("background", background);
     fields.Required("initialBackground", initialBackground);
     fields.Required("purchasedBackground", purchasedBackground);
+    fields.Required("icon", icon);
+    fields.Required("initialIcon", initialIcon);
+    fields.Required("purchasedIcon", purchasedIcon);
     fields.Required("initialTextColor", initialTextColor);
     fields.Required("purchasedTextColor", purchasedTextColor);
     fields.Required("checkmark", checkmark);
@@ -66,6 +69,7 @@ void FreeGiftButton::SetupPrice() {
     priceRef->SetText(waits ? "Free!" : "Come tomorrow!");
     priceRef->style.outlineColor = waits ? initialTextColor : purchasedTextColor;
     background->picture = waits ? initialBackground : purchasedBackground;
+    icon->picture = waits ? initialIcon : purchasedIcon;
     checkmark->SetActive(!waits);
 }
 

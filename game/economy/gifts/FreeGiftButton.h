@@ -42,9 +42,9 @@ private:
     /// Takes the picture's place on the first day.
     Handle<AnimatedRigUI> giftThumbnailRig;
     Handle<UILabel> titleText, priceRef;
-    /// The plate behind the price, and its two looks.
-    Handle<UIImage> background;
-    Picture initialBackground, purchasedBackground;
+    /// The plate behind the price, and its two looks; its picture says the same as the price.
+    Handle<UIImage> background, icon;
+    Picture initialBackground, purchasedBackground, initialIcon, purchasedIcon;
     /// Of the price's outline.
     Color initialTextColor, purchasedTextColor;
     Handle<Object> checkmark;

@@ -193,6 +193,17 @@ TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
                         << name << " lies under " << hud << " " << where;
             }
             EXPECT_GE(inSight, 1) << where;
+            // The sun over the beach shines whole in open sky, not cut by the screen's edge nor behind the coins or
+            // the buttons of the top row.
+            if (end > 0) {
+                const Rect sun = DrawnOnScreen(*Handle(Handle(Object::Find("BeachSun"))->FindChild("Face")));
+                EXPECT_EQ(sun.Intersection(Rect{Vec2(0), size}), sun) << "the sun is cut " << where;
+                for (const std::string_view hud :
+                     {"CoinsBar", "FreeGiftButton", "GamesButton", "ShopButton", "BackButton"})
+                    EXPECT_FALSE(
+                        sun.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                        << "the sun lies under " << hud << " " << where;
+            }
             // Past the walls the garden or the beach goes on, with no band of bare background.
             for (const std::string_view ground : end < 0 ? std::array{"Lawn", "Hedge"} : std::array{"Sand", "Sea"}) {
                 const Rect drawn = DrawnOnScreen(*Handle(Object::Find(ground)));
