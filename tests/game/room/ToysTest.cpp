@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Drawable.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
@@ -295,6 +296,32 @@ TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
             ExpectBackOnTheFloor(animal);
             Park(animal);
         }
+    }
+}
+
+// Creatures walk at the trampoline's own depth. One that passes in front of the mat must pass in front of the creature
+// bouncing on it too, or it would seem to walk through it.
+TEST_F(Toys, AWalkerPassesInFrontOfTheTrampolinesRiderOrBehindItAndTheMatBoth) {
+    EnterRoomWithEveryToy();
+    ToyBase& trampoline = *Seats("Trampoline")[0];
+    BaseAnimalBehaviour &rider = Adult(0), &walker = Adult(1);
+    Drop(rider, trampoline);
+    ASSERT_TRUE(RunUntil([&] { return trampoline.IsEquipped(); }, 2));
+    RunSeconds(0.3);
+    const Object* matObject = trampoline.Owner().FindChild("Looks/Shell/Mat");
+    ASSERT_NE(matObject, nullptr);
+    const Drawable& mat = matObject->RequireComponent<Drawable>();
+    const auto drawnOver = [](const Drawable& near, const Drawable& far) {
+        return std::pair(near.sortingOrder, -near.Owner().Position().z) >
+               std::pair(far.sortingOrder, -far.Owner().Position().z);
+    };
+    const Vec3 toy = trampoline.Owner().Position();
+    for (int step = -30; step < 30; ++step) {
+        const float z = toy.z + (static_cast<float>(step) + 0.5f) * 0.01f;
+        walker.SetPosition({toy.x + 1, RoomRestrictions::GetYFromZ(z), z});
+        const Drawable& walking = walker.animController->Owner().RequireComponent<Rig>();
+        const Drawable& bouncing = rider.animController->Owner().RequireComponent<Rig>();
+        EXPECT_EQ(drawnOver(walking, mat), drawnOver(walking, bouncing)) << "a walker at depth " << z;
     }
 }
 
