@@ -310,8 +310,8 @@ TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
     }
 }
 
-// The player stands on the keys, not behind them: the keyboard, the sharps and the lit keys are all drawn under it, and
-// its hooves come down on the key that sounds, wherever it lands.
+// The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island over
+// the low keys are all drawn under it, and its hooves come down on the key that sounds, wherever it lands.
 TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
     EnterRoomWithEveryToy();
     ToyBase& piano = *Seats("Piano")[0];
@@ -329,6 +329,7 @@ TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
             std::vector<const Drawable*> pictures = {&looks.FindChild("Front")->RequireComponent<Drawable>(),
                                                      &looks.FindChild("Sharps")->RequireComponent<Drawable>()};
             for (const Sprite* lit : looks.GetComponentsInChildren<Sprite>(Search::All)) pictures.push_back(lit);
+            pictures.push_back(&Object::Find("FairyIsland")->RequireComponent<Drawable>());
             for (const Drawable* under : pictures) {
                 EXPECT_TRUE(DrawnOver(Puppet(animal), *under)) << under->Owner().Path();
             }
