@@ -160,7 +160,15 @@ TEST_F(ArcadeTest, HockeyIsPlayedToTwoPoints) {
     Seat(Side("RightSide"), Adult(1));
     EXPECT_THAT(Score(), HasSubstr("0 : 0"));
 
-    RunUntil([] { return !Side("LeftSide").HasAnimal(); });
+    // Both strikers reach across their halves to meet the puck, and not only nudge it.
+    Rig& table = Object::Find("AirHockey")->FindChild("Looks")->RequireComponent<Rig>();
+    const int strikers[] = {table.Data().FindBone("strikerLeft"), table.Data().FindBone("strikerRight")};
+    Rect reach[2] = {Rect::Nothing(), Rect::Nothing()};
+    RunUntil([&] {
+        for (int side = 0; side < 2; ++side) reach[side].Include(table.BoneWorldPosition(strikers[side]));
+        return !Side("LeftSide").HasAnimal();
+    });
+    for (const Rect& striker : reach) EXPECT_GT(striker.Width(), 0.9f);
     EXPECT_THAT(Score(), AnyOf(HasSubstr("2 : 0"), HasSubstr("2 : 1"), HasSubstr("1 : 2"), HasSubstr("0 : 2")));
     ExpectFreeOnTheFloor(Adult(0));
     ExpectFreeOnTheFloor(Adult(1));

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Sprite.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
@@ -76,6 +78,16 @@ protected:
 
     static void Tap(BaseAnimalBehaviour& animal) { animal.OnTouch(TouchAt(animal.Position())); }
 
+    /// Whether the camera draws `near` after `far`.
+    static bool DrawnOver(const Drawable& near, const Drawable& far) {
+        return std::pair(near.sortingOrder, -near.Owner().Position().z) >
+               std::pair(far.sortingOrder, -far.Owner().Position().z);
+    }
+
+    static const Drawable& Puppet(const BaseAnimalBehaviour& animal) {
+        return animal.animController->Owner().RequireComponent<Rig>();
+    }
+
     template <class Condition>
     [[nodiscard]] static bool RunUntil(Condition holds, double limit) {
         for (double time = 0; time < limit && !holds(); time += FRAME) RunFrames();
@@ -109,11 +121,11 @@ struct Ride {
 };
 
 constexpr Ride RIDES[] = {
-    {"Trampoline", {3.2f, 3.6f}, 1.4f}, {"Piano", {5.9f, 6.1f}, 0}, {"BubbleMachine", {7.5f, 7.9f}, 6},
-    {"Bathtub", {4.5f, 4.7f}, 0},       {"Drums", {4.9f, 8}, 1.9f}, {"Treadmill", {4.9f, 6.1f}, 0},
-    {"Skateboard", {4.9f, 5.1f}, 4},    {"Slide", {0.9f, 1.1f}, 5}, {"BallPit", {7.9f, 9}, 1.5f},
-    {"Swing", {8.9f, 13.1f}, 2},        {"Seesaw", {10, 15}, 2},    {"PitSlide", {7.9f, 9}, 6},
-    {"JumpRope", {4, 8.5f}, 1.9f},      {"Tree", {4.9f, 5.1f}, 0},  {"Volleyball", {5.3f, 5.8f}, 1},
+    {"Trampoline", {3.2f, 3.6f}, 1.4f}, {"Piano", {5.9f, 6.1f}, 0},    {"BubbleMachine", {7.5f, 7.9f}, 6},
+    {"Bathtub", {4.5f, 4.7f}, 0},       {"Drums", {4.9f, 8}, 1.9f},    {"Treadmill", {4.9f, 6.1f}, 0},
+    {"Skateboard", {4.9f, 5.1f}, 4},    {"Slide", {0.9f, 1.1f}, 5},    {"BallPit", {7.9f, 9}, 1.5f},
+    {"Swing", {8.9f, 13.1f}, 2},        {"Seesaw", {10, 15}, 2},       {"PitSlide", {7.9f, 9}, 6},
+    {"JumpRope", {4, 8.5f}, 1.9f},      {"Tree", {4.9f, 5.1f}, 0.08f}, {"Volleyball", {5.3f, 5.8f}, 1},
     {"FerrisWheel", {9.5f, 9.7f}, 3},
 };
 
@@ -295,6 +307,61 @@ TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
             ExpectBackOnTheFloor(animal);
             Park(animal);
         }
+    }
+}
+
+// The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island over
+// the low keys are all drawn under it, and its hooves come down on the key that sounds, wherever it lands.
+TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
+    EnterRoomWithEveryToy();
+    ToyBase& piano = *Seats("Piano")[0];
+    const Object& looks = *piano.Owner().FindChild("Looks");
+    for (int body = 0; body < 3; ++body) {
+        BaseAnimalBehaviour& animal = Adult(body);
+        Drop(animal, piano);
+        ASSERT_TRUE(RunUntil([&] { return piano.IsEquipped(); }, 2));
+        for (const std::string_view key : {"", "Key0", "Key7"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", EnumName(BODIES[body]), key.empty() ? "the seat" : key));
+            const Object* spot = key.empty() ? looks.FindChild("Seat") : looks.FindChild(fmt::format("{}/Spot", key));
+            ASSERT_NE(spot, nullptr);
+            if (!key.empty()) piano.OnTouch(TouchAt(looks.FindChild(key)->Position()));
+            ASSERT_TRUE(RunUntil([&] { return glm::distance(animal.Position(), spot->Position()) < 0.01f; }, 3));
+            std::vector<const Drawable*> pictures = {&looks.FindChild("Front")->RequireComponent<Drawable>(),
+                                                     &looks.FindChild("Sharps")->RequireComponent<Drawable>()};
+            for (const Sprite* lit : looks.GetComponentsInChildren<Sprite>(Search::All)) pictures.push_back(lit);
+            pictures.push_back(&Object::Find("FairyIsland")->RequireComponent<Drawable>());
+            for (const Drawable* under : pictures) {
+                EXPECT_TRUE(DrawnOver(Puppet(animal), *under)) << under->Owner().Path();
+            }
+            const Rect keyboard = DrawnOnScreen(*looks.FindChild("Front"));
+            const float hooves = Puppet(animal).ScreenBounds().min.y;
+            EXPECT_GT(hooves, keyboard.min.y);
+            EXPECT_LT(hooves, keyboard.max.y);
+        }
+        piano.TakeOut();
+        ExpectBackOnTheFloor(animal);
+        Park(animal);
+    }
+}
+
+// Creatures walk at the trampoline's own depth. One that passes in front of the mat must pass in front of the creature
+// bouncing on it too, or it would seem to walk through it.
+TEST_F(Toys, AWalkerPassesInFrontOfTheTrampolinesRiderOrBehindItAndTheMatBoth) {
+    EnterRoomWithEveryToy();
+    ToyBase& trampoline = *Seats("Trampoline")[0];
+    BaseAnimalBehaviour &rider = Adult(0), &walker = Adult(1);
+    Drop(rider, trampoline);
+    ASSERT_TRUE(RunUntil([&] { return trampoline.IsEquipped(); }, 2));
+    RunSeconds(0.3);
+    const Object* matObject = trampoline.Owner().FindChild("Looks/Shell/Mat");
+    ASSERT_NE(matObject, nullptr);
+    const Drawable& mat = matObject->RequireComponent<Drawable>();
+    const Vec3 toy = trampoline.Owner().Position();
+    for (int step = -30; step < 30; ++step) {
+        const float z = toy.z + (static_cast<float>(step) + 0.5f) * 0.01f;
+        walker.SetPosition({toy.x + 1, RoomRestrictions::GetYFromZ(z), z});
+        EXPECT_EQ(DrawnOver(Puppet(walker), mat), DrawnOver(Puppet(walker), Puppet(rider)))
+            << "a walker at depth " << z;
     }
 }
 
