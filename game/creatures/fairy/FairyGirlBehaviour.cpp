@@ -40,6 +40,7 @@ void FairyGirlBehaviour::Describe(Fields& fields) {
     fields.Optional("slowDownSpeed", slowDownSpeed);
     fields.Required("yBounds", yBounds);
     fields.Required("zBounds", zBounds);
+    fields.Optional("stopsWithin", stopsWithin);
     fields.Required("flightPace", flightPace);
 }
 
