@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/fairy/FairyGirlHome.h"
 #include "game/economy/KindCatalogue.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -48,6 +50,14 @@ protected:
         EXPECT_EQ(animal.Owner().Parent(), AnimalController::Parent().Get());
         EXPECT_NEAR(animal.Owner().WorldScale().x, 1, 1e-3);
         EXPECT_EQ(animal.animController->SkeletonComponent()->maskInteraction, MaskInteraction::None);
+    }
+
+    /// The machines and the door home, each as it is drawn in the world.
+    static std::vector<std::pair<std::string_view, Rect>> WhatStandsInTheArcade() {
+        std::vector<std::pair<std::string_view, Rect>> found;
+        for (const std::string_view name : {"ExitDoor", "CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+            found.emplace_back(name, DrawnInTheWorld(*Object::Find(name)));
+        return found;
     }
 
     static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
@@ -235,9 +245,10 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
     }
 }
 
-// As the arcade opens and at its two ends, no part of a machine lies under the HUD's art, whether the machines are
-// locked, with their prices and the tunes counter in sight, or open; and the first view lies inside the walls. What
-// the HUD and the machines draw is told from the view drawn with and without them.
+// As the arcade opens and at its two ends, no part of a machine, nor of the fairy's nook with her at home in it, lies
+// under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open; and
+// the first view lies inside the walls. What the HUD and the machines draw is told from the view drawn with and without
+// them.
 TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     NeedWindow();
     const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
@@ -249,8 +260,11 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
             Screen::SetSize(size.x, size.y);
             Enter(Scenes::ArcadeRoom, *keys);
             RunSeconds(1);
+            auto& fairy = The<FairyGirlBehaviour>();
+            fairy.TryEquipHome(Object::Find("FairyNook")->RequireComponent<FairyGirlHome>(), true);
+            fairy.ChangeState(FairyGirlState::IdleAtHome);
             std::vector<Object*> machines;
-            for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+            for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke", "FairyCorner"})
                 machines.push_back(Object::Find(name));
             const std::string state = fmt::format("{} at {}x{}", keys == &open ? "open" : "locked", size.x, size.y);
             EXPECT_GE(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft() - 1e-3f)
@@ -267,6 +281,60 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
             }
         }
     }
+}
+
+// Left to herself, the fairy rests now here, now there, but never in front of a machine or the door home, where she
+// would hide it; and she rests low enough to keep below the buttons and bars at the top of the screen.
+TEST_F(ArcadeTest, TheFairyRestsWhereSheHidesNoMachine) {
+    Screen::SetSize(2880, 720);
+    // The machines are locked, so that the tunes counter shows.
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+    CameraMovement::SetPosition(0, true);
+    RunFrames(2);
+    const auto& fairy = The<FairyGirlBehaviour>();
+    const auto machines = WhatStandsInTheArcade();
+    const float hudBottom =
+        Camera::Main()->ScreenToWorld(Object::Find("TunesBar")->RequireComponent<RectTransform>().ScreenRect().min).y;
+    std::set<int> places;
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        RunFrames();
+        if (!fairy.IsIn({FairyGirlState::IdleInAir, FairyGirlState::IdleOnGround})) continue;
+        const Rect drawn = DrawnInTheWorld(fairy.Owner());
+        places.insert(RoundToInt(fairy.Position().x));
+        for (const auto& [name, machine] : machines)
+            ASSERT_FALSE(drawn.Overlaps(machine)) << "she rests in front of " << name << " at x " << fairy.Position().x;
+        ASSERT_LT(drawn.max.y, hudBottom) << "at x " << fairy.Position().x;
+    }
+    EXPECT_GE(places.size(), 5u) << "she keeps to too few places";
+}
+
+// Every neon sign on the arcade's wall shows at least half of what it would with no machine in front of it.
+TEST_F(ArcadeTest, NoNeonSignHidesBehindAMachine) {
+    NeedWindow();
+    Screen::SetSize(2880, 720);
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
+                               {"HammerToy_u", "1"},
+                               {"CottonCandyMachine_u", "1"},
+                               {"AirHockey_u", "1"},
+                               {"Karaoke_u", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(0, true);
+    RunFrames(2);
+    std::vector<Object*> machines;
+    for (const char* name : {"ExitDoor", "CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+        machines.push_back(Object::Find(name));
+    int signs = 0;
+    for (Sprite* sprite : Object::Find("Scenery")->GetComponentsInChildren<Sprite>()) {
+        if (sprite->picture.Name().find("#neon-") == std::string::npos) continue;
+        ++signs;
+        Object& sign = sprite->Owner();
+        const int shown = PixelsShownOf(sign);
+        for (Object* machine : machines) machine->SetActive(false);
+        const int whole = PixelsShownOf(sign);
+        for (Object* machine : machines) machine->SetActive(true);
+        EXPECT_GT(shown, whole / 2) << sprite->picture.Name() << " at x " << sign.Position().x;
+    }
+    EXPECT_GT(signs, 0);
 }
 
 }  // namespace
