@@ -40,7 +40,6 @@ void FairyGirlBehaviour::Describe(Fields& fields) {
     fields.Optional("slowDownSpeed", slowDownSpeed);
     fields.Required("yBounds", yBounds);
     fields.Required("zBounds", zBounds);
-    fields.Optional("stopsWithin", stopsWithin);
     fields.Required("flightPace", flightPace);
 }
 

@@ -15,7 +15,6 @@
 #include "game/creatures/animation/fairy/FairyGirlAnimName.h"
 #include "game/creatures/fairy/FairyGirlSave.h"
 #include "game/frame/input/DraggableObject.h"
-#include "game/frame/rooms/RoomRestrictions.h"
 #include "game/room/toys/ToyType.h"
 
 namespace engine::inline audio {
@@ -153,8 +152,6 @@ private:
     /// Also turns her that way.
     void SetDestination(Vec3 point);
     Vec3 WithinBounds(Vec3 point) const;
-    /// Where her next trip of her own ends: the room's choice, squeezed into `stopsWithin`.
-    Vec2 NextStop();
     void StartFlight(float speed, std::optional<float> verticalOffset = {});
     void Travel();
     void Glide();
@@ -181,8 +178,6 @@ private:
     /// The least and the greatest height and depth of where she goes by herself.
     Vec2 yBounds{0};
     Vec2 zBounds{0};
-    /// Where her own trips end; when empty, anywhere in the room.
-    RoomStretch stopsWithin;
     /// How far along a flight she is, by the share of its time.
     Curve flightPace;
 

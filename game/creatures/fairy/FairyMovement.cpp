@@ -34,7 +34,7 @@ void FairyGirlBehaviour::GoToRandomDestination() {
     // A room that has shrunk, or a place saved in the other room, can leave her out of sight behind a wall.
     Owner().SetX(Clamp(Position().x, -BaseRoomController::RoomWidthLeft(), BaseRoomController::RoomWidthRight()));
 
-    const Vec2 groundPoint = NextStop();
+    const Vec2 groundPoint = BaseRoomController::NewDestinationForAnimal(*this);
     // Her own trips end at depth 0, and the depth that the room offers varies their height instead.
     const Vec3 point{groundPoint, 0};
 
@@ -58,16 +58,6 @@ void FairyGirlBehaviour::GoToDestinationOnGround(Vec3 destination, std::optional
     }
     nextStateOnDestinationReach = nextState.value_or(Landing);
     StartFlight(flySpeed, verticalOffset);
-}
-
-Vec2 FairyGirlBehaviour::NextStop() {
-    Vec2 point = BaseRoomController::NewDestinationForAnimal(*this);
-    if (!stopsWithin.IsEmpty()) {
-        const float left = BaseRoomController::RoomWidthLeft();
-        const float share = (point.x + left) / (left + BaseRoomController::RoomWidthRight());
-        point.x = stopsWithin.minX + share * (stopsWithin.maxX - stopsWithin.minX);
-    }
-    return point;
 }
 
 bool FairyGirlBehaviour::CanLandOnPosition(Vec3 point) {

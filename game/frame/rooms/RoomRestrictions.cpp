@@ -48,11 +48,6 @@ void SpawnClampPositionZ::Describe(Fields& fields) {
     fields.Required("maxZ", maxZ);
 }
 
-void RoomStretch::Describe(Fields& fields) {
-    fields.Required("minX", minX);
-    fields.Required("maxX", maxX);
-}
-
 void PutObjectOnGround::OnStarted() {
     Owner().SetY(RoomRestrictions::GetYFromZ(Owner().Position().z));
 }

@@ -28,15 +28,6 @@ struct SpawnClampPositionZ {
     float maxZ = 0;
 };
 
-/// A stretch of a room along its length, from `minX` to `maxX`.
-struct RoomStretch {
-    void Describe(Fields& fields);
-    bool IsEmpty() const { return maxX <= minX; }
-    bool Contains(float x) const { return x > minX && x < maxX; }
-
-    float minX = 0, maxX = 0;
-};
-
 /// Stands its object on the floor at the start.
 class PutObjectOnGround final : public Component {
 public:

@@ -50,6 +50,11 @@ void TrashData::Describe(Fields& fields) {
     fields.Optional("room", room);
 }
 
+void RestrictedSpawnArea::Describe(Fields& fields) {
+    fields.Required("minX", minX);
+    fields.Required("maxX", maxX);
+}
+
 void TrashController::CreateRandomTrash(Vec3 targetPos) {
     if (Instance()) Instance()->CreateSingleTrash(false, targetPos);
 }
@@ -160,7 +165,7 @@ int TrashController::DrawType() const {
 }
 
 bool TrashController::IsRestricted(float x) const {
-    return std::ranges::any_of(restrictedAreas, [x](const RoomStretch& area) { return area.Contains(x); });
+    return std::ranges::any_of(restrictedAreas, [x](const auto& area) { return x > area.minX && x < area.maxX; });
 }
 
 void TrashController::CreatePiece(const TrashData& data, float y) {

@@ -6,7 +6,6 @@
 #include "engine/render/Picture.h"
 #include "game/frame/RoomType.h"
 #include "game/frame/Singleton.h"
-#include "game/frame/rooms/RoomRestrictions.h"
 
 namespace game::inline room {
 
@@ -32,6 +31,13 @@ struct TrashList {
     void Describe(Fields& fields) { fields.Optional("list", list); }
 
     std::vector<TrashData> list;
+};
+
+/// A stretch of the floor on which no trash may lie.
+struct RestrictedSpawnArea {
+    void Describe(Fields& fields);
+
+    float minX = 0, maxX = 0;
 };
 
 class TrashBehaviour;
@@ -65,8 +71,7 @@ private:
     void CreatePiece(const TrashData& data, float y);
     void Save() const;
 
-    /// Stretches of the floor on which no trash may lie.
-    std::vector<RoomStretch> restrictedAreas;
+    std::vector<RestrictedSpawnArea> restrictedAreas;
     Template templateTrash;
     /// By type.
     std::vector<Picture> pictures;
