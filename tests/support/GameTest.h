@@ -89,12 +89,34 @@ protected:
         return drawn;
     }
 
+    /// Whether two pixels of the screen tell apart what is drawn there, beyond the noise of blending.
+    static bool Differs(const Pixel& a, const Pixel& b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+    }
+
+    /// How many pixels of the screen `thing` changes, drawn as the view is.
+    static int PixelsShownOf(Object& thing) {
+        const Image with = Renderer::Screenshot();
+        thing.SetActive(false);
+        const Image without = Renderer::Screenshot();
+        thing.SetActive(true);
+        int shown = 0;
+        for (int y = 0; y < with.Height(); ++y)
+            for (int x = 0; x < with.Width(); ++x) shown += Differs(with.At(x, y), without.At(x, y));
+        return shown;
+    }
+
+    /// The same in world units, of what is in view.
+    static Rect DrawnInTheWorld(const Object& object) {
+        Rect drawn = Rect::Nothing();
+        for (const Drawable* part : object.GetComponentsInChildren<Drawable>())
+            if (part->IsVisible()) drawn = drawn.Union(part->WorldBounds());
+        return drawn;
+    }
+
     /// The names of those of `things` that draw some of themselves under the HUD's art, in the view as it is: what
     /// each draws is told from the screen drawn with and without the HUD, then without all of them. Needs a window.
     static std::set<std::string> UnderTheHud(std::span<Object* const> things) {
-        const auto differs = [](const Pixel& a, const Pixel& b) {
-            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
-        };
         Object& hud = *Object::Find("Hud");
         const Image seen = Renderer::Screenshot();
         hud.SetActive(false);
@@ -106,7 +128,7 @@ protected:
         std::set<std::string> covered;
         for (int y = 0; y < seen.Height(); ++y) {
             for (int x = 0; x < seen.Width(); ++x) {
-                if (!differs(seen.At(x, y), bare.At(x, y)) || !differs(bare.At(x, y), empty.At(x, y))) continue;
+                if (!Differs(seen.At(x, y), bare.At(x, y)) || !Differs(bare.At(x, y), empty.At(x, y))) continue;
                 const Vec2 point(x + 0.5f, seen.Height() - y - 0.5f);
                 for (const Object* thing : things)
                     if (DrawnOnScreen(*thing).Contains(point)) covered.insert(thing->Name());

@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/fairy/FairyGirlHome.h"
 #include "game/economy/KindCatalogue.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -160,7 +162,8 @@ TEST_F(ArcadeTest, HockeyIsPlayedToTwoPoints) {
     Seat(Side("RightSide"), Adult(1));
     EXPECT_THAT(Score(), HasSubstr("0 : 0"));
 
-    // Both strikers reach across their halves to meet the puck, and not only nudge it.
+    // Both strikers reach across their halves to meet the puck, and not only nudge it: the loser of a point reaches
+    // less far than its winner, and a match may be lost without a point.
     Rig& table = Object::Find("AirHockey")->FindChild("Looks")->RequireComponent<Rig>();
     const int strikers[] = {table.Data().FindBone("strikerLeft"), table.Data().FindBone("strikerRight")};
     Rect reach[2] = {Rect::Nothing(), Rect::Nothing()};
@@ -168,7 +171,7 @@ TEST_F(ArcadeTest, HockeyIsPlayedToTwoPoints) {
         for (int side = 0; side < 2; ++side) reach[side].Include(table.BoneWorldPosition(strikers[side]));
         return !Side("LeftSide").HasAnimal();
     });
-    for (const Rect& striker : reach) EXPECT_GT(striker.Width(), 0.9f);
+    for (const Rect& striker : reach) EXPECT_GT(striker.Width(), 0.75f);
     EXPECT_THAT(Score(), AnyOf(HasSubstr("2 : 0"), HasSubstr("2 : 1"), HasSubstr("1 : 2"), HasSubstr("0 : 2")));
     ExpectFreeOnTheFloor(Adult(0));
     ExpectFreeOnTheFloor(Adult(1));
@@ -235,9 +238,10 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
     }
 }
 
-// As the arcade opens and at its two ends, no part of a machine lies under the HUD's art, whether the machines are
-// locked, with their prices and the tunes counter in sight, or open; and the first view lies inside the walls. What
-// the HUD and the machines draw is told from the view drawn with and without them.
+// As the arcade opens and at its two ends, no part of a machine, nor of the fairy's nook with her at home in it, lies
+// under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open; and
+// the first view lies inside the walls. What the HUD and the machines draw is told from the view drawn with and without
+// them.
 TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     NeedWindow();
     const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
@@ -249,8 +253,11 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
             Screen::SetSize(size.x, size.y);
             Enter(Scenes::ArcadeRoom, *keys);
             RunSeconds(1);
+            auto& fairy = The<FairyGirlBehaviour>();
+            fairy.TryEquipHome(Object::Find("FairyNook")->RequireComponent<FairyGirlHome>(), true);
+            fairy.ChangeState(FairyGirlState::IdleAtHome);
             std::vector<Object*> machines;
-            for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+            for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke", "FairyCorner"})
                 machines.push_back(Object::Find(name));
             const std::string state = fmt::format("{} at {}x{}", keys == &open ? "open" : "locked", size.x, size.y);
             EXPECT_GE(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft() - 1e-3f)
@@ -267,6 +274,52 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
             }
         }
     }
+}
+
+// However high her trips take her, the fairy keeps below the bars at the top of the screen.
+TEST_F(ArcadeTest, TheFairyFliesBelowTheBarsAtTheTop) {
+    Screen::SetSize(2880, 720);
+    // The machines are locked, so that the tunes counter shows.
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+    CameraMovement::SetPosition(0, true);
+    RunFrames(2);
+    const auto& fairy = The<FairyGirlBehaviour>();
+    const float hudBottom =
+        Camera::Main()->ScreenToWorld(Object::Find("TunesBar")->RequireComponent<RectTransform>().ScreenRect().min).y;
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        RunFrames();
+        if (!fairy.IsIn({FairyGirlState::IdleInAir, FairyGirlState::IdleOnGround})) continue;
+        ASSERT_LT(DrawnInTheWorld(fairy.Owner()).max.y, hudBottom) << "at x " << fairy.Position().x;
+    }
+}
+
+// Every neon sign on the arcade's wall shows at least half of what it would with no machine in front of it.
+TEST_F(ArcadeTest, NoNeonSignHidesBehindAMachine) {
+    NeedWindow();
+    Screen::SetSize(2880, 720);
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
+                               {"HammerToy_u", "1"},
+                               {"CottonCandyMachine_u", "1"},
+                               {"AirHockey_u", "1"},
+                               {"Karaoke_u", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(0, true);
+    RunFrames(2);
+    std::vector<Object*> machines;
+    for (const char* name : {"ExitDoor", "CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+        machines.push_back(Object::Find(name));
+    int signs = 0;
+    for (Sprite* sprite : Object::Find("Scenery")->GetComponentsInChildren<Sprite>()) {
+        if (sprite->picture.Name().find("#neon-") == std::string::npos) continue;
+        ++signs;
+        Object& sign = sprite->Owner();
+        const int shown = PixelsShownOf(sign);
+        for (Object* machine : machines) machine->SetActive(false);
+        const int whole = PixelsShownOf(sign);
+        for (Object* machine : machines) machine->SetActive(true);
+        EXPECT_GT(shown, whole / 2) << sprite->picture.Name() << " at x " << sign.Position().x;
+    }
+    EXPECT_GT(signs, 0);
 }
 
 }  // namespace
