@@ -1,11 +1,41 @@
 #include "game/economy/matching/PopupMatchingHint.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "game/creatures/staging/MergeHintAnimal.h"
 #include "game/economy/UnicornSpawnData.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomUIManager.h"
 
 namespace game::inline economy {
+
+namespace {
+
+/// Screen pixels kept between the bubble and the HUD.
+constexpr float HUD_GAP = 12;
+constexpr float FOLD_TIME = 0.1f;
+
+/// The least sideways move, within `reach` either way, that takes `bubble` clear of every one of `hud`.
+std::optional<float> ClearShift(const Rect& bubble, const std::vector<Rect>& hud, float reach) {
+    const auto clearAt = [&](float shift) {
+        const Rect moved{bubble.min + Vec2(shift - HUD_GAP, -HUD_GAP), bubble.max + Vec2(shift + HUD_GAP, HUD_GAP)};
+        return std::ranges::none_of(hud, [&](const Rect& rect) { return moved.Overlaps(rect); });
+    };
+    std::vector<float> shifts{0};
+    for (const Rect& rect : hud) {
+        // A pixel more, as rectangles that only touch overlap.
+        shifts.push_back(rect.min.x - HUD_GAP - 1 - bubble.max.x);
+        shifts.push_back(rect.max.x + HUD_GAP + 1 - bubble.min.x);
+    }
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts)
+        if (std::abs(shift) <= reach && clearAt(shift)) return shift;
+    return std::nullopt;
+}
+
+}  // namespace
 
 void PopupMatchingHint::Describe(Fields& fields) {
     PopupBase::Describe(fields);
@@ -14,6 +44,13 @@ void PopupMatchingHint::Describe(Fields& fields) {
     fields.Required("resultPicture", resultPicture);
     fields.Required("eggSpriteSize", eggSpriteSize);
     fields.Required("animalSpriteSize", animalSpriteSize);
+    fields.Optional("reach", reach);
+}
+
+void PopupMatchingHint::OnCreated() {
+    bubble = Owner().GetComponent<Sprite>();
+    home = Owner().LocalPosition();
+    PopupBase::OnCreated();
 }
 
 void PopupMatchingHint::Init(MatchingHintData recipes) {
@@ -47,6 +84,24 @@ void PopupMatchingHint::Tick() {
             break;
         case PopupState::Inactive: break;
     }
+    if (state == PopupState::BeginShow || state == PopupState::Active || state == PopupState::BeginHide)
+        StandClearOfHud();
+}
+
+void PopupMatchingHint::StandClearOfHud() {
+    const auto hud = BaseRoomController::UiManager();
+    if (!bubble || !hud) return;
+    // Where it would stand whole and unmoved.
+    Owner().SetLocalPosition(home);
+    Owner().SetLocalScale(1);
+    const Rect seen = bubble->ScreenBounds(), world = bubble->WorldBounds();
+    const float pixelsPerUnit = world.Width() > 0 ? seen.Width() / world.Width() : 0;
+    const std::optional<float> shift = ClearShift(seen, hud->ButtonRects(), reach * pixelsPerUnit);
+    if (shift && pixelsPerUnit > 0) offset = *shift / pixelsPerUnit / Owner().Parent()->WorldScale().x;
+    fit = SmoothDamp(fit, shift ? 1.f : 0.f, fitVelocity, FOLD_TIME);
+    if (fit < 0.01f) fit = 0;
+    Owner().SetLocalPosition(home + Vec3(offset, 0, 0));
+    Owner().SetLocalScale(scale * fit);
 }
 
 void PopupMatchingHint::Hide(bool instant) {

@@ -23,6 +23,16 @@ void RoomUIManager::Describe(Fields& fields) {
     fields.Optional("objsToDisable", objsToDisable);
 }
 
+std::vector<Rect> RoomUIManager::ButtonRects() const {
+    std::vector<Rect> rects;
+    for (const Object* child : UiButtonsParent().Children()) {
+        const auto* rect = child->IsActive() ? child->GetComponent<RectTransform>() : nullptr;
+        // What stretches over the screen, as the care items' layer, is no button.
+        if (rect && rect->AnchorMin() == rect->AnchorMax()) rects.push_back(rect->ScreenRect());
+    }
+    return rects;
+}
+
 void RoomUIManager::Hide(float hideTime) {
     isHidden = true;
     Tween::CancelAll(UiButtonsParent());

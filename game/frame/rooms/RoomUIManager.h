@@ -44,6 +44,8 @@ public:
     /// Ends any drag of a care item.
     void ResetDraggableItems() const { OnResetDraggableItems.Raise(); }
     void SetDraggablesVisibility(bool enabled) { draggables->SetActive(enabled); }
+    /// The screen rectangles of the buttons and counters in sight, for what must stand clear of them.
+    std::vector<Rect> ButtonRects() const;
 
     /// The care items listen to this, and go back to their places.
     Event<> OnResetDraggableItems;

@@ -216,5 +216,33 @@ TEST_F(MachinesTest, ThePortalsHoppingNoteStaysClearOfTheHud) {
     }
 }
 
+// The hint stands over the machine, which a scroll may bring under either column of the HUD: wherever the machine
+// stands, at every shape, none of the hint goes under the HUD, and with the machine nearest the middle of the view it
+// is up in full.
+TEST_F(MachinesTest, TheMatchingHintStaysClearOfTheHudWhereverTheMachineStands) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterWith({SmallBlue, TallEmo});
+        RunSeconds(1);
+        const float machine = The<Machine>().Owner().Position().x;
+        Object* const hint = &The<PopupMatchingHint>().Owner();
+        const float width = Camera::Main()->ViewBounds().Width();
+        float nearest = width, scaleThere = 0;
+        for (int step = -6; step <= 6; ++step) {
+            CameraMovement::SetPosition(machine - width * float(step) / 12, true);
+            RunSeconds(0.5);
+            const float across = (machine - Camera::Main()->ViewBounds().min.x) / width;
+            EXPECT_THAT(UnderTheHud({&hint, 1}), testing::IsEmpty())
+                << fmt::format("with the machine {:.0f}% across the view at {}x{}", 100 * across, size.x, size.y);
+            if (std::abs(across - 0.5f) < nearest) {
+                nearest = std::abs(across - 0.5f);
+                scaleThere = hint->LocalScale().x;
+            }
+        }
+        EXPECT_NEAR(scaleThere, 1, 0.01f) << "with the machine mid-view at " << size.x << "x" << size.y;
+    }
+}
+
 }  // namespace
 }  // namespace tests

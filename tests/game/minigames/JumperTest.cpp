@@ -4,6 +4,7 @@
 #include "game/frame/rooms/GiftList.h"
 #include "game/minigames/jumper/JumperAnimalController.h"
 #include "game/minigames/jumper/JumperControllerV2.h"
+#include "game/minigames/jumper/scenery/JumperScenery.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -191,6 +192,23 @@ TEST_F(JumperTest, ALostPortalRunCanBeRestartedOnlyOnceTheEggIsWon) {
         EXPECT_EQ(Object::Find("RestartButton") != nullptr, isEggWon);
         Game().ExitGame();
         EXPECT_EQ(TempDataManager::Get().closePortal, !isEggWon);
+    }
+}
+
+// What floats in the sky over the start drifts while the child looks, and at no shape under the counters or the
+// buttons.
+TEST_F(JumperTest, WhatFloatsOverTheStartStaysClearOfTheHud) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Jumper);
+        std::vector<Object*> floating;
+        for (JumperFlyingItem* item : Object::FindComponents<JumperFlyingItem>()) floating.push_back(&item->Owner());
+        for (int look = 0; look < 4; ++look) {
+            RunSeconds(look == 0 ? 1 : 10);
+            EXPECT_THAT(UnderTheHud(floating), testing::IsEmpty())
+                << look * 10 << " s in at " << size.x << "x" << size.y;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/InputFeed.h"
+#include "engine/ui/RectTransform.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -60,6 +61,37 @@ TEST_F(CareTest, TheBottleFindsTheHungryOneOfTwoEvenWithAnotherFingerResting) {
     InputFeed::FingerUp(0, between);
     RunFrames(2);
     EXPECT_EQ(babies[0]->Status(), AnimalBabyStatus::Eat);
+}
+
+// The first egg hatches near the right of the first view, and its newborn waits there for the bottle: at every shape
+// the bottle, on its tray in the corner, and the newborn are both seen whole, apart.
+TEST_F(CareTest, TheBottleAndTheFirstNewbornAreSeenApartAtEveryShape) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        // As on the first day: the fairy greets, and her flight takes the camera.
+        Enter(Scenes::Room, {{"fairy_girl_spawned", "0"}, {"FairyGirlSave", ""}});
+        RunSeconds(3);
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        ASSERT_EQ(AnimalController::BabyAnimals().size(), 1u) << where;
+        BaseBabyBehaviour& baby = *AnimalController::BabyAnimals().at(0);
+        for (int wait = 0; wait < 100 && SavedData::GetInt("babyState0") != 2; ++wait) RunSeconds(0.1);
+        // Tapped until it cracks open; the bottle comes a while later.
+        for (int tap = 0; tap < 6 && SavedData::GetInt("Tutorial_show_milk_bottle") == 0; ++tap) {
+            const Vec2 egg = DrawnOnScreen(baby.Owner()).Center();
+            InputFeed::FingerDown(0, egg);
+            RunFrames(3);
+            InputFeed::FingerUp(0, egg);
+            RunSeconds(0.5);
+        }
+        RunSeconds(6);
+        ASSERT_EQ(SavedData::GetInt("Tutorial_show_milk_bottle"), 1) << "the bottle is shown " << where;
+        const Rect bottle = The<ItemMilkBottle>().Owner().RequireComponent<RectTransform>().ScreenRect();
+        const Rect newborn = DrawnOnScreen(baby.Owner());
+        const Rect screen{{0, 0}, size};
+        EXPECT_FALSE(bottle.Overlaps(newborn)) << where;
+        EXPECT_EQ(screen.Intersection(newborn).Size(), newborn.Size()) << where;
+        EXPECT_EQ(screen.Intersection(bottle).Size(), bottle.Size()) << where;
+    }
 }
 
 TEST_F(CareTest, TrashBuildsUpWhileThePlayerIsAway) {
