@@ -344,24 +344,38 @@ TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
     }
 }
 
-// Creatures walk at the trampoline's own depth. One that passes in front of the mat must pass in front of the creature
-// bouncing on it too, or it would seem to walk through it.
-TEST_F(Toys, AWalkerPassesInFrontOfTheTrampolinesRiderOrBehindItAndTheMatBoth) {
+// Creatures walk at the depth of the front row. One that passes in front of a toy's piece must pass in front of all of
+// it and of the creatures on it, or it would seem to walk through the rider or the toy.
+TEST_F(Toys, AWalkerPassesInFrontOfAFrontRowToyAndItsRidersOrBehindThemAll) {
     EnterRoomWithEveryToy();
-    ToyBase& trampoline = *Seats("Trampoline")[0];
-    BaseAnimalBehaviour &rider = Adult(0), &walker = Adult(1);
-    Drop(rider, trampoline);
-    ASSERT_TRUE(RunUntil([&] { return trampoline.IsEquipped(); }, 2));
-    RunSeconds(0.3);
-    const Object* matObject = trampoline.Owner().FindChild("Looks/Shell/Mat");
-    ASSERT_NE(matObject, nullptr);
-    const Drawable& mat = matObject->RequireComponent<Drawable>();
-    const Vec3 toy = trampoline.Owner().Position();
-    for (int step = -30; step < 30; ++step) {
-        const float z = toy.z + (static_cast<float>(step) + 0.5f) * 0.01f;
-        walker.SetPosition({toy.x + 1, RoomRestrictions::GetYFromZ(z), z});
-        EXPECT_EQ(DrawnOver(Puppet(walker), mat), DrawnOver(Puppet(walker), Puppet(rider)))
-            << "a walker at depth " << z;
+    for (const std::string_view name :
+         {"Trampoline", "JumpRope", "Seesaw", "BubbleMachine", "Drums", "Skateboard", "Volleyball"}) {
+        SCOPED_TRACE(name);
+        const std::vector<ToyBase*> seats = Seats(name);
+        ASSERT_FALSE(seats.empty());
+        const Object& toy = seats[0]->Owner().Root();
+        const int riders = static_cast<int>(seats.size());
+        for (int body = 0; body < riders; ++body) {
+            Drop(Adult(body), *seats[body]);
+            ASSERT_TRUE(RunUntil([&] { return seats[body]->IsEquipped(); }, 2));
+        }
+        RunSeconds(0.3);
+        std::vector<const Drawable*> drawn;
+        for (const Drawable* piece : toy.FindChild("Looks")->GetComponentsInChildren<Drawable>(Search::All)) {
+            drawn.push_back(piece);
+        }
+        for (int body = 0; body < riders; ++body) drawn.push_back(&Puppet(Adult(body)));
+        BaseAnimalBehaviour& walker = Adult(riders);
+        const Vec3 at = toy.Position();
+        for (int step = -30; step < 30; ++step) {
+            const float z = at.z + (static_cast<float>(step) + 0.5f) * 0.01f;
+            walker.SetPosition({at.x + 1, RoomRestrictions::GetYFromZ(z), z});
+            const auto over =
+                std::ranges::count_if(drawn, [&](const Drawable* under) { return DrawnOver(Puppet(walker), *under); });
+            EXPECT_TRUE(over == 0 || over == std::ssize(drawn)) << "a walker at depth " << z << " is over " << over;
+        }
+        for (ToyBase* seat : seats) seat->TakeOut();
+        for (int body = 0; body <= riders; ++body) Park(Adult(body));
     }
 }
 
