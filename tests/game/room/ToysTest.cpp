@@ -88,6 +88,19 @@ protected:
         return animal.animController->Owner().RequireComponent<Rig>();
     }
 
+    /// Walks `walker` through the depths about `at` and expects it drawn over all of `drawn` or none of them at each.
+    static void ExpectDrawnOverAllOrNone(BaseAnimalBehaviour& walker, Vec3 at,
+                                         const std::vector<const Drawable*>& drawn) {
+        for (int step = -30; step < 30; ++step) {
+            const float z = at.z + (static_cast<float>(step) + 0.5f) * 0.01f;
+            walker.SetPosition({at.x + 1, RoomRestrictions::GetYFromZ(z), z});
+            const auto over =
+                std::ranges::count_if(drawn, [&](const Drawable* under) { return DrawnOver(Puppet(walker), *under); });
+            EXPECT_TRUE(over == 0 || over == std::ssize(drawn)) << "a walker at depth " << z << " is over " << over;
+        }
+        Park(walker);
+    }
+
     template <class Condition>
     [[nodiscard]] static bool RunUntil(Condition holds, double limit) {
         for (double time = 0; time < limit && !holds(); time += FRAME) RunFrames();
@@ -365,17 +378,9 @@ TEST_F(Toys, AWalkerPassesInFrontOfAFrontRowToyAndItsRidersOrBehindThemAll) {
             drawn.push_back(piece);
         }
         for (int body = 0; body < riders; ++body) drawn.push_back(&Puppet(Adult(body)));
-        BaseAnimalBehaviour& walker = Adult(riders);
-        const Vec3 at = toy.Position();
-        for (int step = -30; step < 30; ++step) {
-            const float z = at.z + (static_cast<float>(step) + 0.5f) * 0.01f;
-            walker.SetPosition({at.x + 1, RoomRestrictions::GetYFromZ(z), z});
-            const auto over =
-                std::ranges::count_if(drawn, [&](const Drawable* under) { return DrawnOver(Puppet(walker), *under); });
-            EXPECT_TRUE(over == 0 || over == std::ssize(drawn)) << "a walker at depth " << z << " is over " << over;
-        }
+        ExpectDrawnOverAllOrNone(Adult(riders), toy.Position(), drawn);
         for (ToyBase* seat : seats) seat->TakeOut();
-        for (int body = 0; body <= riders; ++body) Park(Adult(body));
+        for (int body = 0; body < riders; ++body) Park(Adult(body));
     }
 }
 
@@ -464,6 +469,21 @@ TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     EXPECT_TRUE(RunUntil([&] { return ball.Owner().Position().x > ballX + 2; }, 4));
     RunSeconds(5);
     EXPECT_FALSE(animal.interestedInBall);
+}
+
+TEST_F(Toys, AWalkerPassesInFrontOfTheBoxAndTheCreatureWearingItOrBehindBoth) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& carrier = Adult(1);
+    const Object& box = The<ToyBox>().Owner();
+    World::Instance()->SetCameraX(box.Position().x, true);
+    const float lane = box.Position().z + 0.6f;
+    carrier.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(lane), lane});
+    carrier.ForceMoveToTarget({box.Position().x - 4, 0, lane}, {});
+    ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3));
+    RunSeconds(0.7);
+    std::vector<const Drawable*> drawn{&Puppet(carrier)};
+    for (const Drawable* piece : box.GetComponentsInChildren<Drawable>()) drawn.push_back(piece);
+    ExpectDrawnOverAllOrNone(Adult(0), carrier.Position(), drawn);
 }
 
 TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
