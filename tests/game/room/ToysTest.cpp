@@ -71,6 +71,16 @@ protected:
         BaseRoomController::TryInteractWithReleasedAnimal(animal, *TouchAt(point));
     }
 
+    /// Walks the creature into the box's path; whether the box then sits upside down on it within 3 s.
+    [[nodiscard]] static bool WalkIntoTheBox(BaseAnimalBehaviour& animal) {
+        const Object& box = The<ToyBox>().Owner();
+        World::Instance()->SetCameraX(box.Position().x, true);
+        const float lane = box.Position().z + 0.6f;
+        animal.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(lane), lane});
+        animal.ForceMoveToTarget({box.Position().x - 4, 0, lane}, {});
+        return RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3);
+    }
+
     static std::shared_ptr<OrvaTouch> TouchAt(Vec3 point) {
         const Handle<Camera> camera = World::Instance()->gameCamera;
         return std::make_shared<OrvaTouch>(camera->WorldToScreen(point), camera);
@@ -450,11 +460,7 @@ TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     const Object& box = The<ToyBox>().Owner();
     const auto height = [](const Object& of) { return of.Position().y - RoomRestrictions::GetYFromZ(of.Position().z); };
     const float restHeight = height(box);
-    World::Instance()->SetCameraX(box.Position().x, true);
-    const float lane = box.Position().z + 0.6f;
-    animal.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(lane), lane});
-    animal.ForceMoveToTarget({box.Position().x - 4, 0, lane}, {});
-    ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3));
+    ASSERT_TRUE(WalkIntoTheBox(animal));
     RunSeconds(6);
     EXPECT_NEAR(height(box), restHeight, 0.1f);
     EXPECT_FALSE(animal.CanUseObject(box));
@@ -471,15 +477,12 @@ TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     EXPECT_FALSE(animal.interestedInBall);
 }
 
+// Worn upside down, the box must not let another walker come between it and the head under it.
 TEST_F(Toys, AWalkerPassesInFrontOfTheBoxAndTheCreatureWearingItOrBehindBoth) {
     EnterRoomWithEveryToy();
     BaseAnimalBehaviour& carrier = Adult(1);
     const Object& box = The<ToyBox>().Owner();
-    World::Instance()->SetCameraX(box.Position().x, true);
-    const float lane = box.Position().z + 0.6f;
-    carrier.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(lane), lane});
-    carrier.ForceMoveToTarget({box.Position().x - 4, 0, lane}, {});
-    ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3));
+    ASSERT_TRUE(WalkIntoTheBox(carrier));
     RunSeconds(0.7);
     std::vector<const Drawable*> drawn{&Puppet(carrier)};
     for (const Drawable* piece : box.GetComponentsInChildren<Drawable>()) drawn.push_back(piece);
