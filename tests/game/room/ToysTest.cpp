@@ -71,6 +71,16 @@ protected:
         BaseRoomController::TryInteractWithReleasedAnimal(animal, *TouchAt(point));
     }
 
+    /// Walks the creature into the box's path; whether the box then sits upside down on it within 3 s.
+    [[nodiscard]] static bool WalkIntoTheBox(BaseAnimalBehaviour& animal) {
+        const Object& box = The<ToyBox>().Owner();
+        World::Instance()->SetCameraX(box.Position().x, true);
+        const float lane = box.Position().z + 0.6f;
+        animal.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(lane), lane});
+        animal.ForceMoveToTarget({box.Position().x - 4, 0, lane}, {});
+        return RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3);
+    }
+
     static std::shared_ptr<OrvaTouch> TouchAt(Vec3 point) {
         const Handle<Camera> camera = World::Instance()->gameCamera;
         return std::make_shared<OrvaTouch>(camera->WorldToScreen(point), camera);
@@ -86,6 +96,19 @@ protected:
 
     static const Drawable& Puppet(const BaseAnimalBehaviour& animal) {
         return animal.animController->Owner().RequireComponent<Rig>();
+    }
+
+    /// Walks `walker` through the depths about `at` and expects it drawn over all of `drawn` or none of them at each.
+    static void ExpectDrawnOverAllOrNone(BaseAnimalBehaviour& walker, Vec3 at,
+                                         const std::vector<const Drawable*>& drawn) {
+        for (int step = -30; step < 30; ++step) {
+            const float z = at.z + (static_cast<float>(step) + 0.5f) * 0.01f;
+            walker.SetPosition({at.x + 1, RoomRestrictions::GetYFromZ(z), z});
+            const auto over =
+                std::ranges::count_if(drawn, [&](const Drawable* under) { return DrawnOver(Puppet(walker), *under); });
+            EXPECT_TRUE(over == 0 || over == std::ssize(drawn)) << "a walker at depth " << z << " is over " << over;
+        }
+        Park(walker);
     }
 
     template <class Condition>
@@ -344,24 +367,30 @@ TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
     }
 }
 
-// Creatures walk at the trampoline's own depth. One that passes in front of the mat must pass in front of the creature
-// bouncing on it too, or it would seem to walk through it.
-TEST_F(Toys, AWalkerPassesInFrontOfTheTrampolinesRiderOrBehindItAndTheMatBoth) {
+// Creatures walk at the depth of the front row. One that passes in front of a toy's piece must pass in front of all of
+// it and of the creatures on it, or it would seem to walk through the rider or the toy.
+TEST_F(Toys, AWalkerPassesInFrontOfAFrontRowToyAndItsRidersOrBehindThemAll) {
     EnterRoomWithEveryToy();
-    ToyBase& trampoline = *Seats("Trampoline")[0];
-    BaseAnimalBehaviour &rider = Adult(0), &walker = Adult(1);
-    Drop(rider, trampoline);
-    ASSERT_TRUE(RunUntil([&] { return trampoline.IsEquipped(); }, 2));
-    RunSeconds(0.3);
-    const Object* matObject = trampoline.Owner().FindChild("Looks/Shell/Mat");
-    ASSERT_NE(matObject, nullptr);
-    const Drawable& mat = matObject->RequireComponent<Drawable>();
-    const Vec3 toy = trampoline.Owner().Position();
-    for (int step = -30; step < 30; ++step) {
-        const float z = toy.z + (static_cast<float>(step) + 0.5f) * 0.01f;
-        walker.SetPosition({toy.x + 1, RoomRestrictions::GetYFromZ(z), z});
-        EXPECT_EQ(DrawnOver(Puppet(walker), mat), DrawnOver(Puppet(walker), Puppet(rider)))
-            << "a walker at depth " << z;
+    for (const std::string_view name :
+         {"Trampoline", "JumpRope", "Seesaw", "BubbleMachine", "Drums", "Skateboard", "Volleyball"}) {
+        SCOPED_TRACE(name);
+        const std::vector<ToyBase*> seats = Seats(name);
+        ASSERT_FALSE(seats.empty());
+        const Object& toy = seats[0]->Owner().Root();
+        const int riders = static_cast<int>(seats.size());
+        for (int body = 0; body < riders; ++body) {
+            Drop(Adult(body), *seats[body]);
+            ASSERT_TRUE(RunUntil([&] { return seats[body]->IsEquipped(); }, 2));
+        }
+        RunSeconds(0.3);
+        std::vector<const Drawable*> drawn;
+        for (const Drawable* piece : toy.FindChild("Looks")->GetComponentsInChildren<Drawable>(Search::All)) {
+            drawn.push_back(piece);
+        }
+        for (int body = 0; body < riders; ++body) drawn.push_back(&Puppet(Adult(body)));
+        ExpectDrawnOverAllOrNone(Adult(riders), toy.Position(), drawn);
+        for (ToyBase* seat : seats) seat->TakeOut();
+        for (int body = 0; body < riders; ++body) Park(Adult(body));
     }
 }
 
@@ -431,11 +460,7 @@ TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     const Object& box = The<ToyBox>().Owner();
     const auto height = [](const Object& of) { return of.Position().y - RoomRestrictions::GetYFromZ(of.Position().z); };
     const float restHeight = height(box);
-    World::Instance()->SetCameraX(box.Position().x, true);
-    const float lane = box.Position().z + 0.6f;
-    animal.SetPosition({box.Position().x + 2.5f, RoomRestrictions::GetYFromZ(lane), lane});
-    animal.ForceMoveToTarget({box.Position().x - 4, 0, lane}, {});
-    ASSERT_TRUE(RunUntil([&] { return std::abs(DeltaAngle(box.Angles().z, 180)) < 1; }, 3));
+    ASSERT_TRUE(WalkIntoTheBox(animal));
     RunSeconds(6);
     EXPECT_NEAR(height(box), restHeight, 0.1f);
     EXPECT_FALSE(animal.CanUseObject(box));
@@ -450,6 +475,18 @@ TEST_F(Toys, TheBoxRidesAWalkerOnceAndTheBallDrawsCreaturesForAWhile) {
     EXPECT_TRUE(RunUntil([&] { return ball.Owner().Position().x > ballX + 2; }, 4));
     RunSeconds(5);
     EXPECT_FALSE(animal.interestedInBall);
+}
+
+// Worn upside down, the box must not let another walker come between it and the head under it.
+TEST_F(Toys, AWalkerPassesInFrontOfTheBoxAndTheCreatureWearingItOrBehindBoth) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& carrier = Adult(1);
+    const Object& box = The<ToyBox>().Owner();
+    ASSERT_TRUE(WalkIntoTheBox(carrier));
+    RunSeconds(0.7);
+    std::vector<const Drawable*> drawn{&Puppet(carrier)};
+    for (const Drawable* piece : box.GetComponentsInChildren<Drawable>()) drawn.push_back(piece);
+    ExpectDrawnOverAllOrNone(Adult(0), carrier.Position(), drawn);
 }
 
 TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
