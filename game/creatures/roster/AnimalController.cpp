@@ -88,8 +88,23 @@ void AnimalController::RequireBodies(UnicornCategory body) const {
     newborn->RequireSkinsOf(body);
 }
 
+void AnimalController::OnCreated() {
+    Manager::OnCreated();
+    if (!IsInstance()) return;
+    // The last scene's creatures may have been all that held these rigs, which the change of scene would free before
+    // the adults here are loaded, to be read again at length. Held from before then, the adults share them instead.
+    for (const UnicornCategory body : ADULT_BODIES) {
+        const auto isAdultOfBody = [body](UnicornTypes kind) {
+            return AnimalData::GetUnicornCategoryFromUnicornType(kind) == body &&
+                   PlayerDataManager::GetAnimalLifeType(kind) == AnimalLifeTypes::Adult;
+        };
+        if (std::ranges::any_of(AllKinds(), isAdultOfBody)) adultRigs.push_back(AdultRig(body));
+    }
+}
+
 void AnimalController::Initialize() {
     LoadVivlets();
+    adultRigs.clear();
     if (DailyBonusController::IsDailyBonusRewardAvailable()) {
         SpawnAnimal(KindCatalogue::KindFrom(UnicornUnlockType::DailyBonus), false, NEXT_FREE_SLOT, true);
         DailyBonusController::SetDailyBonusRewardClaimed(true);

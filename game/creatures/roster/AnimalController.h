@@ -5,6 +5,7 @@
 
 #include "engine/content/Template.h"
 #include "game/creatures/AnimalData.h"
+#include "game/creatures/animation/adult/AdultRigs.h"
 #include "game/frame/RoomType.h"
 #include "game/frame/Singleton.h"
 
@@ -73,6 +74,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Validate() override;
+    void OnCreated() override;
     /// Loads the player's creatures. The room calls it once.
     void Initialize() override;
 
@@ -111,6 +113,8 @@ private:
 
     std::vector<Handle<BaseAnimalBehaviour>> animals;
     std::vector<Handle<BaseBabyBehaviour>> babyAnimals;
+    /// The rigs of the bodies that the player has adults of, held from the room's making until its adults are loaded.
+    std::vector<Asset<RigData>> adultRigs;
 };
 
 }  // namespace game::inline creatures

@@ -1,6 +1,9 @@
+#include "engine/content/SceneManager.h"
 #include "engine/core/Random.h"
 #include "engine/rig/Rig.h"
+#include "engine/rig/RigData.h"
 #include "game/creatures/MindBubble.h"
+#include "game/creatures/animation/adult/AdultRigs.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/RoomEntrance.h"
@@ -152,6 +155,29 @@ TEST_F(AdultLife, WithTheArcadeOpenTheRoomLoadsFifteenAndTheSelectedOneFirst) {
     EXPECT_EQ(AnimalController::TotalAnimalCount(), 15);
     EXPECT_EQ(Adult().Kind(), UnicornTypes::TallWavy);
     EXPECT_FALSE(AnimalSelection::TryGetSelectedAnimal());
+}
+
+TEST_F(AdultLife, TheRoomsAdultsTakeOverTheRigsOfTheTitlesCreatures) {
+    SaveKeys keys{{"AnimalId", "3"}, {"BackstageVisited", "1"}};
+    for (int id = 0;
+         const UnicornTypes kind : {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel}) {
+        keys[KindKey(kind)] = "3";
+        keys[KindKey(kind, "Number")] = std::to_string(id++);
+    }
+    Enter(Scenes::Intro, keys);
+
+    // The change of scene frees what nothing holds, before the room loads its adults.
+    std::vector<std::string> freed;
+    const auto watch = SceneManager::OnSceneLoaded().Subscribe([&](const SceneInfo&) {
+        for (const UnicornCategory body : ADULT_BODIES) {
+            const std::string rig = fmt::format("creatures/rigs/{}", BodyName(body));
+            if (!Assets::IsLoaded(typeid(RigData), rig)) freed.push_back(rig);
+        }
+    });
+    LoadScene(Scenes::Room);
+    RunFrames();
+    EXPECT_EQ(AnimalController::TotalAnimalCount(), 3);
+    EXPECT_THAT(freed, testing::IsEmpty()) << "to be read again";
 }
 
 TEST_F(AdultLife, SleepersStayOutOfTheArcade) {
