@@ -2,7 +2,11 @@
 
 #include <map>
 
+#include "engine/input/InputFeed.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/graphics/UILabel.h"
 #include "game/economy/coins/CoinsBar.h"
+#include "game/economy/gifts/FreeGiftButton.h"
 #include "game/economy/gifts/GiftBannerController.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/looks/catalogue/DressUpDatabase.h"
@@ -113,6 +117,29 @@ TEST_F(FreeGiftTest, TheBannerSwingsRightsItselfAndBeginsToPulseBeforeItHides) {
     EXPECT_FLOAT_EQ(tilted, 0);
     watch(0.5);
     EXPECT_FLOAT_EQ(banner.LocalScale().x, 0);
+}
+
+// The price's letters stand beside the picture on its plate, clear of it, while the gift waits and once it is taken.
+TEST_F(FreeGiftTest, ThePriceIsLetteredBesideThePictureOnItsPlate) {
+    Enter(Scenes::Room);
+    const auto tap = [](const Object& object) {
+        const Vec2 middle = object.RequireComponent<RectTransform>().ScreenRect().Center();
+        InputFeed::FingerDown(0, middle);
+        RunFrames(3);
+        InputFeed::FingerUp(0, middle);
+        RunSeconds(0.5);
+    };
+    RunSeconds(1);
+    tap(*Handle(Object::Find("FreeGiftButton"))->FindChild("Box"));
+    FreeGiftButton& slot = The<FreeGiftButton>();
+    for (const std::string_view look : {"waiting", "claimed"}) {
+        const Rect icon = slot.Owner().FindChild("Plate/Icon")->RequireComponent<RectTransform>().ScreenRect();
+        const Rect letters = slot.Owner().FindChild("Plate/Label")->RequireComponent<UILabel>().TextScreenBounds();
+        EXPECT_GT(letters.Width(), 0) << look;
+        EXPECT_GE(letters.min.x, icon.max.x) << look;
+        if (look == "waiting") EXPECT_TRUE(FreeGift::Load().IsAvailable());
+        tap(slot.Owner());
+    }
 }
 
 }  // namespace
