@@ -142,5 +142,28 @@ TEST_F(FreeGiftTest, ThePriceIsLetteredBesideThePictureOnItsPlate) {
     }
 }
 
+// The button reaches past the card that it belongs to; a finger on either of its ends takes the gift too.
+TEST_F(FreeGiftTest, TheButtonTakesATouchAtItsEndsPastTheCard) {
+    Enter(Scenes::Room);
+    const auto tap = [](Vec2 point) {
+        InputFeed::FingerDown(0, point);
+        RunFrames(3);
+        InputFeed::FingerUp(0, point);
+        RunSeconds(0.5);
+    };
+    RunSeconds(1);
+    tap(Handle(Object::Find("FreeGiftButton"))
+            ->FindChild("Box")
+            ->RequireComponent<RectTransform>()
+            .ScreenRect()
+            .Center());
+    FreeGiftButton& slot = The<FreeGiftButton>();
+    const Rect card = slot.Owner().RequireComponent<RectTransform>().ScreenRect();
+    const Rect plate = slot.Owner().FindChild("Plate")->RequireComponent<RectTransform>().ScreenRect();
+    ASSERT_LT(plate.min.x, card.min.x);
+    tap({plate.min.x + 0.3f * (card.min.x - plate.min.x), plate.Center().y});
+    EXPECT_FALSE(FreeGift::Load().IsAvailable());
+}
+
 }  // namespace
 }  // namespace tests
