@@ -5,8 +5,8 @@
 namespace game::inline room {
 
 /// A perch for a creature or the fairy, who leaves it level with the seat and at the depth of the tree: the object that
-/// this one is a child of. The branch gives under whoever comes down on it, by the clip `land` of the tree's puppet,
-/// which plays over its idle.
+/// this one is a child of. The branch gives under whoever comes down on it and springs up as they leave, by the clips
+/// `land` and `leave` of the tree's puppet, which play over its idle.
 class TreeToy final : public ToyBase {
 public:
     void Validate() override {
@@ -17,7 +17,7 @@ public:
 private:
     void BeginEquip(Object& occupant) override;
 
-    bool hasLanded = false;
+    bool riderOnSeat = false;
 };
 
 }  // namespace game::inline room
