@@ -59,6 +59,10 @@ void Tracks::SetTimeScale(int track, float scale) {
     if (CheckTrack(track)) tracks[track].timeScale = std::max(scale, 0.f);
 }
 
+void Tracks::SetAdditive(int track, bool additive) {
+    if (CheckTrack(track)) tracks[track].additive = additive;
+}
+
 Tracks::StatePtr Tracks::MakeEntry(int track, std::string_view name, bool loop) const {
     const RigData& data = skeleton.Data();
     std::shared_ptr<const Clip> clip = data.FindClip(name);
@@ -188,10 +192,31 @@ void Tracks::CollectNotices(const StatePtr& entry) {
 void Tracks::Apply(const Track& track) {
     if (track.playing.empty()) return;
     track.playing.back()->applied = true;
+    const std::span<float> pose = skeleton.EditPose();
+    if (!track.additive) {
+        Sample(track, pose);
+        return;
+    }
+    const std::span<const float> setup = skeleton.Data().setupPose;
+    added.assign(setup.begin(), setup.end());
+    Sample(track, added);
+    const size_t boneProperties = skeleton.Data().bones.size() * BONE_PROPERTIES;
+    for (size_t i = 0; i < boneProperties; ++i) {
+        switch (i % BONE_PROPERTIES) {
+            case BoneScaleX:
+            case BoneScaleY:
+            case BoneSquash:
+                if (setup[i] != 0) pose[i] *= added[i] / setup[i];
+                break;
+            default: pose[i] += added[i] - setup[i];
+        }
+    }
+}
+
+void Tracks::Sample(const Track& track, std::span<float> pose) {
     const auto sample = [](const State& entry, std::span<float> into) {
         if (entry.clip) entry.clip->Sample(entry.Span().LocalTime(), into);
     };
-    const std::span<float> pose = skeleton.EditPose();
     if (track.playing.size() > 1) below.assign(pose.begin(), pose.end());
     sample(*track.playing.front(), pose);
 

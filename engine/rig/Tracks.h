@@ -43,6 +43,11 @@ public:
     /// Multiplies the time scale of every entry on the track.
     void SetTimeScale(int track, float scale);
 
+    /// An additive track moves the bones from where the tracks below left them, by as much as its clips move them from
+    /// the setup pose, instead of posing them: a one-shot nod or dip over any looping clip, which ends where it began.
+    /// It leaves colours and attachments to the tracks below, and blends in and out from no movement at all.
+    void SetAdditive(int track, bool additive);
+
     /// Advances every track, poses the skeleton, and then raises the events. Zero seconds only poses.
     void Step(float seconds);
     /// Poses the skeleton as the clips stand, and leaves their events for the next step.
@@ -61,6 +66,7 @@ private:
         std::vector<StatePtr> playing;  ///< The current entry last, after those that it is blending from.
         std::vector<StatePtr> queue;
         float timeScale = 1;
+        bool additive = false;
     };
     struct Notice {
         TrackEntry entry;
@@ -78,13 +84,15 @@ private:
     void Advance(Track& track, float seconds);
     void CollectNotices(const StatePtr& entry);
     void Apply(const Track& track);
+    /// Samples the track's clips into `pose`, each blending in over those before it, the first over `pose` itself.
+    void Sample(const Track& track, std::span<float> pose);
     void RaiseNotices();
 
     Skeleton& skeleton;
     std::array<Track, COUNT> tracks;
     std::vector<Notice> notices;
     bool raising = false;
-    std::vector<float> below, incoming;  ///< Scratch poses for blending.
+    std::vector<float> below, incoming, added;  ///< Scratch poses for blending.
 };
 
 }  // namespace engine::inline rig

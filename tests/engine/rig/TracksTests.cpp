@@ -13,7 +13,9 @@ clips:
   ramp: {arm.x: {0: 0, 1: 10 Linear}, events: {0: go, 0.5: half}}
   lean: {length: 1, arm.x: -20, body.rotate: 30}
   spin: {body.rotate: {0: 0, 1: 360}}
-  blush: {eyes.color: "#ff0000", eyes.show: closed})");
+  blush: {eyes.color: "#ff0000", eyes.show: closed}
+  crouch: {length: 1, body.rotate: 30, body.squash: 0.8}
+  dip: {body.rotate: {0: 0, 0.5: 10 Linear, 1: 0 Linear}, body.squash: {0: 1, 0.5: 0.5 Linear, 1: 1 Linear}, eyes.show: closed})");
     Tracks& tracks = rig.GetTracks();
     const int eyes = rig.Data().FindSlot("eyes");
     std::vector<std::string> heard;
@@ -38,6 +40,21 @@ TEST_F(RigTracks, AHigherTrackOverridesOnlyWhatItKeysAndGivesItBack) {
     EXPECT_EQ(ArmX(), -5);
     rig.Step(0.5f);
     EXPECT_EQ(ArmX(), -20);
+}
+
+TEST_F(RigTracks, AnAdditiveTrackMovesTheBonesOnFromWhereTheTracksBelowLeftThem) {
+    tracks.Play(0, "crouch", true);
+    tracks.SetAdditive(1, true);
+    tracks.Play(1, "dip", false);
+    rig.Step(0.5f);
+    EXPECT_EQ(Lean(), 40);
+    EXPECT_FLOAT_EQ(Posed(rig, "body", BoneSquash), 0.4f);
+    EXPECT_EQ(ArmX(), 0) << "what it does not key stays as below";
+    EXPECT_EQ(rig.GetSkeleton().ShownName(eyes), "eyes") << "attachments are left to the tracks below";
+
+    rig.Step(1);
+    EXPECT_EQ(Lean(), 30) << "a finished clip that ends where it began leaves no mark";
+    EXPECT_FLOAT_EQ(Posed(rig, "body", BoneSquash), 0.8f);
 }
 
 TEST_F(RigTracks, MixingFadesOutWhatTheNewClipDoesNotKey) {
