@@ -188,11 +188,15 @@ void Object::MarkWorldStale() {
     for (Object* child : children) child->MarkWorldStale();
 }
 
+Mat4 Object::WorldMatrixAt(Vec3 position, Vec3 scale) const {
+    Mat4 matrix = glm::mat4_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
+    matrix[3] = Vec4(position, 1);
+    return parent ? parent->WorldMatrix() * matrix : matrix;
+}
+
 void Object::UpdateWorld() const {
-    world = glm::mat4_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) world[axis] *= localScale[axis];
-    world[3] = Vec4(localPosition, 1);
-    if (parent) world = parent->WorldMatrix() * world;
+    world = WorldMatrixAt(localPosition, localScale);
     worldIsStale = false;
     ++transformVersion;
 }

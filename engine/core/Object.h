@@ -117,6 +117,8 @@ public:
         return world;
     }
 
+    /// The world matrix it would have at that local position and scale, its rotation kept, without going there.
+    Mat4 WorldMatrixAt(Vec3 position, Vec3 scale) const;
     /// Differs from its last value whenever the world transform may have changed.
     uint32_t TransformVersion() const {
         if (worldIsStale) UpdateWorld();

@@ -25,8 +25,12 @@ void Drawable::OnParentChanged(const Object&, Keep) {
 }
 
 Rect Drawable::WorldBounds() const {
+    return WorldBoundsAt(Owner().WorldMatrix());
+}
+
+Rect Drawable::WorldBoundsAt(const Mat4& world) const {
     const Rect local = LocalBounds();
-    return local.IsEmpty() ? local : Affine(Owner().WorldMatrix()) * local;
+    return local.IsEmpty() ? local : Affine(world) * local;
 }
 
 Rect Drawable::ScreenBounds() const {

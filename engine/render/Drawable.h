@@ -53,6 +53,10 @@ public:
     virtual Rect WorldBounds() const;
     /// WorldBounds() in screen pixels from the bottom left.
     Rect ScreenBounds() const;
+    /// The bounds it would have were `world` its object's world matrix, as WorldBounds() has them by default: to
+    /// measure a place before going there.
+    Rect WorldBoundsAt(const Mat4& world) const;
+    Rect ScreenBoundsAt(const Mat4& world) const { return ToScreen(WorldBoundsAt(world)); }
 
     /// Whether it was enabled and in view at the end of the last frame.
     bool IsVisible() const { return visible; }

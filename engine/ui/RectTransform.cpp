@@ -72,6 +72,10 @@ Rect RectTransform::ScreenRect() const {
     return Affine(Owner().WorldMatrix()) * LocalRect();
 }
 
+uint64_t RectTransform::ScreenVersion() const {
+    return uint64_t{Owner().TransformVersion()} + shapeVersion;
+}
+
 Vec2 RectTransform::ToLocal(Vec2 screenPoint) const {
     return Affine(Owner().WorldMatrix()).Inverse() * screenPoint;
 }
@@ -173,6 +177,7 @@ void RectTransform::Refresh(bool pivotChanged) {
 
     const Vec2 newSize = parent.Size() * (anchor.max - anchor.min) + sizeDelta;
     if (std::exchange(size, newSize) == newSize && !pivotChanged) return;
+    ++shapeVersion;
     if (reportedSize && !std::exchange(resizePending, true)) Global<State>().resized.emplace_back(this);
     for (Object* child : Owner().Children()) {
         if (RectTransform* const rect = child->GetComponent<RectTransform>()) rect->Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,9 @@ public:
     Rect ParentRect() const;
     /// The upright rectangle of screen pixels round it.
     Rect ScreenRect() const;
+    /// Differs from its last value whenever ScreenRect() may have changed: the object moved, or it or a parent was
+    /// resized or rescaled, as by the screen. It only grows, so a sum of several also tells of a change in any.
+    uint64_t ScreenVersion() const;
     /// A screen point in the object's own space.
     Vec2 ToLocal(Vec2 screenPoint) const;
     /// Whether the rectangle, grown by `padding`, covers the point.
@@ -100,6 +104,8 @@ private:
     /// The size that listeners know; empty until the object is created.
     std::optional<Vec2> reportedSize;
     bool resizePending = false;
+    /// Counts the changes of size and pivot.
+    uint32_t shapeVersion = 0;
 };
 
 /// The RectTransform beside `component`. Throws if there is none.

@@ -1,7 +1,5 @@
 #include "game/economy/matching/PopupMatchingHint.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "game/creatures/staging/MergeHintAnimal.h"
 #include "game/economy/UnicornSpawnData.h"
@@ -16,24 +14,6 @@ namespace {
 /// Screen pixels kept between the bubble and the HUD.
 constexpr float HUD_GAP = 12;
 constexpr float FOLD_TIME = 0.1f;
-
-/// The least sideways move, within `reach` either way, that takes `bubble` clear of every one of `hud`.
-std::optional<float> ClearShift(const Rect& bubble, const std::vector<Rect>& hud, float reach) {
-    const auto clearAt = [&](float shift) {
-        const Rect moved{bubble.min + Vec2(shift - HUD_GAP, -HUD_GAP), bubble.max + Vec2(shift + HUD_GAP, HUD_GAP)};
-        return std::ranges::none_of(hud, [&](const Rect& rect) { return moved.Overlaps(rect); });
-    };
-    std::vector<float> shifts{0};
-    for (const Rect& rect : hud) {
-        // A pixel more, as rectangles that only touch overlap.
-        shifts.push_back(rect.min.x - HUD_GAP - 1 - bubble.max.x);
-        shifts.push_back(rect.max.x + HUD_GAP + 1 - bubble.min.x);
-    }
-    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
-    for (const float shift : shifts)
-        if (std::abs(shift) <= reach && clearAt(shift)) return shift;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -91,12 +71,11 @@ void PopupMatchingHint::Tick() {
 void PopupMatchingHint::StandClearOfHud() {
     const auto hud = BaseRoomController::UiManager();
     if (!bubble || !hud) return;
-    // Where it would stand whole and unmoved.
-    Owner().SetLocalPosition(home);
-    Owner().SetLocalScale(1);
-    const Rect seen = bubble->ScreenBounds(), world = bubble->WorldBounds();
+    // Measured where it would stand whole and unmoved.
+    const Mat4 atHome = Owner().WorldMatrixAt(home, Vec3(1));
+    const Rect seen = bubble->ScreenBoundsAt(atHome), world = bubble->WorldBoundsAt(atHome);
     const float pixelsPerUnit = world.Width() > 0 ? seen.Width() / world.Width() : 0;
-    const std::optional<float> shift = ClearShift(seen, hud->ButtonRects(), reach * pixelsPerUnit);
+    const std::optional<float> shift = hud->ClearShift(seen, reach * pixelsPerUnit, HUD_GAP);
     if (shift && pixelsPerUnit > 0) offset = *shift / pixelsPerUnit / Owner().Parent()->WorldScale().x;
     fit = SmoothDamp(fit, shift ? 1.f : 0.f, fitVelocity, FOLD_TIME);
     if (fit < 0.01f) fit = 0;

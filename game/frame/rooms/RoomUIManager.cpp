@@ -1,5 +1,8 @@
 #include "game/frame/rooms/RoomUIManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/Fields.h"
 #include "engine/core/Tween.h"
 #include "game/creatures/roster/AnimalController.h"
@@ -23,14 +26,46 @@ void RoomUIManager::Describe(Fields& fields) {
     fields.Optional("objsToDisable", objsToDisable);
 }
 
-std::vector<Rect> RoomUIManager::ButtonRects() const {
-    std::vector<Rect> rects;
+RoomUIManager::Stamp RoomUIManager::StampNow() const {
+    const std::vector<Object*>& children = UiButtonsParent().Children();
+    Stamp stamp{.count = children.size()};
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (const auto* rect = children[i]->GetComponent<RectTransform>()) stamp.versions += rect->ScreenVersion();
+        if (children[i]->IsActive()) stamp.shown |= uint64_t{1} << (i % 64);
+    }
+    return stamp;
+}
+
+const std::vector<Rect>& RoomUIManager::ButtonRects() {
+    const Stamp now = StampNow();
+    if (measured == now) return buttonRects;
+    measured = now;
+    buttonRects.clear();
     for (const Object* child : UiButtonsParent().Children()) {
         const auto* rect = child->IsActive() ? child->GetComponent<RectTransform>() : nullptr;
         // What stretches over the screen, as the care items' layer, is no button.
-        if (rect && rect->AnchorMin() == rect->AnchorMax()) rects.push_back(rect->ScreenRect());
+        if (rect && rect->AnchorMin() == rect->AnchorMax()) buttonRects.push_back(rect->ScreenRect());
     }
-    return rects;
+    return buttonRects;
+}
+
+std::optional<float> RoomUIManager::ClearShift(const Rect& bounds, float reach, float gap) {
+    const std::vector<Rect>& hud = ButtonRects();
+    const auto clearAt = [&](float shift) {
+        const Rect moved{bounds.min + Vec2(shift - gap, -gap), bounds.max + Vec2(shift + gap, gap)};
+        return std::ranges::none_of(hud, [&](const Rect& rect) { return moved.Overlaps(rect); });
+    };
+    std::optional<float> best;
+    const auto consider = [&](float shift) {
+        if (std::abs(shift) <= reach && (!best || std::abs(shift) < std::abs(*best)) && clearAt(shift)) best = shift;
+    };
+    consider(0);
+    for (const Rect& rect : hud) {
+        // A pixel more, as rectangles that only touch overlap.
+        consider(rect.min.x - gap - 1 - bounds.max.x);
+        consider(rect.max.x + gap + 1 - bounds.min.x);
+    }
+    return best;
 }
 
 void RoomUIManager::Hide(float hideTime) {

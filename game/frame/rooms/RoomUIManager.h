@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "game/frame/Singleton.h"
@@ -44,15 +46,28 @@ public:
     /// Ends any drag of a care item.
     void ResetDraggableItems() const { OnResetDraggableItems.Raise(); }
     void SetDraggablesVisibility(bool enabled) { draggables->SetActive(enabled); }
-    /// The screen rectangles of the buttons and counters in sight, for what must stand clear of them.
-    std::vector<Rect> ButtonRects() const;
+    /// The screen rectangles of the buttons and counters in sight. They are measured anew only once one of them has
+    /// moved, been resized or rescaled (as by the screen), or been shown or hidden.
+    const std::vector<Rect>& ButtonRects();
+    /// For what stands in the world and must keep `gap` screen pixels off the HUD: the least sideways move, in pixels
+    /// and within `reach` either way, that takes `bounds` clear of every button and counter; none if no such move.
+    std::optional<float> ClearShift(const Rect& bounds, float reach, float gap);
 
     /// The care items listen to this, and go back to their places.
     Event<> OnResetDraggableItems;
     Handle<TunesBar> tunesBar;
 
 private:
+    /// What ButtonRects() were measured from: each one's ScreenVersion() summed, which of them were in sight, and how
+    /// many there were.
+    struct Stamp {
+        uint64_t versions = 0, shown = 0;
+        size_t count = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
     void SetTutorialMode(bool on);
+    Stamp StampNow() const;
 
     Handle<CanvasGroup> uiCanvasGroup;
     Handle<CoinsBar> coinsBar;
@@ -65,6 +80,9 @@ private:
     /// What tutorial mode hides.
     std::vector<Handle<Object>> objsToDisable;
     bool isHidden = false;
+
+    std::vector<Rect> buttonRects;
+    std::optional<Stamp> measured;
 };
 
 }  // namespace game::inline frame

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/core/Screen.h"
 #include "engine/physics/Physics.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
@@ -70,6 +73,41 @@ TEST_F(RoomsTest, TheHudComesBackWholeWheneverItsFadeIsCutShort) {
             EXPECT_TRUE(buttons.IsActive());
             EXPECT_EQ(buttons.RequireComponent<CanvasGroup>().alpha, 1);
         }
+    }
+}
+
+// What stands in the world and keeps off the HUD asks it for the rectangles of its buttons and counters, which it keeps
+// between frames: after each change of the HUD's layout they are where a fresh measure puts them.
+TEST_F(RoomsTest, TheHudsButtonRectanglesFollowEachChangeOfItsLayout) {
+    Enter(Scenes::Room);
+    RoomUIManager& hud = *RoomUIManager::Instance();
+    Object& buttons = hud.UiButtonsParent();
+    const auto measured = [&buttons] {
+        std::vector<Rect> rects;
+        for (const Object* child : buttons.Children()) {
+            const auto* rect = child->IsActive() ? child->GetComponent<RectTransform>() : nullptr;
+            if (rect && rect->AnchorMin() == rect->AnchorMax()) rects.push_back(rect->ScreenRect());
+        }
+        return rects;
+    };
+    Object& coins = *buttons.FindChild("CoinsBar");
+    Object& tunes = *buttons.FindChild("TunesBar");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the screen larger at the same shape", [] { Screen::SetSize(2560, 1440); }},
+        {"the screen narrower", [] { Screen::SetSize(1024, 768); }},
+        {"the HUD hidden", [&hud] { hud.Hide(0); }},
+        {"the HUD shown", [&hud] { hud.Show(0); }},
+        {"tutorial mode", [&hud] { hud.EnableTutorialMode(); }},
+        {"tutorial mode over", [&hud] { hud.DisableTutorialMode(); }},
+        {"a counter wider", [&coins] { coins.RequireComponent<RectTransform>().SetWidth(900); }},
+        {"a counter swelling", [&tunes] { tunes.SetLocalScale(1.2f); }},
+    };
+    RunFrames();
+    EXPECT_EQ(hud.ButtonRects(), measured());
+    for (const auto& [change, make] : changes) {
+        make();
+        RunFrames();
+        EXPECT_EQ(hud.ButtonRects(), measured()) << "after " << change;
     }
 }
 
