@@ -151,13 +151,15 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
 }
 
 // With every toy out, at either end of the room and at every shape, no toy in sight lies under a HUD button: the
-// top row, the gift button, the food box, or the arrow that leads back. A screen wider than 16:10 widens the room's
-// ends by what it sees more, so the view's far edge, with the HUD beside it, stands in one place whatever the shape.
+// top row with Christmas's snow globe, the gift button, the food box, or the arrow that leads back. A screen wider than
+// 16:10 widens the room's ends by what it sees more, so the view's far edge, with the HUD beside it, stands in one
+// place whatever the shape.
 constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "Drums",       "Treadmill",
                           "Skateboard", "Slide", "BallPit",       "Swing",     "Seesaw",      "PitSlide",
                           "JumpRope",   "Tree",  "Volleyball",    "Slingshot", "FerrisWheel", "LavaLamp"};
 
 TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
+    Settings::Override("event_theme=Christmas");
     const auto view = [](Vec2 size, float end) {
         Screen::SetSize(size.x, size.y);
         SaveKeys keys{{"GamesUnlocked", "1"}, {"SmallBlue", "3"}};
@@ -187,7 +189,7 @@ TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
                 if (!drawn.Overlaps(Rect{Vec2(0), size})) continue;
                 ++inSight;
                 for (const std::string_view hud : {"GamesButton", "ShopButton", "BackButton", "FreeGiftButton",
-                                                   "FoodBox", end < 0 ? "RightArrow" : "LeftArrow"})
+                                                   "SnowGlobe", "FoodBox", end < 0 ? "RightArrow" : "LeftArrow"})
                     EXPECT_FALSE(
                         drawn.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
                         << name << " lies under " << hud << " " << where;
