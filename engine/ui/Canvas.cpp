@@ -33,11 +33,16 @@ const std::vector<Canvas*>& BackToFront() {
     return state.sorted;
 }
 
-/// Whether a child goes with its parent, and not with a canvas of its own.
-bool GoesWithParent(const Object& child) {
+/// Whether a child goes with its parent, and not with a canvas of its own, when drawn or when touched.
+bool GoesWithParent(const Object& child, bool touching) {
     if (!child.IsActive()) return false;
     const Canvas* const canvas = child.GetComponent<Canvas>();
-    return !canvas || !canvas->IsEnabled();
+    return !canvas || !canvas->IsEnabled() || (touching && !canvas->liftsTouches);
+}
+
+/// Whether a canvas is touched in an order of its own, rather than as a part of the canvas that holds it.
+bool TouchedAlone(const Canvas& canvas) {
+    return canvas.liftsTouches || Canvas::RootOf(canvas.Owner()) == &canvas;
 }
 
 void DrawTree(Object& object, DrawList& list, std::vector<CanvasScope*>& scopes) {
@@ -55,7 +60,7 @@ void DrawTree(Object& object, DrawList& list, std::vector<CanvasScope*>& scopes)
             if (drawable.IsEnabled() && list.IsVisible(drawable.WorldBounds())) drawable.Draw(list);
         });
         for (Object* child : object.Children()) {
-            if (GoesWithParent(*child)) DrawTree(*child, list, scopes);
+            if (GoesWithParent(*child, false)) DrawTree(*child, list, scopes);
         }
     }
     for (; scopes.size() > outerScopes; scopes.pop_back()) scopes.back()->Leave(list);
@@ -68,7 +73,7 @@ Object* RaycastTree(Object& object, Vec2 point) {
     if (!admitted) return nullptr;
 
     for (Object* child : object.Children() | std::views::reverse) {
-        if (Object* const hit = GoesWithParent(*child) ? RaycastTree(*child, point) : nullptr) return hit;
+        if (Object* const hit = GoesWithParent(*child, true) ? RaycastTree(*child, point) : nullptr) return hit;
     }
     bool hit = false;
     object.ForEachComponent<Graphic>([&](Graphic& graphic) { hit = hit || graphic.Catches(point); });
@@ -80,6 +85,7 @@ Object* RaycastTree(Object& object, Vec2 point) {
 void Canvas::Describe(Fields& fields) {
     fields.Optional("sortingOrder", sortingOrder);
     fields.Optional("referenceSize", referenceSize);
+    fields.Optional("liftsTouches", liftsTouches);
 }
 
 void Canvas::Validate() {
@@ -134,7 +140,7 @@ void Canvas::DrawAll(DrawList& list) {
 
 PointerHit Canvas::Raycast(Vec2 screenPoint) {
     for (Canvas* canvas : BackToFront() | std::views::reverse) {
-        if (!CanvasGroup::Combined(canvas->Owner().Parent()).blocksRaycasts) continue;
+        if (!TouchedAlone(*canvas) || !CanvasGroup::Combined(canvas->Owner().Parent()).blocksRaycasts) continue;
         if (Object* const hit = RaycastTree(canvas->Owner(), screenPoint)) return {hit, {screenPoint, 0}};
     }
     return {};

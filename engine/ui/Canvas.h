@@ -41,6 +41,9 @@ public:
     /// Higher canvases lie on top; of equal ones, that which was activated last.
     int sortingOrder = 0;
     Vec2 referenceSize{2048, 1536};
+    /// A canvas inside another that does not lift touches is drawn in its own order but touched in its parent's: a
+    /// counter can be seen above the dim of a popup, which still takes the touches that land on the counter.
+    bool liftsTouches = true;
 
 private:
     void FitToScreen();

@@ -6,8 +6,8 @@
 
 namespace game::inline economy {
 
-/// The shop's own counter, since the room's lies under the dim. It follows the balance and flashes with it, and it lies
-/// exactly over the room's counter, so that the player sees one counter come forward rather than two.
+/// The shop's own counter. It follows the balance and flashes with it, and it lies exactly over the room's counter, as
+/// large as that one on every screen, so that the player sees one counter rather than two. Its flash is a child's.
 class ShopPopupCoinBar final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -30,6 +30,10 @@ public:
         if (!under || !CoinsBar::IsActive()) return;
         const Vec3 there = under->Owner().Position();
         Owner().SetPosition({there.x, there.y, Owner().Position().z});
+        const Object* const counters = under->Owner().Parent();
+        const Object* const inside = Owner().Parent();
+        if (!counters || !inside || inside->WorldScale().x <= 0) return;
+        Owner().SetLocalScale(counters->WorldScale().x / inside->WorldScale().x);
     }
 
 private:

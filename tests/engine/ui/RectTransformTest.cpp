@@ -109,6 +109,22 @@ TEST_F(CanvasTest, TheTopmostGraphicThatCatchesTouchesIsHit) {
     EXPECT_FALSE(Pointers::IsOverUI({200, 1336}));
 }
 
+TEST_F(CanvasTest, ACanvasThatDoesNotLiftTouchesIsTouchedInItsParentsOrder) {
+    Show(R"(
+  - name: Hud
+    components: [{RectTransform: {anchor: stretch}}]
+    children:
+      - name: Counter
+        components: [{RectTransform: {anchor: top-left, size: 300}}, {Canvas: {sortingOrder: 3, liftsTouches: false}}, UIImage]
+  - {name: Dim, components: [{RectTransform: {anchor: stretch}}, {Canvas: {sortingOrder: 2}}, UIImage]})");
+    EXPECT_EQ(HitAt({100, 1400}), "Dim");
+    Named("Dim").SetActive(false);
+    EXPECT_EQ(HitAt({100, 1400}), "Counter");
+    Get<Canvas>("Counter").liftsTouches = true;
+    Named("Dim").SetActive(true);
+    EXPECT_EQ(HitAt({100, 1400}), "Counter");
+}
+
 TEST_F(CanvasTest, ALaterSiblingIsInFrontAndAMovedOneTakesItsNewPlace) {
     Show(R"(
   - {name: First, components: [{RectTransform: {anchor: stretch}}, UIImage]}
