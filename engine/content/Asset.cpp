@@ -50,6 +50,7 @@ void Assets::UnloadUnused() {
     const auto isUnused = [](const auto& cached) { return cached.second.use_count() == 1; };
     while (std::erase_if(Global<State>().cache, isUnused) > 0) {
     }
+    Content::Folder().Forget();
 }
 
 }  // namespace engine::inline content

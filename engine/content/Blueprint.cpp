@@ -133,13 +133,10 @@ private:
         const std::string path = folder.Resolve(reference.AsText());
         const std::string file = path + ".template.yaml";
         if (std::ranges::find(nesting, path) != nesting.end()) reference.Fail(path + " is nested in itself");
-        if (!files.contains(path)) {
-            if (!folder.Find(file)) reference.Fail("there is no template " + path);
-            files[path] = folder.Read(file);
-        }
+        if (!folder.Find(file)) reference.Fail("there is no template " + path);
         nested.insert(path);
         nesting.push_back(path);
-        Value document = files[path];
+        Value document = folder.ReadKept(file);
         ApplyParameters(document, arguments);
         document.Take("shared");
         Node node = MakeNode(document);
@@ -213,7 +210,6 @@ private:
     }
 
     const ContentFolder& folder;
-    std::map<std::string, Value> files;
     std::vector<std::string> nesting;
     std::set<std::string> nested;
 };

@@ -29,6 +29,7 @@ ContentFolder::ContentFolder(fs::path root) : layers{std::move(root)} {
 
 void ContentFolder::AddOverlay(fs::path folder) {
     layers.insert(layers.begin(), std::move(folder));
+    Forget();
 }
 
 std::string ContentFolder::Resolve(std::string_view name) const {
@@ -57,6 +58,24 @@ fs::path ContentFolder::File(std::string_view name) const {
 
 Value ContentFolder::Read(std::string_view name) const {
     return ReadYaml(File(name), "content/" + Resolve(name));
+}
+
+Value ContentFolder::ReadKept(std::string_view name) const {
+    if (supplier) return Read(name);
+    const std::string resolved = Resolve(name);
+    {
+        const std::lock_guard lock(kept->mutex);
+        if (const auto found = kept->files.find(resolved); found != kept->files.end()) return found->second;
+    }
+    // Parsed outside the lock: another thread that wants the same file meanwhile parses it too, and one copy stays.
+    Value value = Read(resolved);
+    const std::lock_guard lock(kept->mutex);
+    return kept->files.try_emplace(resolved, std::move(value)).first->second;
+}
+
+void ContentFolder::Forget() const {
+    const std::lock_guard lock(kept->mutex);
+    kept->files.clear();
 }
 
 std::vector<std::string> ContentFolder::List(std::string_view suffix, std::string_view folder) const {

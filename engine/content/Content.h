@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +33,11 @@ public:
     /// These throw a `ContentError` if there is no such file.
     std::filesystem::path File(std::string_view name) const;
     Value Read(std::string_view name) const;
+    /// The same for a file that is read over and over, such as a template that many others nest: it is parsed once
+    /// and kept, for this folder and its copies, until `Forget`. A folder with a supplier reads afresh every time.
+    Value ReadKept(std::string_view name) const;
+    /// Lets go of the files that `ReadKept` kept.
+    void Forget() const;
 
     /// The sorted names, without the suffix, of the files that have it and lie in or below `folder` ("room/toys/").
     std::vector<std::string> List(std::string_view suffix, std::string_view folder = {}) const;
@@ -38,6 +46,12 @@ private:
     std::vector<std::filesystem::path> layers;
     std::vector<std::pair<std::string, std::string>> aliases;
     std::function<void(const std::string&)> supplier;
+
+    struct Kept {
+        std::mutex mutex;
+        std::map<std::string, Value, std::less<>> files;
+    };
+    std::shared_ptr<Kept> kept = std::make_shared<Kept>();
 };
 
 /// The app's content: by default the baked folder `share/vivlets` beside the program's `bin`.

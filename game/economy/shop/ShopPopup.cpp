@@ -62,8 +62,15 @@ void ShopPopup::Initialize() {
     if (std::exchange(initialized, true)) return;
     for (int index = 0; ShopTab * tab : tabs) {
         tab->Initialize();
-        if (tab->buttonNotification) tab->buttonNotification->Init();
         Listen(tab->tabButton->OnClick, [this, index = index++] { ButtonPressed(index); });
+    }
+    InitializeBadges();
+}
+
+void ShopPopup::InitializeBadges() {
+    if (std::exchange(badgesInitialized, true)) return;
+    for (const ShopTab* tab : tabs) {
+        if (tab->buttonNotification) tab->buttonNotification->Init();
     }
 }
 
@@ -108,11 +115,12 @@ Picture ShopPopup::GetAnimalThumbnail(UnicornTypes kind) {
 }
 
 Picture ShopPopup::TryGetAvailableEggToBuy() {
-    return UnicornTab().TryGetAvailableEggToBuy();
+    // The answer comes from the catalogue and the purse, not from the buttons, which are built when first needed.
+    return As<UnicornShopTab>(*tabs[EGGS_TAB]).TryGetAvailableEggToBuy();
 }
 
 Picture ShopPopup::TryGetNotifiedShopTab() {
-    Initialize();
+    InitializeBadges();
     for (const ShopTab* tab : tabs) {
         const auto mark = tab->buttonNotification;
         if (mark && mark->IsNotified()) return mark->NotificationSprite();

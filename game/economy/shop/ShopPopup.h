@@ -62,7 +62,11 @@ public:
     const MoveItemData* TryGetLockedMoveItem(int level) const;
 
 private:
+    /// Builds the tabs, and reads their badges' saved state.
     void Initialize();
+    /// The badges alone: the room's shop badge asks them in the room's first frame, when building the whole shop
+    /// would only lengthen the load.
+    void InitializeBadges();
     void ButtonPressed(int index);
     UnicornShopTab& UnicornTab();
 
@@ -72,6 +76,7 @@ private:
     std::vector<Handle<ShopTab>> tabs;
 
     bool initialized = false;
+    bool badgesInitialized = false;
     bool isTutorialMode = false;
     int selectedTab = 0;
     std::function<void()> onShopOpen;

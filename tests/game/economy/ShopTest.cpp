@@ -3,13 +3,17 @@
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
+#include "game/economy/UnicornSpawnData.h"
 #include "game/economy/picker/UIAnimalSelection.h"
 #include "game/economy/picker/UIAnimalSelectionBtn.h"
 #include "game/economy/shop/ShopPopup.h"
+#include "game/economy/shop/UnicornShopButton.h"
 #include "game/economy/shop/UnicornShopTab.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/minigames/dancing/Reward.h"
+#include "game/room/NewItemNotification.h"
 #include "game/room/dancing/MoveShopItem.h"
+#include "game/ui/hints/ExclamationMark.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/ui/WidgetTest.h"
 
@@ -125,6 +129,51 @@ TEST_F(ShopTest, ThePickerListsAdultsByIdAndLetsEachKeepItsPlace) {
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->selectedUnicornType, DedozevBee);
 }
+
+using Keys = std::map<std::string, std::string>;
+
+/// The room's shop badge in its first seconds: what it shows, and the shop's tabs once it is opened.
+struct FirstBadge {
+    const char* name;
+    Keys save;
+    Picture (*badge)();
+    bool movesMarked;
+};
+
+/// Five adults unlock dancing, and with it the shop's tabs of moves and groups.
+Keys Dancing(Keys more) {
+    int number = 0;
+    for (const char* kind : {"SmallBlue", "TallEmo", "SmallPinky", "SmallMint", "TallLocks"}) {
+        more[kind] = "3";
+        more[std::string(kind) + "Number"] = std::to_string(++number);
+    }
+    return more;
+}
+
+class ShopBadge : public ShopTest, public testing::WithParamInterface<FirstBadge> {};
+
+TEST_P(ShopBadge, TellsOfTheShopsNewsBeforeTheShopIsBuiltAndTheTabsKeepTheirs) {
+    Enter(Scenes::Room, GetParam().save);
+    RunSeconds(1);
+    ASSERT_TRUE(On<NewItemNotification>("ShopBadge").IsShowing());
+    EXPECT_EQ(Named("ShopBadge").FindDescendant("Picture")->RequireComponent<UIImage>().picture, GetParam().badge());
+    EXPECT_TRUE(Object::FindComponents<UnicornShopButton>(Search::All).empty())
+        << "the shop is built when first opened";
+
+    OpenShop();
+    EXPECT_FALSE(Object::FindComponents<UnicornShopButton>().empty());
+    EXPECT_EQ(Named("MovesTab").FindDescendant("ExclamationMark")->RequireComponent<ExclamationMark>().IsShowing(),
+              GetParam().movesMarked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ShopBadge,
+    testing::Values(
+        FirstBadge{"AnAffordableEgg", {{"Coins", "12"}}, [] { return UnicornSpawnData::Of(SmallChonky).Egg(); }, true},
+        FirstBadge{"NewMoves", Dancing({}), [] { return Picture::Load("ui/icons#moves"); }, true},
+        FirstBadge{"NewGroupsOnceTheMovesAreSeen", Dancing({{"notif_ShopMoves", "1"}}),
+                   [] { return Picture::Load("ui/icons#formations"); }, false}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace
 }  // namespace tests
