@@ -26,22 +26,26 @@ void RoomUIManager::Describe(Fields& fields) {
     fields.Optional("objsToDisable", objsToDisable);
 }
 
-RoomUIManager::Stamp RoomUIManager::StampNow() const {
+bool RoomUIManager::ButtonsChanged() const {
     const std::vector<Object*>& children = UiButtonsParent().Children();
-    Stamp stamp{.count = children.size()};
+    if (children.size() != measuredFrom.size()) return true;
     for (size_t i = 0; i < children.size(); ++i) {
-        if (const auto* rect = children[i]->GetComponent<RectTransform>()) stamp.versions += rect->ScreenVersion();
-        if (children[i]->IsActive()) stamp.shown |= uint64_t{1} << (i % 64);
+        if (MeasureOf(*children[i]) != measuredFrom[i]) return true;
     }
-    return stamp;
+    return false;
+}
+
+RoomUIManager::Measure RoomUIManager::MeasureOf(const Object& child) {
+    const auto* rect = child.GetComponent<RectTransform>();
+    return {.child = &child, .version = rect ? rect->ScreenVersion() : 0, .shown = child.IsActive()};
 }
 
 const std::vector<Rect>& RoomUIManager::ButtonRects() {
-    const Stamp now = StampNow();
-    if (measured == now) return buttonRects;
-    measured = now;
+    if (!ButtonsChanged()) return buttonRects;
+    measuredFrom.clear();
     buttonRects.clear();
     for (const Object* child : UiButtonsParent().Children()) {
+        measuredFrom.push_back(MeasureOf(*child));
         const auto* rect = child->IsActive() ? child->GetComponent<RectTransform>() : nullptr;
         // What stretches over the screen, as the care items' layer, is no button.
         if (rect && rect->AnchorMin() == rect->AnchorMax()) buttonRects.push_back(rect->ScreenRect());

@@ -58,16 +58,18 @@ public:
     Handle<TunesBar> tunesBar;
 
 private:
-    /// What ButtonRects() were measured from: each one's ScreenVersion() summed, which of them were in sight, and how
-    /// many there were.
-    struct Stamp {
-        uint64_t versions = 0, shown = 0;
-        size_t count = 0;
-        bool operator==(const Stamp&) const = default;
+    /// What ButtonRects() were measured from, one for each of the HUD's children in order: the child, its
+    /// ScreenVersion() and whether it was in sight.
+    struct Measure {
+        const Object* child = nullptr;
+        uint64_t version = 0;
+        bool shown = false;
+        bool operator==(const Measure&) const = default;
     };
 
     void SetTutorialMode(bool on);
-    Stamp StampNow() const;
+    bool ButtonsChanged() const;
+    static Measure MeasureOf(const Object& child);
 
     Handle<CanvasGroup> uiCanvasGroup;
     Handle<CoinsBar> coinsBar;
@@ -82,7 +84,7 @@ private:
     bool isHidden = false;
 
     std::vector<Rect> buttonRects;
-    std::optional<Stamp> measured;
+    std::vector<Measure> measuredFrom;
 };
 
 }  // namespace game::inline frame

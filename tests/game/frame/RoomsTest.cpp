@@ -101,6 +101,18 @@ TEST_F(RoomsTest, TheHudsButtonRectanglesFollowEachChangeOfItsLayout) {
         {"tutorial mode over", [&hud] { hud.DisableTutorialMode(); }},
         {"a counter wider", [&coins] { coins.RequireComponent<RectTransform>().SetWidth(900); }},
         {"a counter swelling", [&tunes] { tunes.SetLocalScale(1.2f); }},
+        {"many more buttons",
+         [&buttons] {
+             for (int i = 0; i < 64; ++i)
+                 Object::Create("Extra", &buttons).AddComponent<RectTransform>().SetSize(Vec2(50));
+         }},
+        {"one of them hidden, as far down the row as a shown one is from it",
+         [&buttons] {
+             const std::vector<Object*>& children = buttons.Children();
+             for (size_t i = children.size() - 1; i >= 64; --i) {
+                 if (children[i - 64]->IsActive()) return children[i]->SetActive(false);
+             }
+         }},
     };
     RunFrames();
     EXPECT_EQ(hud.ButtonRects(), measured());

@@ -220,6 +220,26 @@ TEST_F(Toys, ACreatureTiresOfOneKindOfToyAndALockedToyRefusesAll) {
     EXPECT_EQ(attempts, 1);
 }
 
+TEST_F(Toys, TheTreesBranchGivesOnceUnderALandingAndGoesOverSmoothlyToATakeOff) {
+    EnterRoomWithEveryToy();
+    ToyBase& seat = *Seats("Tree")[0];
+    Rig& rig = *seat.toySnapPosition->GetComponentInParent<Rig>();
+    const auto branch = [&rig] {
+        return rig.GetSkeleton().Pose()[rig.Data().BoneProperties(rig.Data().FindBone("branch")) + BoneRotate];
+    };
+    BaseAnimalBehaviour& rider = Adult(0);
+    Drop(rider, seat);
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(rider.Position(), seat.toySnapPosition->Position()) < 0.1f; }, 3));
+    float before = branch();
+    // Taken off as the branch still gives under it.
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 8) seat.TakeOut();
+        RunFrames();
+        EXPECT_LT(std::abs(branch() - before), 2.5f) << "frame " << frame;
+        before = branch();
+    }
+}
+
 TEST_F(Toys, TheTreadmillThrowsOffItsRunnerAndNotTheNextOne) {
     EnterRoomWithEveryToy();
     ToyBase& treadmill = *Seats("Treadmill")[0];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rig/TrackEntry.h"
 #include "game/room/toys/ToyBase.h"
 
 namespace game::inline room {
@@ -18,6 +19,8 @@ private:
     void BeginEquip(Object& occupant) override;
 
     bool riderOnSeat = false;
+    /// The branch's last dip.
+    TrackEntry branchMove;
 };
 
 }  // namespace game::inline room
