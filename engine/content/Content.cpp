@@ -29,7 +29,8 @@ ContentFolder::ContentFolder(fs::path root) : layers{std::move(root)} {
 
 void ContentFolder::AddOverlay(fs::path folder) {
     layers.insert(layers.begin(), std::move(folder));
-    Forget();
+    // Copies made before keep the layers they had, and so the files they read: they no longer share them.
+    kept = std::make_shared<Kept>();
 }
 
 std::string ContentFolder::Resolve(std::string_view name) const {
@@ -68,7 +69,7 @@ Value ContentFolder::ReadKept(std::string_view name) const {
         if (const auto found = kept->files.find(resolved); found != kept->files.end()) return found->second;
     }
     // Parsed outside the lock: another thread that wants the same file meanwhile parses it too, and one copy stays.
-    Value value = Read(resolved);
+    Value value = Read(name);
     const std::lock_guard lock(kept->mutex);
     return kept->files.try_emplace(resolved, std::move(value)).first->second;
 }

@@ -21,7 +21,7 @@ public:
     explicit ContentFolder(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return layers.back(); }
-    /// Files in this folder hide those of the same name.
+    /// Files in this folder hide those of the same name. A copy made before keeps its layers and the files it read.
     void AddOverlay(std::filesystem::path folder);
     /// For tools: `supply` is told each resolved name before it is looked for, on any thread, and may make the file.
     void SetSupplier(std::function<void(const std::string& name)> supply) { supplier = std::move(supply); }
@@ -34,7 +34,8 @@ public:
     std::filesystem::path File(std::string_view name) const;
     Value Read(std::string_view name) const;
     /// The same for a file that is read over and over, such as a template that many others nest: it is parsed once
-    /// and kept, for this folder and its copies, until `Forget`. A folder with a supplier reads afresh every time.
+    /// and kept, for this folder and its copies, until `Forget` or an overlay. A folder with a supplier reads afresh
+    /// every time.
     Value ReadKept(std::string_view name) const;
     /// Lets go of the files that `ReadKept` kept.
     void Forget() const;

@@ -108,6 +108,24 @@ TEST_F(ContentTest, NestedTemplatesTakeParametersOverridesAndTheirOwnParts) {
     EXPECT_EQ(tower.Child(1).ChildCount(), 1);
 }
 
+TEST_F(ContentTest, AKeptFileIsTheOneThatReadingItGives) {
+    const auto nameIn = [](const ContentFolder& folder, std::string_view file) {
+        return folder.ReadKept(file).At("name").AsText();
+    };
+    // A copy made before an overlay, such as the one that reads the next scene, keeps to the layers it had.
+    WriteContent("loud/bells/bell.template.yaml", "name: Loud");
+    ContentFolder folder(temporaryFolder / "content");
+    const ContentFolder before = folder;
+    folder.AddOverlay(temporaryFolder / "content" / "loud");
+    EXPECT_EQ(nameIn(before, "Bells/bell.template.yaml"), "${metal} bell");
+    EXPECT_EQ(nameIn(folder, "Bells/bell.template.yaml"), "Loud");
+
+    // A name is resolved once, even where the folder it leads to starts as another alias does.
+    WriteContent("chain/paths.yaml", R"({"Toys/": room/toys/, "room/": house/})");
+    WriteContent("chain/room/toys/ball.template.yaml", "name: Ball");
+    EXPECT_EQ(nameIn(ContentFolder(temporaryFolder / "content" / "chain"), "Toys/ball.template.yaml"), "Ball");
+}
+
 TEST_F(ContentTest, ACloneHasThePresentValuesAndRefersToItself) {
     auto& original = Instantiate<Bell>(Template::Load("Bells/bell"), Vec3(1, 2, 3));
     original.pitch = 5;
