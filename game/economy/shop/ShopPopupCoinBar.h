@@ -7,7 +7,8 @@
 namespace game::inline economy {
 
 /// The shop's own counter. It follows the balance and flashes with it, and it lies exactly over the room's counter, as
-/// large as that one on every screen, so that the player sees one counter rather than two. Its flash is a child's.
+/// large as that one on every screen, so that the player sees one counter rather than two: while it is there the room's
+/// coin is hidden, whose video badge would peek out under the plain coin. Its flash is a child's.
 class ShopPopupCoinBar final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -23,7 +24,10 @@ public:
             lerpColor->StartLerp();
             lerpScale->StartLerp();
         });
+        HideRoomCoin(true);
     }
+
+    void OnDeactivated() override { HideRoomCoin(false); }
 
     void LateTick() override {
         const Handle<RectTransform> under = CoinsBar::Counter();
@@ -38,6 +42,10 @@ public:
 
 private:
     void Show(int balance) { text->SetText(std::to_string(balance)); }
+
+    static void HideRoomCoin(bool hidden) {
+        if (const Handle<RectTransform> coin = CoinsBar::GetRectTransform()) coin->Owner().SetActive(!hidden);
+    }
 
     Handle<UILabel> text;
     Handle<LerpColor> lerpColor;
