@@ -86,6 +86,7 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("sortingOrder", sortingOrder);
     fields.Optional("referenceSize", referenceSize);
     fields.Optional("liftsTouches", liftsTouches);
+    fields.Optional("coversScreen", coversScreen);
 }
 
 void Canvas::Validate() {
@@ -108,19 +109,28 @@ Canvas* Canvas::RootOf(const Object& object) {
 }
 
 float Canvas::ScaleFactor() const {
-    const Vec2 fit = Vec2(Screen::Size()) / RootOf(Owner())->referenceSize;
+    const Vec2 fit = Vec2(Screen::Size()) / (CoversScreen() ? this : RootOf(Owner()))->referenceSize;
     return std::min(fit.x, fit.y);
 }
 
+bool Canvas::CoversScreen() const {
+    return coversScreen || RootOf(Owner()) == this;
+}
+
+// Also run in the frame's layout step, after the ticks and the animations, so that a canvas that covers the screen
+// from inside a popup that is scaling in stays still.
 void Canvas::FitToScreen() {
+    if (!CoversScreen()) return;
     RectTransform& rect = RectOf(*this);
     const float scale = ScaleFactor();
-    if (RootOf(Owner()) != this || scale <= 0) return;
+    const Object* const parent = Owner().Parent();
+    const float outer = parent ? parent->WorldScale().x : 1.f;
+    if (scale <= 0 || outer <= 0) return;
 
     const Vec2 screen = Screen::Size();
     rect.SetSize(screen / scale);
     const Vec3 position{screen * rect.Pivot(), 0};
-    if (Owner().LocalScale() != Vec3(scale)) Owner().SetLocalScale(Vec3(scale));
+    if (Owner().LocalScale() != Vec3(scale / outer)) Owner().SetLocalScale(Vec3(scale / outer));
     if (Owner().Position() != position) Owner().SetPosition(position);
 }
 

@@ -18,7 +18,9 @@ public:
 
 /// Draws the objects below it over the world, parents first and children in order, and lets them be touched.
 /// An outermost canvas covers the screen, at the largest scale at which `referenceSize` fits; so it is never smaller
-/// than that either way. A canvas inside another keeps its own rectangle and only lifts its part out of the order.
+/// than that either way. A canvas inside another keeps its own rectangle and only lifts its part out of the order,
+/// unless it `coversScreen`: then it lies over the screen as an outermost one would, whatever its parents' place and
+/// scale, so that what it holds can stand exactly where the same layout stands on another canvas.
 class Canvas final : public Component, public IDrawRoot {
 public:
     void Describe(Fields& fields) override;
@@ -32,6 +34,8 @@ public:
     static Canvas* RootOf(const Object& object);
     /// Screen pixels to one canvas unit.
     float ScaleFactor() const;
+    /// Whether it lies over the screen by its own `referenceSize`: an outermost canvas always does.
+    bool CoversScreen() const;
 
     /// For the module.
     static void FitAll();
@@ -44,6 +48,8 @@ public:
     /// A canvas inside another that does not lift touches is drawn in its own order but touched in its parent's: a
     /// counter can be seen above the dim of a popup, which still takes the touches that land on the counter.
     bool liftsTouches = true;
+    /// For a canvas inside another.
+    bool coversScreen = false;
 
 private:
     void FitToScreen();

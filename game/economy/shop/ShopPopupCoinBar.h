@@ -6,9 +6,9 @@
 
 namespace game::inline economy {
 
-/// The shop's own counter. It follows the balance and flashes with it, and it lies exactly over the room's counter, as
-/// large as that one on every screen, so that the player sees one counter rather than two: while it is there the room's
-/// coin is hidden, whose video badge would peek out under the plain coin. Its flash is a child's.
+/// The shop's own counter. It follows the balance and flashes with it, and its layout lies exactly over the room's
+/// counter, so that the player sees one counter rather than two: while it is there the room's coin is hidden, whose
+/// video badge would peek out under the plain coin.
 class ShopPopupCoinBar final : public Component {
 public:
     void Describe(Fields& fields) override {
@@ -28,17 +28,6 @@ public:
     }
 
     void OnDeactivated() override { HideRoomCoin(false); }
-
-    void LateTick() override {
-        const Handle<RectTransform> under = CoinsBar::Counter();
-        if (!under || !CoinsBar::IsActive()) return;
-        const Vec3 there = under->Owner().Position();
-        Owner().SetPosition({there.x, there.y, Owner().Position().z});
-        const Object* const counters = under->Owner().Parent();
-        const Object* const inside = Owner().Parent();
-        if (!counters || !inside || inside->WorldScale().x <= 0) return;
-        Owner().SetLocalScale(counters->WorldScale().x / inside->WorldScale().x);
-    }
 
 private:
     void Show(int balance) { text->SetText(std::to_string(balance)); }

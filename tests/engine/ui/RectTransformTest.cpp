@@ -125,6 +125,34 @@ TEST_F(CanvasTest, ACanvasThatDoesNotLiftTouchesIsTouchedInItsParentsOrder) {
     EXPECT_EQ(HitAt({100, 1400}), "Counter");
 }
 
+TEST_F(CanvasTest, ACanvasThatCoversTheScreenFromInsideAnotherLaysOutAsAnOutermostOne) {
+    // The outer canvas is drawn smaller than the default reference would be; the inner one holds a corner as a canvas
+    // of the default reference does, however its parent is scaled.
+    Screen::SetSize(1024, 768);
+    Make(R"(
+name: Popups
+components: [RectTransform, {Canvas: {referenceSize: [2500, 1536]}}]
+children:
+  - name: Popup
+    components: [{RectTransform: {size: [1000, 800]}}]
+    children:
+      - name: Corner
+        components: [RectTransform, {Canvas: {sortingOrder: 1, coversScreen: true}}]
+        children: [{name: Counter, components: [{RectTransform: {anchor: top-left, size: [400, 100], margin: 20}}]}])");
+    RunFrames(1);
+    const auto counter = [] {
+        return Object::Find("Popups")->FindDescendant("Counter")->GetComponent<RectTransform>();
+    };
+    EXPECT_THAT(counter()->ScreenRect(), Covers(10, 708, 210, 758));
+
+    Object::Find("Popups")->FindDescendant("Popup")->SetLocalScale(0.3f);
+    RunFrames(1);
+    EXPECT_THAT(counter()->ScreenRect(), Covers(10, 708, 210, 758));
+    Screen::SetSize(1600, 900);
+    RunFrames(1);
+    EXPECT_THAT(counter()->ScreenRect(), Covers(11.72f, 829.69f, 246.09f, 888.28f));
+}
+
 TEST_F(CanvasTest, ALaterSiblingIsInFrontAndAMovedOneTakesItsNewPlace) {
     Show(R"(
   - {name: First, components: [{RectTransform: {anchor: stretch}}, UIImage]}
