@@ -46,8 +46,6 @@ public:
     static void SetActive(bool active);
     /// Where coins fly to; empty without a bar.
     static Handle<RectTransform> GetRectTransform() { return Instance() ? Instance()->barRect : nullptr; }
-    /// The whole counter; empty without a bar.
-    static Handle<RectTransform> Counter() { return Instance() ? &RectOf(*Instance()) : nullptr; }
 
     /// Gives the new balance.
     static Event<int>& OnCoinsCountChanged();

@@ -69,11 +69,12 @@ TEST_F(CoinsTest, ASecondBarGoesWithoutTouchingTheBalance) {
 TEST_F(CoinsTest, TheShopsCounterLiesExactlyOverTheRoomsOnEveryScreen) {
     Enter(Scenes::Room);
     PopupsManager::TryShowPopup(Popups::Shop);
+    const RectTransform& rooms = RectOf(*Object::FindComponents<CoinsBar>().at(0));
     const RectTransform& shops = RectOf(*Object::FindComponents<ShopPopupCoinBar>().at(0));
     for (const auto [width, height] : {std::pair{1280, 720}, {960, 720}, {1680, 720}}) {
         Screen::SetSize(width, height);
         RunFrames(60);
-        const Rect under = CoinsBar::Counter()->ScreenRect(), over = shops.ScreenRect();
+        const Rect under = rooms.ScreenRect(), over = shops.ScreenRect();
         EXPECT_NEAR(glm::distance(over.min, under.min), 0, 0.5f) << width << " x " << height;
         EXPECT_NEAR(glm::distance(over.max, under.max), 0, 0.5f) << width << " x " << height;
     }
