@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/economy/seasons/Decorations.h"
 #include "game/economy/tunes/CollectableTune.h"
 #include "game/economy/tunes/CollectableTunesController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -140,8 +141,10 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
                     << name << " lies under " << hud << " at " << size.x << "x" << size.y;
             }
         }
-        // The tree's star lights up with the snowy evening: the globe and the buttons must leave it in sight. Its
-        // light spreads three times as wide as the star itself.
+        // The tree's star lights up with the snowy evening: with the tree in the middle of the view, the globe and
+        // the buttons must leave it in sight. Its light spreads three times as wide as the star itself.
+        CameraMovement::SetPosition(Handle(Object::Find("ChristmasTree"))->Position().x, true);
+        RunFrames(2);
         const Rect light = DrawnOnScreen(*Handle(Object::Find("StarLight")));
         const Rect star{light.Center() - light.Size() / 6.f, light.Center() + light.Size() / 6.f};
         for (const std::string_view hud : {"SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
@@ -157,6 +160,25 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
 constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "Drums",       "Treadmill",
                           "Skateboard", "Slide", "BallPit",       "Swing",     "Seesaw",      "PitSlide",
                           "JumpRope",   "Tree",  "Volleyball",    "Slingshot", "FerrisWheel", "LavaLamp"};
+
+// The Christmas tree stands whole with every toy out: no toy, the portal or the bed stands before it.
+TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTree) {
+    Settings::Override("event_theme=Christmas");
+    SaveKeys keys{{"Portal", "1"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    Enter(Scenes::Room, keys);
+    RunSeconds(1);
+    const Rect tree = Handle(Object::Find("ChristmasTree"))->RequireComponent<Drawable>().WorldBounds();
+    const auto standsClear = [&](std::string_view name) {
+        const Object* thing = Object::Find(name);
+        ASSERT_NE(thing, nullptr) << name;
+        for (const Drawable* part : thing->GetComponentsInChildren<Drawable>())
+            EXPECT_FALSE(part->WorldBounds().Overlaps(tree)) << name << " stands before the tree";
+    };
+    for (const std::string_view name : TOYS) standsClear(name);
+    standsClear("Portal");
+    standsClear("Bed");
+}
 
 TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
     Settings::Override("event_theme=Christmas");
@@ -289,6 +311,32 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
         EXPECT_FALSE(DrawnOnScreen(*Handle(Object::Find("ExitDoor")))
                          .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
             << "at " << size.x << "x" << size.y;
+    }
+}
+
+// The arcade's Christmas lanterns hang clear of the HUD as the arcade opens and at both its ends, with the tunes bar in
+// sight. A lantern's cord rises 1.6 above its hook and may pass behind a button; the lantern itself, from its cap 0.7
+// below the hook to its foot 2.36 below, may not.
+TEST_F(RoomStartTest, TheArcadesLanternsHangClearOfTheHud) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        for (const float end : {0.f, -1.f, 1.f}) {
+            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+            RunSeconds(2);
+            if (end != 0) CameraMovement::SetPosition(end * 1000, true);
+            RunFrames(2);
+            for (const Lantern* lantern : Handle(Object::Find("Evening"))->GetComponentsInChildren<Lantern>()) {
+                const Rect drawn = lantern->Owner().RequireComponent<Drawable>().ScreenBounds();
+                const Rect body{drawn.min, {drawn.max.x, drawn.min.y + drawn.Height() * (2.36f - 0.7f) / 3.96f}};
+                for (const std::string_view name :
+                     {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
+                    if (const Object* hud = Object::Find(name))
+                        EXPECT_FALSE(body.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
+                            << "a lantern at x " << lantern->Owner().Position().x << " lies under " << name << " at "
+                            << size.x << "x" << size.y << ", end " << end;
+            }
+        }
     }
 }
 
