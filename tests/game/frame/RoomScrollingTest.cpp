@@ -164,7 +164,7 @@ constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "
 // The Christmas tree stands whole with every toy out: no toy, the portal or the bed stands before it.
 TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTree) {
     Settings::Override("event_theme=Christmas");
-    SaveKeys keys{{"Portal", "1"}};
+    SaveKeys keys{{"Portal", "1"}, {"MatchingMachine", "1"}};
     for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
     Enter(Scenes::Room, keys);
     RunSeconds(1);
@@ -176,8 +176,7 @@ TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTree) {
             EXPECT_FALSE(part->WorldBounds().Overlaps(tree)) << name << " stands before the tree";
     };
     for (const std::string_view name : TOYS) standsClear(name);
-    standsClear("Portal");
-    standsClear("Bed");
+    for (const std::string_view name : {"Portal", "Bed", "MatchingMachine"}) standsClear(name);
 }
 
 TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
