@@ -124,13 +124,13 @@ void Canvas::FitToScreen() {
     RectTransform& rect = RectOf(*this);
     const float scale = ScaleFactor();
     const Object* const parent = Owner().Parent();
-    const float outer = parent ? parent->WorldScale().x : 1.f;
-    if (scale <= 0 || outer <= 0) return;
+    const Vec3 outer = parent ? parent->WorldScale() : Vec3(1);
+    if (scale <= 0 || outer.x <= 0 || outer.y <= 0 || outer.z <= 0) return;
 
     const Vec2 screen = Screen::Size();
     rect.SetSize(screen / scale);
     const Vec3 position{screen * rect.Pivot(), 0};
-    if (Owner().LocalScale() != Vec3(scale / outer)) Owner().SetLocalScale(Vec3(scale / outer));
+    if (Owner().LocalScale() != Vec3(scale) / outer) Owner().SetLocalScale(Vec3(scale) / outer);
     if (Owner().Position() != position) Owner().SetPosition(position);
 }
 
