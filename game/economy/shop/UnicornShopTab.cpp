@@ -212,9 +212,10 @@ void UnicornShopTab::ScrollTo(const UnicornShopButton& button, Scroll scroll) {
     const GridLayout& grid = *gridLayout;
     const RectTransform& content = RectOf(grid);
     const int row = CountShown(std::span(shopButtons).first(button.Owner().SiblingIndex())) / grid.columns;
-    const float middle = grid.padding.top + float(row) * (grid.cellSize.y + grid.spacing.y) + grid.cellSize.y / 2;
+    // The button's row comes to where the first row stands at the top, so that no row is cut to its price buttons.
+    const float rowTop = float(row) * (grid.cellSize.y + grid.spacing.y);
     const float view = RectOf(*scrollRect).Height();
-    const float target = Clamp(middle - view / 2, 0.f, std::max(0.f, content.Height() - view));
+    const float target = Clamp(rowTop, 0.f, std::max(0.f, content.Height() - view));
 
     scrollTween.Cancel();
     if (scroll == Scroll::AtOnce) return SetScrollOffset(target);
