@@ -212,8 +212,9 @@ void UnicornShopTab::ScrollTo(const UnicornShopButton& button, Scroll scroll) {
     const GridLayout& grid = *gridLayout;
     const RectTransform& content = RectOf(grid);
     const int row = CountShown(std::span(shopButtons).first(button.Owner().SiblingIndex())) / grid.columns;
-    // The button's row comes to where the first row stands at the top, so that no row is cut to its price buttons.
-    const float rowTop = float(row) * (grid.cellSize.y + grid.spacing.y);
+    // The button's row comes to the top of the list with half a gap above it: the row above, whose price buttons hang
+    // into the gap below it, is then out of sight instead of cut to those buttons.
+    const float rowTop = grid.padding.top + float(row) * (grid.cellSize.y + grid.spacing.y) - grid.spacing.y / 2;
     const float view = RectOf(*scrollRect).Height();
     const float target = Clamp(rowTop, 0.f, std::max(0.f, content.Height() - view));
 

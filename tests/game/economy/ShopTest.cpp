@@ -93,8 +93,12 @@ TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight
     const Rect row =
         grid.Child(index % columns == 0 ? index + 1 : index - 1).RequireComponent<RectTransform>().ScreenRect();
     EXPECT_EQ(list.Intersection(row), row);
-    EXPECT_LE(list.Intersection(grid.Child(index - columns).RequireComponent<RectTransform>().ScreenRect()).Height(),
-              0.5f);
+    // Nothing of the card above shows, not even the price button that hangs below it.
+    const Object& above = grid.Child(index - columns);
+    ASSERT_TRUE(above.FindChild("Price")->IsActiveSelf());
+    const Rect aboveAll = above.RequireComponent<RectTransform>().ScreenRect().Union(
+        above.FindChild("Price")->RequireComponent<RectTransform>().ScreenRect());
+    EXPECT_LE(list.Intersection(aboveAll).Height(), 0.5f);
 }
 
 TEST_F(ShopTest, AnAdultThatIsNotInTheRoomIsFetchedForNothing) {
