@@ -212,9 +212,11 @@ void UnicornShopTab::ScrollTo(const UnicornShopButton& button, Scroll scroll) {
     const GridLayout& grid = *gridLayout;
     const RectTransform& content = RectOf(grid);
     const int row = CountShown(std::span(shopButtons).first(button.Owner().SiblingIndex())) / grid.columns;
-    const float middle = grid.padding.top + float(row) * (grid.cellSize.y + grid.spacing.y) + grid.cellSize.y / 2;
+    // The button's row comes to the top of the list with half a gap above it: the row above, whose price buttons hang
+    // into the gap below it, is then out of sight instead of cut to those buttons.
+    const float rowTop = grid.padding.top + float(row) * (grid.cellSize.y + grid.spacing.y) - grid.spacing.y / 2;
     const float view = RectOf(*scrollRect).Height();
-    const float target = Clamp(middle - view / 2, 0.f, std::max(0.f, content.Height() - view));
+    const float target = Clamp(rowTop, 0.f, std::max(0.f, content.Height() - view));
 
     scrollTween.Cancel();
     if (scroll == Scroll::AtOnce) return SetScrollOffset(target);

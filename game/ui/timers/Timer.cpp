@@ -24,7 +24,10 @@ std::string Timer::FormatTime(int seconds) {
 void Timer::Describe(Fields& fields) {
     fields.Required("timerText", timerText);
     fields.Required("box", box);
+    fields.Optional("minutesLook", minutesLook);
+    fields.Optional("hoursLook", hoursLook);
     fields.Optional("progressBar", progressBar);
+    fields.Optional("hoursProgressBar", hoursProgressBar);
     fields.Optional("monoSpace", monoSpace);
     fields.Optional("isVisualsEnabled", isVisualsEnabled);
     fields.Optional("scaleOnStart", scaleOnStart);
@@ -99,18 +102,25 @@ void Timer::Hide(bool onlyCollider) {
 
 void Timer::SetVisuals(bool shown) {
     timerText->SetEnabled(shown);
-    if (isVisualsEnabled) progressBar->Parent()->SetActive(shown);
+    if (!isVisualsEnabled) return;
+    progressBar->Parent()->SetActive(shown);
+    if (hoursProgressBar) hoursProgressBar->Parent()->SetActive(shown);
 }
 
 void Timer::UpdateText() {
     const double left = Clamp((targetTime - GetCurrentTimerTime()).TotalSeconds(), 0, std::numeric_limits<int>::max());
     timerText->text = fmt::format("<mspace={}em>{}", monoSpace, FormatTime(static_cast<int>(left)));
+    const bool hours = left >= 3600;
+    if (minutesLook) minutesLook->SetActive(!hours);
+    if (hoursLook) hoursLook->SetActive(hours);
 }
 
 void Timer::UpdateBar() {
     if (!showing || !isVisualsEnabled || totalTimeInSeconds <= 0) return;
     const double share = (GetCurrentTimerTime() - startTime).TotalSeconds() / totalTimeInSeconds;
-    progressBar->SetLocalScale({Clamp01(static_cast<float>(share)), 1, 1});
+    const Vec3 scale{Clamp01(static_cast<float>(share)), 1, 1};
+    progressBar->SetLocalScale(scale);
+    if (hoursProgressBar) hoursProgressBar->SetLocalScale(scale);
 }
 
 }  // namespace game::inline ui

@@ -54,8 +54,12 @@ private:
     /// Whether there is a bar.
     bool isVisualsEnabled = true;
     Handle<Object> box;
+    /// Parts of the box shown only while the time reads minutes, or only from an hour on, when its text is longer.
+    Handle<Object> minutesLook, hoursLook;
     /// The fill, scaled along x; its parent is the whole bar.
     Handle<Object> progressBar;
+    /// The fill of a longer bar under the longer time, if the hours look has one.
+    Handle<Object> hoursProgressBar;
     bool scaleOnStart = true;
 
     Handle<BoxCollider2D> timerCollider;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
@@ -73,6 +74,31 @@ TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {
     RunSeconds(0.5);
     EXPECT_TRUE(IsInView(*shop.GetVivletTransform(DedozevAngel)));
     EXPECT_GT(shop.GetVivletTransform(TallFluffy)->LocalScale().x, 1);
+}
+
+TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight) {
+    Enter(Scenes::Room);
+    RunSeconds(1);
+    ShopPopup& shop = OpenShop();
+    shop.ShowNecessaryEggs({TallRetro}, AnimalLifeTypes::Adult, false);
+    RunFrames();
+
+    const Object& wanted = shop.GetVivletTransform(TallRetro)->GetComponentInParent<UnicornShopButton>()->Owner();
+    const Object& grid = *wanted.Parent();
+    const int columns = grid.GetComponent<GridLayout>()->columns;
+    const int index = wanted.SiblingIndex();
+    ASSERT_GE(index, columns);
+    const Rect list = RectOf(*wanted.GetComponentInParent<ScrollView>()).ScreenRect();
+    // The wanted card pulses, so its neighbour in the row stands for the row.
+    const Rect row =
+        grid.Child(index % columns == 0 ? index + 1 : index - 1).RequireComponent<RectTransform>().ScreenRect();
+    EXPECT_EQ(list.Intersection(row), row);
+    // Nothing of the card above shows, not even the price button that hangs below it.
+    const Object& above = grid.Child(index - columns);
+    ASSERT_TRUE(above.FindChild("Price")->IsActiveSelf());
+    const Rect aboveAll = above.RequireComponent<RectTransform>().ScreenRect().Union(
+        above.FindChild("Price")->RequireComponent<RectTransform>().ScreenRect());
+    EXPECT_LE(list.Intersection(aboveAll).Height(), 0.5f);
 }
 
 TEST_F(ShopTest, AnAdultThatIsNotInTheRoomIsFetchedForNothing) {

@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "game/ui/timers/CoolDownTimer.h"
 #include "game/ui/timers/SpeedUpTimer.h"
 #include "game/ui/timers/TextTimer.h"
@@ -29,6 +30,28 @@ TEST_F(Timers, TheCountdownShowsWholeSecondsLeft) {
         Countdown(seconds);
         EXPECT_EQ(The<Text>().text, "<mspace=0.6em>" + text);
     }
+}
+
+TEST_F(Timers, FromAnHourOnTheCountdownKeepsItsLetteringLargeWithinTheSameRoom) {
+    struct Look {
+        float fontSize;
+        Rect box;
+    };
+    const auto look = [](double secondsLeft) {
+        Countdown(secondsLeft);
+        Rect box = Rect::Nothing();
+        for (const Sprite* each : Named("Box").GetComponentsInChildren<Sprite>()) box = box.Union(each->WorldBounds());
+        return Look{The<Text>().Layout().FontSize(), box};
+    };
+    const Look hours = look(2 * 3600);
+    const Look minutes = look(245);
+    EXPECT_GE(hours.fontSize, 0.85f * minutes.fontSize);
+    // Eggs lie this far apart in the room, and either of two neighbours may show hours or minutes.
+    constexpr float EGG_SPACING = 2.4f;
+    for (const Look& left : {hours, minutes}) {
+        for (const Look& right : {hours, minutes}) EXPECT_LT(left.box.max.x, right.box.min.x + EGG_SPACING);
+    }
+    EXPECT_FALSE(Named("Hours").IsActiveSelf());
 }
 
 TEST_F(Timers, TheCountdownOutlivesItsEggAndIsDoneOnce) {
