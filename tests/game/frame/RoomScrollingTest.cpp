@@ -5,9 +5,13 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/economy/gifts/Giftbox.h"
 #include "game/economy/seasons/Decorations.h"
 #include "game/economy/tunes/CollectableTune.h"
 #include "game/economy/tunes/CollectableTunesController.h"
@@ -16,6 +20,7 @@
 #include "game/frame/rooms/World.h"
 #include "game/room/care/TrashBehaviour.h"
 #include "game/room/care/TrashController.h"
+#include "game/room/display/ItemsDisplay.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -150,6 +155,78 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
         for (const std::string_view hud : {"SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
             EXPECT_FALSE(star.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
                 << "the tree's star lies under " << hud << " at " << size.x << "x" << size.y;
+    }
+}
+
+class FirstDayTest : public GameTest {
+protected:
+    /// How many pixels of the screen `a` and `b` would each paint, were the other not there: where they stand before
+    /// one another.
+    static int PixelsDrawnByBoth(Object& a, Object& b) {
+        a.SetActive(false);
+        const Image withoutA = Renderer::Screenshot();
+        b.SetActive(false);
+        const Image neither = Renderer::Screenshot();
+        a.SetActive(true);
+        const Image withoutB = Renderer::Screenshot();
+        b.SetActive(true);
+        int both = 0;
+        for (int y = 0; y < neither.Height(); ++y)
+            for (int x = 0; x < neither.Width(); ++x)
+                both += Differs(withoutB.At(x, y), neither.At(x, y)) && Differs(withoutA.At(x, y), neither.At(x, y));
+        return both;
+    }
+};
+
+// On the first day the first grown creature brings the first toy's gift, and the free gift's egg is laid in the middle
+// of the room, which the view then follows. In the view that the fairy's greeting leaves and in the one on the egg, at
+// every shape, the gift and the trampoline it gives stand whole in sight, apart from the egg, the ball, a coin gift
+// and the HUD, the food's tray among it.
+TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"fairy_girl_spawned", "0"},
+                             {"FairyGirlSave", ""},
+                             {"SmallBlue", "3"},
+                             {"AnimalId", "1"},
+                             {"GamesUnlocked", "1"},
+                             {"ToyGiftIndex", "1"}});
+        RunSeconds(6);
+        const float greetingLeaves = Camera::Main()->Owner().Position().x;
+        World& world = *World::Instance();
+        world.CreateGift(GiftboxType::Coins);
+        world.CreateGift(GiftboxType::ItemLevel);
+        AnimalController::SpawnAnimal(UnicornTypes::DedozevAngel, false, AnimalController::NEXT_FREE_SLOT, false);
+        RunSeconds(1);
+        const auto boxes = Object::FindComponents<Giftbox>();
+        ASSERT_EQ(boxes.size(), 2u);
+        ASSERT_EQ(AnimalController::BabyAnimals().size(), 1u);
+        Object& egg = AnimalController::BabyAnimals()[0]->Owner();
+
+        const auto expectApart = [&](Object& thing, std::string_view view) {
+            const std::string where = fmt::format("{} at {}x{}, {}", thing.Name(), size.x, size.y, view);
+            const Rect drawn = DrawnOnScreen(thing);
+            EXPECT_EQ(drawn.Intersection(Rect{Vec2(0), size}), drawn) << where << " is cut";
+            for (Object* other : {&egg, &boxes[0]->Owner(), Object::Find("Ball")})
+                EXPECT_EQ(PixelsDrawnByBoth(thing, *other), 0) << where << " stands before " << other->Name();
+            Object* const seen = &thing;
+            EXPECT_THAT(UnderTheHud({&seen, 1}), testing::IsEmpty()) << where;
+        };
+        const auto expectApartInBothViews = [&](Object& thing) {
+            world.SetCameraX(greetingLeaves, true);
+            RunFrames(2);
+            expectApart(thing, "as the greeting leaves the view");
+            world.SetCameraX(egg.Position().x, true);
+            RunFrames(2);
+            expectApart(thing, "on the egg");
+        };
+        expectApartInBothViews(boxes[1]->Owner());
+        world.ItemsDisplay()->UnlockItem(0);
+        RunFrames(2);
+        expectApartInBothViews(*Object::Find("Trampoline"));
+        SavedData::Clear();
+        Restart();
     }
 }
 

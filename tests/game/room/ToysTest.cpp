@@ -518,7 +518,8 @@ TEST_F(Toys, AGiftCarriesTheFirstLockedToyFromItsLevelOn) {
     for (const auto [level, toy] : {std::pair{0, 2}, {2, 2}, {16, 16}, {17, -1}, {18, -1}, {255, -1}, {-1, -1}}) {
         EXPECT_EQ(carried(level), toy) << level;
     }
-    EXPECT_EQ(Display().GetMinMax(), Vec2(-68, 2.8f));
+    // Every toy shown stands left of the middle, so the room's right end stays at 0.
+    EXPECT_EQ(Display().GetMinMax(), Vec2(-68, 0));
 
     Display().UnlockItem(0);
     EXPECT_EQ(std::ranges::count(Object::Roots(), "Trampoline", &Object::Name), 1);
