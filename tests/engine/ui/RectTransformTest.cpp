@@ -145,9 +145,12 @@ children:
     };
     EXPECT_THAT(counter()->ScreenRect(), Covers(10, 708, 210, 758));
 
-    Object::Find("Popups")->FindDescendant("Popup")->SetLocalScale(0.3f);
-    RunFrames(1);
-    EXPECT_THAT(counter()->ScreenRect(), Covers(10, 708, 210, 758));
+    // A parent squashed unevenly, as by a bounce, is undone on each axis.
+    for (const Vec3& scale : {Vec3(0.3f), Vec3(0.3f, 0.6f, 1), Vec3(1.2f, 0.8f, 0.5f)}) {
+        Object::Find("Popups")->FindDescendant("Popup")->SetLocalScale(scale);
+        RunFrames(1);
+        EXPECT_THAT(counter()->ScreenRect(), Covers(10, 708, 210, 758)) << scale.x << " " << scale.y;
+    }
     Screen::SetSize(1600, 900);
     RunFrames(1);
     EXPECT_THAT(counter()->ScreenRect(), Covers(11.72f, 829.69f, 246.09f, 888.28f));

@@ -343,6 +343,21 @@ TEST_F(RoomStartTest, WhatStoodBeyondTheWallsOfANarrowerScreenComesInWithThem) {
         EXPECT_GE(piece->Owner().Position().x, wall);
 }
 
+// The rugs at the playroom's left end lie whole inside its wall at every shape, as the room first grows: a narrow
+// screen brings the wall in, and a rug cut by the edge of the view at the end of the room looks like a fault.
+TEST_F(RoomStartTest, TheRugsAtTheLeftEndLieWholeInsideTheWall) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"SmallBlue", "3"}});
+        RunSeconds(1);
+        for (const std::string_view name : {"LeftMat", "RainbowRug", "CloudRug"}) {
+            const Rect drawn = Handle(Object::Find(name))->RequireComponent<Drawable>().WorldBounds();
+            EXPECT_GE(drawn.min.x, -BaseRoomController::RoomWidthLeft())
+                << name << " is cut by the wall at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 // A screen narrower than 16:10 sees more above a room, so its gift button joins the top row over the wall's top: clear
 // of the arcade door where a coin gift opens the room at the door's side, of the hammer at the arcade's right end, and
 // of the snow globe.
