@@ -1,3 +1,5 @@
+#include "engine/rig/Rig.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/beds/BedBehaviour.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "tests/game/creatures/AdultsTest.h"
@@ -67,6 +69,48 @@ TEST_F(Bed, KeepsItsSleepersThroughARestartUntilTheirTimeIsOver) {
         EXPECT_FALSE(PlayerDataManager::GetBedSeatActive(seat, 0));
     }
     EXPECT_FALSE(Seat(Adult(3))) << "it has only just got up";
+}
+
+// Each countdown floats clear of the face of whoever sleeps in its seat, small, tall or flying, and of the face of
+// whoever stands before the bed, from its back to well in front of it.
+TEST_F(Bed, ItsCountdownsLeaveEveryFaceNearItInSight) {
+    SaveKeys keys{{"AnimalId", "3"}, {"BackstageVisited", "1"}};
+    const UnicornTypes kinds[] = {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel};
+    for (int id = 0; id < 3; ++id) {
+        keys[KindKey(kinds[id])] = "3";
+        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
+    }
+    Enter(Scenes::Room, keys);
+    const auto face = [](BaseAnimalBehaviour& animal) {
+        Rig& body = animal.animController->Owner().RequireComponent<Rig>();
+        Rect drawn = Rect::Nothing();
+        for (const char* bone : {"irisNear", "irisFar", "brows", "mouth", "tear"})
+            drawn.Include(body.BoneWorldPosition(body.Data().FindBone(bone)));
+        return drawn;
+    };
+    const Object* countdowns[] = {Object::Find("LeftCountdown"), Object::Find("RightCountdown")};
+    for (int turn = 0; turn < 3; ++turn) {
+        BaseAnimalBehaviour* sleepers[] = {AnimalController::FindAnimalByType(kinds[turn]),
+                                           AnimalController::FindAnimalByType(kinds[(turn + 1) % 3])};
+        BaseAnimalBehaviour& passer = *AnimalController::FindAnimalByType(kinds[(turn + 2) % 3]);
+        for (BaseAnimalBehaviour* sleeper : sleepers) ASSERT_TRUE(Seat(*sleeper));
+        RunSeconds(3);
+        passer.TakeManualControl();
+        for (int seat = 0; seat < 2; ++seat) {
+            SCOPED_TRACE(sleepers[seat]->Owner().Name());
+            const Rect countdown = DrawnInTheWorld(*countdowns[seat]);
+            ASSERT_FALSE(countdown.IsEmpty());
+            EXPECT_FALSE(countdown.Overlaps(face(*sleepers[seat]))) << "asleep in seat " << seat;
+            for (float z = RoomRestrictions::MAX_Z; z > RoomRestrictions::MAX_Z - 4; z -= 0.5f) {
+                passer.SetPosition(Floor(countdown.Center().x, z));
+                RunFrames(2);
+                EXPECT_FALSE(countdown.Overlaps(face(passer))) << passer.Owner().Name() << " at z " << z;
+            }
+        }
+        passer.SetState(Walking);
+        passer.SetPosition(Floor(-8, 0));
+        RunSeconds(75);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "game/economy/coins/CoinsBar.h"
 #include "game/frame/colliders/HoverFeedback.h"
 #include "game/frame/progress/Saveable.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/room/NewItemNotification.h"
+#include "game/ui/buttons/AnimatableButton.h"
+#include "game/ui/popups/GlobalMessage.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -95,6 +98,41 @@ TEST_F(RoomWidgets, AThingIsStoodOnTheFloorAndItsPlaceIsSavedEachSecond) {
     EXPECT_FALSE(SavedData::HasKey("Cratex"));
     RunSeconds(0.2);
     EXPECT_EQ(SavedData::GetString("Cratex") + " " + SavedData::GetString("Cratez"), "1.23 -4.00");
+}
+
+// The message that no video is ready stands over the popup that asked for one, or over the lose popup that follows a
+// refused continue, and leaves every button of it free for the next touch.
+TEST_F(RoomWidgets, TheNoVideoMessageLeavesThePopupsButtonsFree) {
+    const std::pair<Scenes, std::vector<Popups>> asking[] = {
+        {Scenes::Room,
+         {Popups::AdSkipEggHatching, Popups::AdToSkipPortal, Popups::AdToSkipSnowGlobe, Popups::WatchAdGetCoins}},
+        {Scenes::Jumper, {Popups::WatchAdToContinue, Popups::Lose}}};
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        for (const auto& [scene, popups] : asking) {
+            Enter(scene, {{"SmallBlue", "3"}, {"AnimalId", "1"}});
+            for (const Popups kind : popups) {
+                const std::string where = fmt::format("{} at {}x{}", EnumName(kind), size.x, size.y);
+                const Object& popup = PopupsManager::ShowPopup(kind)->Owner();
+                GlobalMessage::Show();
+                RunSeconds(1);
+                const Rect message = Object::Find("GlobalMessage")->RequireComponent<RectTransform>().ScreenRect();
+                ASSERT_FALSE(message.IsEmpty()) << where;
+                std::vector<const Object*> buttons;
+                for (const Component* button : popup.GetComponentsInChildren<AnimatableButton>())
+                    buttons.push_back(&button->Owner());
+                for (const Component* button : popup.GetComponentsInChildren<Button>())
+                    buttons.push_back(&button->Owner());
+                EXPECT_GE(buttons.size(), 2u) << where;
+                for (const Object* button : buttons)
+                    EXPECT_FALSE(message.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                        << button->Name() << " of " << where;
+                GlobalMessage::Hide();
+                PopupsManager::CloseActivePopup();
+                RunSeconds(0.5);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/content/Actions.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/rig/Rig.h"
 #include "engine/ui/controls/Button.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
@@ -113,6 +115,41 @@ TEST_F(StartUpTest, ThePromotionPanelShowsOnTheTitleAlone) {
     EXPECT_EQ(panel.state, PanelAdController::STATE_WAITING);
     Enter(Scenes::Room);
     EXPECT_TRUE(panel.state == PanelAdController::STATE_DISABLED && !panel.autoShow);
+}
+
+// Each of the title's creatures shows its whole face at every shape: what is drawn over it, by the others or by the
+// buttons, is told from the screen drawn with and without them.
+TEST_F(StartUpTest, EveryFaceOnTheTitleIsWhole) {
+    NeedWindow();
+    const char* const friends[] = {"Blue", "Rainbow", "Pinky", "Angel"};
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Intro);
+        RunSeconds(1);
+        std::vector<Object*> others{Object::Find("TitleFairy"), Object::Find("Title")};
+        for (const char* name : friends) others.push_back(Object::Find(name));
+        for (const char* name : friends) {
+            Object& creature = *Object::Find(name);
+            Rig& body = *creature.GetComponentInChildren<Rig>();
+            Rect face = Rect::Nothing();
+            for (const char* bone : {"irisNear", "irisFar", "brows", "mouth", "tear"})
+                face.Include(
+                    Vec2(Camera::Main()->WorldToScreen(Vec3(body.BoneWorldPosition(body.Data().FindBone(bone)), 0))));
+            const std::string where = fmt::format("{} at {}x{}", name, size.x, size.y);
+            ASSERT_TRUE(Rect({0, 0}, size).Contains(face.min) && Rect({0, 0}, size).Contains(face.max)) << where;
+            const Image seen = Renderer::Screenshot();
+            for (Object* other : others)
+                if (other != &creature) other->SetActive(false);
+            const Image alone = Renderer::Screenshot();
+            for (Object* other : others) other->SetActive(true);
+            int covered = 0;
+            for (int y = 0; y < seen.Height(); ++y)
+                for (int x = 0; x < seen.Width(); ++x)
+                    covered += face.Contains(Vec2(x + 0.5f, seen.Height() - y - 0.5f)) &&
+                               Differs(seen.At(x, y), alone.At(x, y));
+            EXPECT_EQ(covered, 0) << where;
+        }
+    }
 }
 
 }  // namespace
