@@ -52,6 +52,33 @@ protected:
         EXPECT_EQ(animal.animController->SkeletonComponent()->maskInteraction, MaskInteraction::None);
     }
 
+    /// The rows of the screen, from the top, that `show` draws in, told from the view as it is with `show(true)` and
+    /// with `show(false)`. Needs a window.
+    static std::pair<int, int> RowsDrawnBy(const std::function<void(bool)>& show) {
+        const Image with = Renderer::Screenshot();
+        show(false);
+        const Image without = Renderer::Screenshot();
+        show(true);
+        std::pair rows{with.Height(), -1};
+        for (int y = 0; y < with.Height(); ++y)
+            for (int x = 0; x < with.Width(); ++x)
+                if (Differs(with.At(x, y), without.At(x, y))) rows = {std::min(rows.first, y), y};
+        return rows;
+    }
+
+    /// Shows or hides a locked machine's lock, its chains and all, and its price.
+    static void ShowLockAndPrice(Object& machine, bool shown) {
+        Object& looks = *machine.FindChild("Looks");
+        Skeleton& skeleton = looks.RequireComponent<Rig>().GetSkeleton();
+        for (const std::string_view name : {"chainLeft", "chainRight", "shackle", "padlock"}) {
+            const int slot = skeleton.Data().FindSlot(name);
+            Color color = skeleton.SlotColor(slot);
+            color.a = shown ? 1 : 0;
+            skeleton.SetSlotColor(slot, color);
+        }
+        looks.FindChild("PriceTag")->SetActive(shown);
+    }
+
     static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
     static std::string Score() { return Object::Find("Score")->RequireComponent<Text>().PlainText(); }
 };
@@ -240,8 +267,9 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
 
 // As the arcade opens and at its two ends, no part of a machine, nor of the fairy's nook with her at home in it, lies
 // under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open; and
-// the first view lies inside the walls. What the HUD and the machines draw is told from the view drawn with and without
-// them.
+// the first view lies inside the walls. Wherever the room is scrolled to, the top buttons, the counters and the arrows
+// pass over the machines somewhere, but the care items in the bottom corner need not: no machine's lock or price ever
+// goes under them. What the HUD and the machines draw is told from the view drawn with and without them.
 TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     NeedWindow();
     const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
@@ -271,6 +299,18 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
                                                : end < 0 ? "at the left end"
                                                          : "at the right end";
                 EXPECT_THAT(UnderTheHud(machines), testing::IsEmpty()) << where << ", " << state;
+            }
+            if (keys != &locked) continue;
+
+            // The care items stay put as the room scrolls under them, and each lock and price crosses the screen: none
+            // hangs as low as the top of the care items.
+            Object& careItems = *Object::Find("CareItems");
+            const int careTop = RowsDrawnBy([&](bool shown) { careItems.SetActive(shown); }).first;
+            for (Object* machine : std::span(machines).first(4)) {
+                CameraMovement::SetPosition(machine->Position().x, true);
+                RunFrames(2);
+                EXPECT_LT(RowsDrawnBy([&](bool shown) { ShowLockAndPrice(*machine, shown); }).second, careTop)
+                    << machine->Name() << "'s lock or price, " << state;
             }
         }
     }
