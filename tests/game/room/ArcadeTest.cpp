@@ -10,6 +10,7 @@
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomRestrictions.h"
 #include "game/room/arcade/ArcadeRoomToysController.h"
 #include "game/room/arcade/ArcadeUnlockableToy.h"
 #include "game/room/arcade/doors/ArcadeRoomEntrance.h"
@@ -330,6 +331,28 @@ TEST_F(ArcadeTest, TheFairyFliesBelowTheBarsAtTheTop) {
         RunFrames();
         if (!fairy.IsIn({FairyGirlState::IdleInAir, FairyGirlState::IdleOnGround})) continue;
         ASSERT_LT(DrawnInTheWorld(fairy.Owner()).max.y, hudBottom) << "at x " << fairy.Position().x;
+    }
+}
+
+// Her own trips end on the floor at depth 0, in front of the machines: wherever she stands there, she hides no price.
+TEST_F(ArcadeTest, WhereverTheFairyStandsSheHidesNoPrice) {
+    Screen::SetSize(2880, 720);
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+    CameraMovement::SetPosition(0, true);
+    auto& fairy = The<FairyGirlBehaviour>();
+    // The sparkles of her first trip have gone.
+    fairy.ChangeState(FairyGirlState::IdleOnGround);
+    RunSeconds(1);
+    for (float x = -BaseRoomController::RoomWidthLeft(); x < BaseRoomController::RoomWidthRight(); x += 0.25f) {
+        fairy.ChangeState(FairyGirlState::IdleOnGround);
+        fairy.Owner().SetPosition({x, RoomRestrictions::GetYFromZ(0), 0});
+        RunFrames();
+        for (const char* machine : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"}) {
+            const Object& tag = *Object::Find(machine)->FindDescendant("PriceTag");
+            if (tag.Position().z > fairy.Position().z)
+                EXPECT_FALSE(DrawnInTheWorld(fairy.Owner()).Overlaps(DrawnInTheWorld(tag)))
+                    << machine << "'s price, with her at x " << x;
+        }
     }
 }
 
