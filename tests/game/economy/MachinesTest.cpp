@@ -1,10 +1,12 @@
 #include "engine/content/Yaml.h"
+#include "engine/ui/RectTransform.h"
 #include "game/economy/matching/Machine.h"
 #include "game/economy/matching/PopupMatchingHint.h"
 #include "game/economy/portal/PortalBox.h"
 #include "game/economy/portal/PortalController.h"
 #include "game/economy/tunes/CollectableTune.h"
 #include "game/economy/tunes/LockedEggController.h"
+#include "game/economy/tunes/TuneHintsPopupController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -198,6 +200,26 @@ TEST_F(MachinesTest, ARoomLeftDuringTheShowerHasEveryTuneAndTheEggOnReturn) {
 TEST_F(MachinesTest, SavedTunesWithoutASpotArePassedOver) {
     EnterWith({SmallBlue}, {{"Portal", "2"}, {"AvailableTunes", "[-1,3,3,99,5]"}});
     EXPECT_EQ(Object::FindComponents<CollectableTune>().size(), 2u);
+}
+
+// The hints' cards share the page between them, in the middle of the frame: the map and a game side by side, or a game
+// alone, which then shows all of its picture.
+TEST_F(MachinesTest, TheTuneHintsCardsFillTheirPageOneOrTwo) {
+    EnterWith({SmallBlue});
+    for (const bool tunesInRoom : {true, false}) {
+        TuneHintsPopupController::Offer(tunesInRoom);
+        RunSeconds(1);
+        const Object& popup = The<TuneHintsPopupController>().Owner();
+        const Rect page = popup.FindChild("Page")->RequireComponent<RectTransform>().ScreenRect();
+        Rect cards = Rect::Nothing();
+        for (const Object* card : popup.FindChild("Cards")->Children())
+            if (card->IsActive()) cards = cards.Union(card->RequireComponent<RectTransform>().ScreenRect());
+        const char* const offer = tunesInRoom ? "with the map" : "with a game alone";
+        EXPECT_NEAR(cards.Center().x, page.Center().x, 1) << offer;
+        EXPECT_GT(cards.Width(), 0.8f * page.Width()) << offer;
+        PopupsManager::CloseActivePopup();
+        RunSeconds(1);
+    }
 }
 
 // The portal's note hops on its aerial as the room opens, a wide screen showing the portal under the top buttons: at

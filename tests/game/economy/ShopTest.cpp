@@ -7,12 +7,14 @@
 #include "game/economy/UnicornSpawnData.h"
 #include "game/economy/picker/UIAnimalSelection.h"
 #include "game/economy/picker/UIAnimalSelectionBtn.h"
+#include "game/economy/shop/RewardPopup.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/economy/shop/UnicornShopButton.h"
 #include "game/economy/shop/UnicornShopTab.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/minigames/dancing/Reward.h"
 #include "game/room/NewItemNotification.h"
+#include "game/room/dancing/MoveItemData.h"
 #include "game/room/dancing/MoveShopItem.h"
 #include "game/ui/hints/ExclamationMark.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -136,6 +138,30 @@ TEST_F(ShopTest, AWonMoveIsScrolledToAndRevealedBeforeDancingIsUnlocked) {
     EXPECT_EQ(calls, 1);
     RunSeconds(2.5);
     EXPECT_EQ(calls, 2);
+}
+
+// Whatever the reward, a move by one dancer or a formation by several, its dancers make one picture in the middle of
+// the stage: wholly on it as they dance, and across most of its width or of its height.
+TEST_F(ShopTest, EveryRewardsDancersFillTheMiddleOfTheStage) {
+    Enter(Scenes::Room);
+    for (const auto& [item, name] : ENUM_MEMBERS<MoveItemType>) {
+        auto* const popup = PopupsManager::TryShowPopup<RewardPopup>(Popups::DancingMinigameLevelSelect);
+        ASSERT_NE(popup, nullptr);
+        popup->Init(name, name);
+        RunSeconds(0.8);
+        Rect dancers = Rect::Nothing();
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            for (const char* stage : {"MoveStage", "JumpStage", "FormationStage", "LowerStage"})
+                dancers = dancers.Union(DrawnOnScreen(*popup->Owner().FindChild(stage)));
+        }
+        const Rect stage = popup->Owner().FindChild("Stage")->RequireComponent<RectTransform>().ScreenRect();
+        EXPECT_TRUE(stage.Contains(dancers.min) && stage.Contains(dancers.max)) << name;
+        EXPECT_GT(std::max(dancers.Width() / stage.Width(), dancers.Height() / stage.Height()), 0.65f) << name;
+        EXPECT_LT(glm::length(dancers.Center() - stage.Center()), 0.15f * stage.Height()) << name;
+        PopupsManager::CloseActivePopup();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(ShopTest, ThePickerListsAdultsByIdAndLetsEachKeepItsPlace) {

@@ -10,6 +10,7 @@
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomRestrictions.h"
 #include "game/room/arcade/ArcadeRoomToysController.h"
 #include "game/room/arcade/ArcadeUnlockableToy.h"
 #include "game/room/arcade/doors/ArcadeRoomEntrance.h"
@@ -50,6 +51,33 @@ protected:
         EXPECT_EQ(animal.Owner().Parent(), AnimalController::Parent().Get());
         EXPECT_NEAR(animal.Owner().WorldScale().x, 1, 1e-3);
         EXPECT_EQ(animal.animController->SkeletonComponent()->maskInteraction, MaskInteraction::None);
+    }
+
+    /// The rows of the screen, from the top, that `show` draws in, told from the view as it is with `show(true)` and
+    /// with `show(false)`. Needs a window.
+    static std::pair<int, int> RowsDrawnBy(const std::function<void(bool)>& show) {
+        const Image with = Renderer::Screenshot();
+        show(false);
+        const Image without = Renderer::Screenshot();
+        show(true);
+        std::pair rows{with.Height(), -1};
+        for (int y = 0; y < with.Height(); ++y)
+            for (int x = 0; x < with.Width(); ++x)
+                if (Differs(with.At(x, y), without.At(x, y))) rows = {std::min(rows.first, y), y};
+        return rows;
+    }
+
+    /// Shows or hides a locked machine's lock, its chains and all, and its price.
+    static void ShowLockAndPrice(Object& machine, bool shown) {
+        Object& looks = *machine.FindChild("Looks");
+        Skeleton& skeleton = looks.RequireComponent<Rig>().GetSkeleton();
+        for (const std::string_view name : {"chainLeft", "chainRight", "shackle", "padlock"}) {
+            const int slot = skeleton.Data().FindSlot(name);
+            Color color = skeleton.SlotColor(slot);
+            color.a = shown ? 1 : 0;
+            skeleton.SetSlotColor(slot, color);
+        }
+        looks.FindChild("PriceTag")->SetActive(shown);
     }
 
     static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
@@ -240,8 +268,9 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
 
 // As the arcade opens and at its two ends, no part of a machine, nor of the fairy's nook with her at home in it, lies
 // under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open; and
-// the first view lies inside the walls. What the HUD and the machines draw is told from the view drawn with and without
-// them.
+// the first view lies inside the walls. Wherever the room is scrolled to, the top buttons, the counters and the arrows
+// pass over the machines somewhere, but the care items in the bottom corner need not: no machine's lock or price ever
+// goes under them. What the HUD and the machines draw is told from the view drawn with and without them.
 TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     NeedWindow();
     const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
@@ -272,6 +301,18 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
                                                          : "at the right end";
                 EXPECT_THAT(UnderTheHud(machines), testing::IsEmpty()) << where << ", " << state;
             }
+            if (keys != &locked) continue;
+
+            // The care items stay put as the room scrolls under them, and each lock and price crosses the screen: none
+            // hangs as low as the top of the care items.
+            Object& careItems = *Object::Find("CareItems");
+            const int careTop = RowsDrawnBy([&](bool shown) { careItems.SetActive(shown); }).first;
+            for (Object* machine : std::span(machines).first(4)) {
+                CameraMovement::SetPosition(machine->Position().x, true);
+                RunFrames(2);
+                EXPECT_LT(RowsDrawnBy([&](bool shown) { ShowLockAndPrice(*machine, shown); }).second, careTop)
+                    << machine->Name() << "'s lock or price, " << state;
+            }
         }
     }
 }
@@ -290,6 +331,28 @@ TEST_F(ArcadeTest, TheFairyFliesBelowTheBarsAtTheTop) {
         RunFrames();
         if (!fairy.IsIn({FairyGirlState::IdleInAir, FairyGirlState::IdleOnGround})) continue;
         ASSERT_LT(DrawnInTheWorld(fairy.Owner()).max.y, hudBottom) << "at x " << fairy.Position().x;
+    }
+}
+
+// Her own trips end on the floor at depth 0, in front of the machines: wherever she stands there, she hides no price.
+TEST_F(ArcadeTest, WhereverTheFairyStandsSheHidesNoPrice) {
+    Screen::SetSize(2880, 720);
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+    CameraMovement::SetPosition(0, true);
+    auto& fairy = The<FairyGirlBehaviour>();
+    // The sparkles of her first trip have gone.
+    fairy.ChangeState(FairyGirlState::IdleOnGround);
+    RunSeconds(1);
+    for (float x = -BaseRoomController::RoomWidthLeft(); x < BaseRoomController::RoomWidthRight(); x += 0.25f) {
+        fairy.ChangeState(FairyGirlState::IdleOnGround);
+        fairy.Owner().SetPosition({x, RoomRestrictions::GetYFromZ(0), 0});
+        RunFrames();
+        for (const char* machine : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"}) {
+            const Object& tag = *Object::Find(machine)->FindDescendant("PriceTag");
+            if (tag.Position().z > fairy.Position().z)
+                EXPECT_FALSE(DrawnInTheWorld(fairy.Owner()).Overlaps(DrawnInTheWorld(tag)))
+                    << machine << "'s price, with her at x " << x;
+        }
     }
 }
 
