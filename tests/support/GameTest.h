@@ -94,12 +94,19 @@ protected:
         return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
     }
 
+    /// The screen drawn as the view is, with `hidden` out of sight for it; they are shown again after.
+    static Image ScreenWithout(std::initializer_list<Object*> hidden) { return ScreenWithout(std::span(hidden)); }
+    static Image ScreenWithout(std::span<Object* const> hidden) {
+        for (Object* each : hidden) each->SetActive(false);
+        Image screen = Renderer::Screenshot();
+        for (Object* each : hidden) each->SetActive(true);
+        return screen;
+    }
+
     /// How many pixels of the screen `thing` changes, drawn as the view is.
     static int PixelsShownOf(Object& thing) {
         const Image with = Renderer::Screenshot();
-        thing.SetActive(false);
-        const Image without = Renderer::Screenshot();
-        thing.SetActive(true);
+        const Image without = ScreenWithout({&thing});
         int shown = 0;
         for (int y = 0; y < with.Height(); ++y)
             for (int x = 0; x < with.Width(); ++x) shown += Differs(with.At(x, y), without.At(x, y));

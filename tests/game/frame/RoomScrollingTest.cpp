@@ -163,13 +163,9 @@ protected:
     /// How many pixels of the screen `a` and `b` would each paint, were the other not there: where they stand before
     /// one another.
     static int PixelsDrawnByBoth(Object& a, Object& b) {
-        a.SetActive(false);
-        const Image withoutA = Renderer::Screenshot();
-        b.SetActive(false);
-        const Image neither = Renderer::Screenshot();
-        a.SetActive(true);
-        const Image withoutB = Renderer::Screenshot();
-        b.SetActive(true);
+        const Image withoutA = ScreenWithout({&a});
+        const Image withoutB = ScreenWithout({&b});
+        const Image neither = ScreenWithout({&a, &b});
         int both = 0;
         for (int y = 0; y < neither.Height(); ++y)
             for (int x = 0; x < neither.Width(); ++x)

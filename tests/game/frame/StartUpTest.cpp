@@ -137,11 +137,10 @@ TEST_F(StartUpTest, EveryFaceOnTheTitleIsWhole) {
                     Vec2(Camera::Main()->WorldToScreen(Vec3(body.BoneWorldPosition(body.Data().FindBone(bone)), 0))));
             const std::string where = fmt::format("{} at {}x{}", name, size.x, size.y);
             ASSERT_TRUE(Rect({0, 0}, size).Contains(face.min) && Rect({0, 0}, size).Contains(face.max)) << where;
+            std::vector<Object*> hidden = others;
+            std::erase(hidden, &creature);
             const Image seen = Renderer::Screenshot();
-            for (Object* other : others)
-                if (other != &creature) other->SetActive(false);
-            const Image alone = Renderer::Screenshot();
-            for (Object* other : others) other->SetActive(true);
+            const Image alone = ScreenWithout(hidden);
             int covered = 0;
             for (int y = 0; y < seen.Height(); ++y)
                 for (int x = 0; x < seen.Width(); ++x)
