@@ -1,5 +1,6 @@
 #include "game/frame/camera/CameraMovement.h"
 
+#include <algorithm>
 #include <cmath>
 #include "engine/content/Fields.h"
 #include "engine/core/Screen.h"
@@ -218,8 +219,9 @@ void CameraMovement::UpdateZoom(float size) {
 void CameraMovement::UpdateFollowPosition(Vec3 target) {
     const float halfHeight = cameraToMove->orthographicSize;
     if (roomLowestPoint && roomHighestPoint) {
-        target.y =
-            Clamp(target.y, roomLowestPoint->Position().y + halfHeight, roomHighestPoint->Position().y - halfHeight);
+        // A view taller than the room's span, as at the start of a zoom, keeps to the floor: the bottom wins.
+        const float lowest = roomLowestPoint->Position().y + halfHeight;
+        target.y = Clamp(target.y, lowest, std::max(lowest, roomHighestPoint->Position().y - halfHeight));
     }
     Owner().SetPosition({ClampX(target.x, CamHalfWidth()), target.y, Owner().Position().z});
 }

@@ -540,6 +540,24 @@ TEST_F(RoomScrollingTest, AGlideEndsAtTheEndOfTheRoomWhateverShapeTheWindowTakes
     }
 }
 
+// A zoom on someone high up, as on the arcade's first arrival or the fairy's greeting, starts from a view taller than
+// the span it may rise in: it keeps the floor's front edge where it was, with no frame below it.
+TEST_F(RoomScrollingTest, AZoomOnSomeoneHighUpNeverDipsBelowTheFloor) {
+    const float floor = Handle(Object::Find("ViewBottom"))->Position().y;
+    Object& high = Object::Create("High");
+    high.SetPosition({0, 7, 0});
+    for (const bool movesWithZoom : {false, true}) {
+        CameraMovement::FollowObject(high, 1.75f, 1.5f, 0.13f, movesWithZoom);
+        for (int frame = 0; frame < 40; ++frame) {
+            RunFrames();
+            ASSERT_GE(View().min.y, floor - 1e-3f)
+                << "frame " << frame << (movesWithZoom ? ", moving with the zoom" : "");
+        }
+        CameraMovement::StopFollowingObject(0.5f);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(RoomScrollingTest, NothingMovesWhileAPopupIsOpen) {
     const Rect before = View();
     Drag(PlaceOf("GamesButton"), 0);
