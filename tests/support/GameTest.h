@@ -45,6 +45,18 @@ protected:
         return more;
     }
 
+    /// The first kind grown up, and whatever `more` adds.
+    static SaveKeys FirstAdult(SaveKeys more = {}) {
+        more.merge(SaveKeys{{"SmallBlue", "3"}, {"AnimalId", "1"}});
+        return more;
+    }
+
+    /// The fairy not met yet, as on the first day: her greeting takes the camera. With whatever `more` adds.
+    static SaveKeys FairyToGreet(SaveKeys more = {}) {
+        more.merge(SaveKeys{{"fairy_girl_spawned", "0"}, {"FairyGirlSave", ""}});
+        return more;
+    }
+
     /// Progress is read once in a run, so save it before anything looks.
     static void Save(const SaveKeys& keys) {
         for (const auto& [key, value] : keys) SavedData::SetString(key, value);

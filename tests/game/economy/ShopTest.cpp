@@ -33,6 +33,16 @@ protected:
         return *PopupsManager::Shop();
     }
 
+    /// The shop opened in the room, pointing at the card of `kind` as a missing creature's hint does.
+    static ShopPopup& ShopPointingAt(UnicornTypes kind) {
+        Enter(Scenes::Room);
+        RunSeconds(1);
+        ShopPopup& shop = OpenShop();
+        shop.ShowNecessaryEggs({kind}, AnimalLifeTypes::Adult, false);
+        RunFrames();
+        return shop;
+    }
+
     static bool IsInView(const Object& element) {
         const Rect list = RectOf(*element.GetComponentInParent<ScrollView>()).ScreenRect();
         return list.Contains(Vec2(element.Position()));
@@ -65,11 +75,7 @@ TEST_F(ShopTest, TheTutorialsCardIsInViewAndAloneAnswersEvenIfItSleeps) {
 }
 
 TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {
-    Enter(Scenes::Room);
-    RunSeconds(1);
-    ShopPopup& shop = OpenShop();
-    shop.ShowNecessaryEggs({DedozevCurly}, AnimalLifeTypes::Adult, false);
-    RunFrames();
+    ShopPopup& shop = ShopPointingAt(DedozevCurly);
     ASSERT_FALSE(IsInView(*shop.GetVivletTransform(DedozevAngel)));
 
     Tap("UnicornShopButton_DedozevCurly");
@@ -79,11 +85,7 @@ TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {
 }
 
 TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight) {
-    Enter(Scenes::Room);
-    RunSeconds(1);
-    ShopPopup& shop = OpenShop();
-    shop.ShowNecessaryEggs({TallRetro}, AnimalLifeTypes::Adult, false);
-    RunFrames();
+    ShopPopup& shop = ShopPointingAt(TallRetro);
 
     const Object& wanted = shop.GetVivletTransform(TallRetro)->GetComponentInParent<UnicornShopButton>()->Owner();
     const Object& grid = *wanted.Parent();

@@ -182,12 +182,7 @@ TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
     NeedWindow();
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
-        Enter(Scenes::Room, {{"fairy_girl_spawned", "0"},
-                             {"FairyGirlSave", ""},
-                             {"SmallBlue", "3"},
-                             {"AnimalId", "1"},
-                             {"GamesUnlocked", "1"},
-                             {"ToyGiftIndex", "1"}});
+        Enter(Scenes::Room, FairyToGreet(FirstAdult({{"GamesUnlocked", "1"}, {"ToyGiftIndex", "1"}})));
         RunSeconds(6);
         const float greetingLeaves = Camera::Main()->Owner().Position().x;
         World& world = *World::Instance();

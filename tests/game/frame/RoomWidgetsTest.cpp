@@ -17,7 +17,7 @@ namespace {
 using RoomWidgets = GameTest;
 
 TEST_F(RoomWidgets, TheShopsBadgeTellsOfAnAffordableEggButNotOverAPopup) {
-    Enter(Scenes::Room, {{"SmallBlue", "3"}, {"AnimalId", "1"}});
+    Enter(Scenes::Room, FirstAdult());
     RunSeconds(1);
     const auto& badge = Object::Find("ShopBadge")->RequireComponent<NewItemNotification>();
     EXPECT_FALSE(badge.IsShowing());
@@ -35,7 +35,7 @@ TEST_F(RoomWidgets, TheShopsBadgeTellsOfAnAffordableEggButNotOverAPopup) {
 TEST_F(RoomWidgets, TheShopsBadgeStaysClearOfTheGamesButtonAtEveryWidth) {
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
-        Enter(Scenes::Room, {{"SmallBlue", "3"}, {"AnimalId", "1"}, {"GamesUnlocked", "1"}});
+        Enter(Scenes::Room, FirstAdult({{"GamesUnlocked", "1"}}));
         RunSeconds(1);
         CoinsBar::AddCoins(500);
         const Object& badge = *Object::Find("ShopBadge");
@@ -110,7 +110,7 @@ TEST_F(RoomWidgets, TheNoVideoMessageLeavesThePopupsButtonsFree) {
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
         for (const auto& [scene, popups] : asking) {
-            Enter(scene, {{"SmallBlue", "3"}, {"AnimalId", "1"}});
+            Enter(scene, FirstAdult());
             for (const Popups kind : popups) {
                 const std::string where = fmt::format("{} at {}x{}", EnumName(kind), size.x, size.y);
                 const Object& popup = PopupsManager::ShowPopup(kind)->Owner();

@@ -69,7 +69,7 @@ TEST_F(CareTest, TheBottleAndTheFirstNewbornAreSeenApartAtEveryShape) {
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
         // As on the first day: the fairy greets, and her flight takes the camera.
-        Enter(Scenes::Room, {{"fairy_girl_spawned", "0"}, {"FairyGirlSave", ""}});
+        Enter(Scenes::Room, FairyToGreet());
         RunSeconds(3);
         const std::string where = fmt::format("at {}x{}", size.x, size.y);
         ASSERT_EQ(AnimalController::BabyAnimals().size(), 1u) << where;
