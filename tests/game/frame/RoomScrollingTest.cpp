@@ -17,6 +17,7 @@
 #include "game/economy/tunes/CollectableTunesController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/rooms/World.h"
 #include "game/room/care/TrashBehaviour.h"
 #include "game/room/care/TrashController.h"
@@ -177,7 +178,7 @@ protected:
 // On the first day the first grown creature brings the first toy's gift, and the free gift's egg is laid in the middle
 // of the room, which the view then follows. In the view that the fairy's greeting leaves and in the one on the egg, at
 // every shape, the gift and the trampoline it gives stand whole in sight, apart from the egg, the ball, a coin gift
-// and the HUD, the food's tray among it.
+// and the HUD, the food's tray among it, and behind the box that the day's bonus may leave beside them.
 TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
     NeedWindow();
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
@@ -201,6 +202,24 @@ TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
             EXPECT_EQ(drawn.Intersection(Rect{Vec2(0), size}), drawn) << where << " is cut";
             for (Object* other : {&egg, &boxes[0]->Owner(), Object::Find("Ball")})
                 EXPECT_EQ(PixelsDrawnByBoth(thing, *other), 0) << where << " stands before " << other->Name();
+            // The day's bonus leaves its box of coins anywhere from x -11 to -4 at a depth from -4 to -3.5, so it may
+            // meet the toy. Where they meet, every part of the box stands nearer than every part of the toy: the box is
+            // drawn over it and takes the tap.
+            Object& coins = boxes[0]->Owner();
+            const Vec3 coinsPlace = coins.Position();
+            for (const float z : {-4.f, -3.5f}) {
+                coins.SetPosition({-4, RoomRestrictions::GetYFromZ(z), z});
+                RunFrames(1);
+                for (const Drawable* box : coins.GetComponentsInChildren<Drawable>())
+                    for (const Drawable* part : thing.GetComponentsInChildren<Drawable>())
+                        if (box->ScreenBounds().Overlaps(part->ScreenBounds()))
+                            EXPECT_TRUE(box->sortingOrder > part->sortingOrder ||
+                                        (box->sortingOrder == part->sortingOrder &&
+                                         box->Owner().Position().z < part->Owner().Position().z))
+                                << where << ": its " << part->Owner().Name() << " hides the day's bonus at z " << z;
+            }
+            coins.SetPosition(coinsPlace);
+            RunFrames(1);
             Object* const seen = &thing;
             EXPECT_THAT(UnderTheHud({&seen, 1}), testing::IsEmpty()) << where;
         };

@@ -65,7 +65,7 @@ protected:
         World::Instance()->SetCameraX(point.x, true);
         animal.EndManualControl();
         animal.coolDownTimer->Reset();
-        animal.SetPosition({point.x, point.y, 0});
+        animal.SetPosition({point.x, point.y, 0.8f});
         RunFrames(2);
         animal.SetState(AnimalState::GetBackUp);
         BaseRoomController::TryInteractWithReleasedAnimal(animal, *TouchAt(point));
