@@ -61,7 +61,11 @@ protected:
 
     /// Lets go of the creature over the seat's drop area, with the seat in view.
     static void Drop(BaseAnimalBehaviour& animal, const ToyBase& seat) {
-        const Vec3 point = seat.hoverFeedback->Owner().Position();
+        DropAt(animal, seat.hoverFeedback->Owner().Position());
+    }
+
+    /// Lets go of the creature at a point of the room, with the point in view.
+    static void DropAt(BaseAnimalBehaviour& animal, Vec3 point) {
         World::Instance()->SetCameraX(point.x, true);
         animal.EndManualControl();
         animal.coolDownTimer->Reset();
@@ -198,6 +202,26 @@ TEST_F(Toys, ACreatureCanBeFetchedFromAnySeatAtAnyMoment) {
             EXPECT_EQ(seat->State(), ToyState::Empty);
             EXPECT_EQ(LoopsSounding(), 0);
             ExpectBackOnTheFloor(animal);
+        }
+    }
+}
+
+// The trampoline stands on the middle of the floor, with the piano's legs and the lava lamp coming down behind its
+// top. A creature let go anywhere over the trampoline, the strip just above its mat included, lands on it.
+TEST_F(Toys, ACreatureLetGoAnywhereOverTheTrampolineLandsOnIt) {
+    EnterRoomWithEveryToy();
+    ToyBase& trampoline = *Seats("Trampoline")[0];
+    const Rect area = trampoline.hoverFeedback->Owner().RequireComponent<Collider2D>().Bounds();
+    BaseAnimalBehaviour& animal = Adult(0);
+    for (const float across : {0.1f, 0.5f, 0.9f}) {
+        for (const float up : {0.1f, 0.5f, 0.9f}) {
+            const Vec2 point = area.min + area.Size() * Vec2(across, up);
+            SCOPED_TRACE(fmt::format("let go at {}, {}", point.x, point.y));
+            DropAt(animal, {point, 0});
+            EXPECT_EQ(animal.activeToy ? animal.activeToy->Owner().Path() : "nothing", trampoline.Owner().Path());
+            if (animal.activeToy) animal.activeToy->TakeOut();
+            ExpectBackOnTheFloor(animal);
+            Park(animal);
         }
     }
 }
