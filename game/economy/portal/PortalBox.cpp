@@ -31,6 +31,9 @@ constexpr float ELBOW_ROOM = 3;
 constexpr float ZOOM = 1.3f;
 constexpr float UNLOCK_CLIP_CUT = 2;
 constexpr float LIFT = 10;
+/// The key creature's joy, one clip while its key comes up and one while the lock opens.
+constexpr std::string_view KEY_APPEARS_CLIP = "portalKeyAppears";
+constexpr std::string_view LOCK_OPENS_CLIP = "portalLockOpens";
 
 bool IsAdult(UnicornTypes kind) {
     return PlayerDataManager::GetAnimalLifeType(kind) == AnimalLifeTypes::Adult;
@@ -42,6 +45,12 @@ void ShowKeysInShop() {
     shop->RefreshShop();
     shop->ShowNecessaryEggs({PortalData::UnlockAfterAnimal1(), PortalData::UnlockAfterAnimal2()},
                             AnimalLifeTypes::Adult, false);
+}
+
+/// At the clip's own speed, whatever stride the creature last took, so that it keeps time with the box.
+void Rejoice(BaseAnimalBehaviour& animal, std::string_view clip) {
+    animal.animController->PlayAnimation(RigAni{std::string(clip), AnimationTrack::Body}, Playback::Once)
+        .SetTimeScale(1);
 }
 
 /// A frozen creature decides nothing and touches nothing, and its body goes wherever its object is put.
@@ -157,7 +166,9 @@ Task PortalBox::UnlockSequence(size_t which, Handle<BaseAnimalBehaviour> key) {
     InputManager::DisableInput();
 
     co_await RunToLock(lock.particles->Position(), key);
-    key->PlayAnimation(Animations::Idle, Playback::Loop, Direction::Right);
+    // It turns to the box and settles on the rest that it will go back to, then rejoices over it.
+    const TrackEntry rest = key->PlayAnimation(Animations::Idle, Playback::Loop, Direction::Right);
+    Rejoice(*key, KEY_APPEARS_CLIP);
     key->animController->PlayAnimation(VivletAnimation::FaceHappy01, Playback::Loop, AnimationTrack::Face);
     SoundController::PlaySound(Sounds::AnimalHappy);
     Start(ShowKey());
@@ -168,6 +179,9 @@ Task PortalBox::UnlockSequence(size_t which, Handle<BaseAnimalBehaviour> key) {
     lock.particles->SetActive(true);
     anim->PlayAnimation(clips.unlockAnim, lock.track, Playback::Once, UNLOCK_CLIP_CUT);
     anim->AddToPlaySequence(clips.unchainedAnim, lock.track, Playback::Once);
+    Rejoice(*key, LOCK_OPENS_CLIP);
+    // At ease by the time it is let go, for its behaviour to carry on from.
+    key->animController->AddToPlaySequence({std::string(rest.ClipName()), AnimationTrack::Body}, Playback::Loop);
     co_await Seconds(anim->GetAnimationDuration(clips.unlockAnim));
 
     if (AllLocksUnlocked()) DropMainChain();

@@ -1,5 +1,7 @@
 #include "engine/content/Yaml.h"
+#include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/economy/matching/Machine.h"
 #include "game/economy/matching/PopupMatchingHint.h"
 #include "game/economy/portal/PortalBox.h"
@@ -124,6 +126,24 @@ TEST_F(MachinesTest, KeysThatGrowUpTogetherTakeTurnsAndGiveTheInputBack) {
         EXPECT_TRUE(animal->IsEnabled());
         EXPECT_NEAR(HeightAboveFloor(*animal), 0, 0.3f);
     }
+}
+
+TEST_F(MachinesTest, AKeyStaysAtItsLockForTheWholeShowAndIsLetGoStandingAtEase) {
+    EnterWith({SmallBlue});
+    const UnicornTypes kind = KindCatalogue::PortalKeys().front();
+    AnimalController::CreateAnimalData(kind, AnimalLifeTypes::Adult, true);
+    BaseAnimalBehaviour& key = *AnimalController::SpawnAdult(Floor(0, -2), kind, false, true);
+    PortalController::Instance()->TryUnlockPortal(key);
+    const auto body = [&key] { return key.animController->SkeletonComponent()->GetTracks().Current(0); };
+    RunUntil([&] { return body().ClipName() == "bodyRun"; }, 1);
+    RunUntil([&] { return body().ClipName() != "bodyRun"; }, 10);
+
+    // A second for the key to come up, and the two of the lock's own clip.
+    EXPECT_NEAR(RunUntil([&key] { return key.IsEnabled(); }, 5), 3, 2 * FRAME);
+    RunFrames();
+    EXPECT_TRUE(body().Loops());
+    EXPECT_TRUE(body().ClipName().starts_with("bodyIdle")) << body().ClipName();
+    RunUntil(key, AnimalState::Walking, 30);
 }
 
 TEST_F(MachinesTest, AKeyThatGrowsUpWhileTheOpenedBoxFliesIsLeftFree) {
