@@ -13,6 +13,7 @@
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/seasons/Decorations.h"
+#include "game/economy/seasons/SnowGlobe.h"
 #include "game/economy/tunes/CollectableTune.h"
 #include "game/economy/tunes/CollectableTunesController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -158,21 +159,7 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     }
 }
 
-class FirstDayTest : public GameTest {
-protected:
-    /// How many pixels of the screen `a` and `b` would each paint, were the other not there: where they stand before
-    /// one another.
-    static int PixelsDrawnByBoth(Object& a, Object& b) {
-        const Image withoutA = ScreenWithout({&a});
-        const Image withoutB = ScreenWithout({&b});
-        const Image neither = ScreenWithout({&a, &b});
-        int both = 0;
-        for (int y = 0; y < neither.Height(); ++y)
-            for (int x = 0; x < neither.Width(); ++x)
-                both += Differs(withoutB.At(x, y), neither.At(x, y)) && Differs(withoutA.At(x, y), neither.At(x, y));
-        return both;
-    }
-};
+using FirstDayTest = GameTest;
 
 // On the first day the first grown creature brings the first toy's gift, and the free gift's egg is laid in the middle
 // of the room, which the view then follows. In the view that the fairy's greeting leaves and in the one on the egg, at
@@ -233,26 +220,47 @@ constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "
 constexpr std::array NEW_ROOMS_FLOOR{"RightMat", "Stickers", "Drawing", "FoamTiles"};
 
 // The Christmas tree stands whole with every toy out, and the floor at a new room's right end lies bare of them: no
-// toy, the portal or the bed stands before the tree or on those pieces.
+// toy, the portal or the bed paints over the tree, nor stands on those pieces.
 TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTreeOrOnTheNewRoomsFloor) {
+    NeedWindow();
     Settings::Override("event_theme=Christmas");
     SaveKeys keys{{"Portal", "1"}, {"MatchingMachine", "1"}};
     for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
     Enter(Scenes::Room, keys);
     RunSeconds(1);
-    std::vector<std::string_view> kept{"ChristmasTree"};
-    kept.insert(kept.end(), NEW_ROOMS_FLOOR.begin(), NEW_ROOMS_FLOOR.end());
+    Object& tree = *Handle(Object::Find("ChristmasTree"));
+    CameraMovement::SetPosition(tree.Position().x, true);
+    RunFrames(2);
+    ASSERT_GT(PixelsShownOf(tree), 0);
     const auto standsClear = [&](std::string_view name) {
-        const Object* thing = Object::Find(name);
+        Object* thing = Object::Find(name);
         ASSERT_NE(thing, nullptr) << name;
-        for (const std::string_view clear : kept) {
-            const Rect spot = Handle(Object::Find(clear))->RequireComponent<Drawable>().WorldBounds();
+        EXPECT_EQ(PixelsDrawnByBoth(*thing, tree), 0) << name << " stands before the tree";
+        for (const std::string_view piece : NEW_ROOMS_FLOOR) {
+            const Rect spot = Handle(Object::Find(piece))->RequireComponent<Drawable>().WorldBounds();
             for (const Drawable* part : thing->GetComponentsInChildren<Drawable>())
-                EXPECT_FALSE(part->WorldBounds().Overlaps(spot)) << name << " stands before " << clear;
+                EXPECT_FALSE(part->WorldBounds().Overlaps(spot)) << name << " stands on " << piece;
         }
     };
     for (const std::string_view name : TOYS) standsClear(name);
     for (const std::string_view name : {"Portal", "Bed", "MatchingMachine"}) standsClear(name);
+}
+
+// As the room opens at every shape, the Christmas tree at the left edge of the view, lit by the snowy evening, stands
+// clear of the arrow there.
+TEST_F(RoomStartTest, TheChristmasTreeOpensClearOfTheLeftArrow) {
+    NeedWindow();
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"SmallBlue", "3"}, {"GamesUnlocked", "1"}});
+        RunSeconds(1);
+        The<SnowGlobe>().OnPointerClick({});
+        RunSeconds(3);
+        Object& tree = *Handle(Object::Find("ChristmasTree"));
+        ASSERT_GT(PixelsShownOf(tree), 0) << size.x << "x" << size.y;
+        EXPECT_EQ(PixelsDrawnByBoth(tree, *Handle(Object::Find("LeftArrow"))), 0) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
