@@ -125,6 +125,19 @@ protected:
         return shown;
     }
 
+    /// How many pixels of the screen `a` and `b` would each paint, were the other not there: where they stand before
+    /// one another.
+    static int PixelsDrawnByBoth(Object& a, Object& b) {
+        const Image withoutA = ScreenWithout({&a});
+        const Image withoutB = ScreenWithout({&b});
+        const Image neither = ScreenWithout({&a, &b});
+        int both = 0;
+        for (int y = 0; y < neither.Height(); ++y)
+            for (int x = 0; x < neither.Width(); ++x)
+                both += Differs(withoutB.At(x, y), neither.At(x, y)) && Differs(withoutA.At(x, y), neither.At(x, y));
+        return both;
+    }
+
     /// The same in world units, of what is in view.
     static Rect DrawnInTheWorld(const Object& object) {
         Rect drawn = Rect::Nothing();

@@ -258,6 +258,38 @@ TEST_F(MachinesTest, ThePortalsHoppingNoteStaysClearOfTheHud) {
     }
 }
 
+// While the portal rests, its price in coins, or the video that skips the wait, stands beside the gate on the cloud's
+// right: at every shape none of it is drawn over the gate.
+TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterWith({SmallBlue}, {{"Portal", "1"}});
+        TempDataManager::Get().closePortal = true;
+        Enter(Scenes::Room);
+        RunSeconds(4);
+        Object* const portal = Object::Find("Portal");
+        Object* price = Object::Find("SkipByCoins");
+        if (!price) price = Object::Find("SkipByVideo");
+        ASSERT_TRUE(portal && price);
+        CameraMovement::SetPosition(portal->Position().x, true);
+        RunFrames(2);
+        const Image seen = Renderer::Screenshot();
+        const Image unpriced = ScreenWithout({price});
+        const Image bare = ScreenWithout({price, portal});
+        int over = 0, drawn = 0;
+        for (int y = 0; y < seen.Height(); ++y) {
+            for (int x = 0; x < seen.Width(); ++x) {
+                if (!Differs(seen.At(x, y), unpriced.At(x, y))) continue;
+                ++drawn;
+                over += Differs(unpriced.At(x, y), bare.At(x, y));
+            }
+        }
+        EXPECT_GT(drawn, 0) << size.x << "x" << size.y;
+        EXPECT_EQ(over, 0) << "pixels of the price over the gate at " << size.x << "x" << size.y;
+    }
+}
+
 // The hint stands over the machine, which a scroll may bring under either column of the HUD: wherever the machine
 // stands, at every shape, none of the hint goes under the HUD, and with the machine nearest the middle of the view it
 // is up in full.

@@ -13,6 +13,7 @@
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/seasons/Decorations.h"
+#include "game/economy/seasons/SnowGlobe.h"
 #include "game/economy/tunes/CollectableTune.h"
 #include "game/economy/tunes/CollectableTunesController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -159,21 +160,7 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     }
 }
 
-class FirstDayTest : public GameTest {
-protected:
-    /// How many pixels of the screen `a` and `b` would each paint, were the other not there: where they stand before
-    /// one another.
-    static int PixelsDrawnByBoth(Object& a, Object& b) {
-        const Image withoutA = ScreenWithout({&a});
-        const Image withoutB = ScreenWithout({&b});
-        const Image neither = ScreenWithout({&a, &b});
-        int both = 0;
-        for (int y = 0; y < neither.Height(); ++y)
-            for (int x = 0; x < neither.Width(); ++x)
-                both += Differs(withoutB.At(x, y), neither.At(x, y)) && Differs(withoutA.At(x, y), neither.At(x, y));
-        return both;
-    }
-};
+using FirstDayTest = GameTest;
 
 // On the first day the first grown creature brings the first toy's gift, and the free gift's egg is laid in the middle
 // of the room, which the view then follows. In the view that the fairy's greeting leaves and in the one on the egg, at
@@ -248,22 +235,51 @@ constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "
                           "Skateboard", "Slide", "BallPit",       "Swing",     "Seesaw",      "PitSlide",
                           "JumpRope",   "Tree",  "Volleyball",    "Slingshot", "FerrisWheel", "LavaLamp"};
 
-// The Christmas tree stands whole with every toy out: no toy, the portal or the bed stands before it.
-TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTree) {
+// What lies on the floor at the right end of a new player's room, where nothing else stands yet.
+constexpr std::array NEW_ROOMS_FLOOR{"RightMat", "Stickers", "Drawing", "FoamTiles"};
+
+// The Christmas tree stands whole with every toy out, and the floor at a new room's right end lies bare of them: no
+// toy, the portal or the bed paints over the tree, nor stands on those pieces.
+TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTreeOrOnTheNewRoomsFloor) {
+    NeedWindow();
     Settings::Override("event_theme=Christmas");
     SaveKeys keys{{"Portal", "1"}, {"MatchingMachine", "1"}};
     for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
     Enter(Scenes::Room, keys);
     RunSeconds(1);
-    const Rect tree = Handle(Object::Find("ChristmasTree"))->RequireComponent<Drawable>().WorldBounds();
+    Object& tree = *Handle(Object::Find("ChristmasTree"));
+    CameraMovement::SetPosition(tree.Position().x, true);
+    RunFrames(2);
+    ASSERT_GT(PixelsShownOf(tree), 0);
     const auto standsClear = [&](std::string_view name) {
-        const Object* thing = Object::Find(name);
+        Object* thing = Object::Find(name);
         ASSERT_NE(thing, nullptr) << name;
-        for (const Drawable* part : thing->GetComponentsInChildren<Drawable>())
-            EXPECT_FALSE(part->WorldBounds().Overlaps(tree)) << name << " stands before the tree";
+        EXPECT_EQ(PixelsDrawnByBoth(*thing, tree), 0) << name << " stands before the tree";
+        for (const std::string_view piece : NEW_ROOMS_FLOOR) {
+            const Rect spot = Handle(Object::Find(piece))->RequireComponent<Drawable>().WorldBounds();
+            for (const Drawable* part : thing->GetComponentsInChildren<Drawable>())
+                EXPECT_FALSE(part->WorldBounds().Overlaps(spot)) << name << " stands on " << piece;
+        }
     };
     for (const std::string_view name : TOYS) standsClear(name);
     for (const std::string_view name : {"Portal", "Bed", "MatchingMachine"}) standsClear(name);
+}
+
+// As the room opens at every shape, the Christmas tree at the left edge of the view, lit by the snowy evening, stands
+// clear of the arrow there.
+TEST_F(RoomStartTest, TheChristmasTreeOpensClearOfTheLeftArrow) {
+    NeedWindow();
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"SmallBlue", "3"}, {"GamesUnlocked", "1"}});
+        RunSeconds(1);
+        The<SnowGlobe>().OnPointerClick({});
+        RunSeconds(3);
+        Object& tree = *Handle(Object::Find("ChristmasTree"));
+        ASSERT_GT(PixelsShownOf(tree), 0) << size.x << "x" << size.y;
+        EXPECT_EQ(PixelsDrawnByBoth(tree, *Handle(Object::Find("LeftArrow"))), 0) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
@@ -364,6 +380,38 @@ TEST_F(RoomStartTest, TheRugsAtTheLeftEndLieWholeInsideTheWall) {
             const Rect drawn = Handle(Object::Find(name))->RequireComponent<Drawable>().WorldBounds();
             EXPECT_GE(drawn.min.x, -BaseRoomController::RoomWidthLeft())
                 << name << " is cut by the wall at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// At the right end of a new player's room, with a newborn and its bottles or a first adult and the food box, the floor
+// is dressed at every shape: each piece lies whole in sight or out of it, as the wall that a narrow screen brings in
+// would cut it, and none in sight lies under the HUD.
+TEST_F(RoomStartTest, TheNewRoomsFloorLiesWholeAndClearOfTheHudAtItsRightEnd) {
+    for (const SaveKeys& keys : {HungryNewborn(), FirstAdult()}) {
+        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::Room, keys);
+            RunSeconds(1);
+            CameraMovement::SetPosition(1000, true);
+            RunFrames(2);
+            const std::string where =
+                fmt::format("with {} at {}x{}", keys.contains("babyType0") ? "a newborn" : "an adult", size.x, size.y);
+            const Rect screen{Vec2(0), size};
+            int inSight = 0;
+            for (const std::string_view name : NEW_ROOMS_FLOOR) {
+                const Rect drawn = DrawnOnScreen(*Handle(Object::Find(name)));
+                if (!drawn.Overlaps(screen)) continue;
+                ++inSight;
+                EXPECT_EQ(drawn.Intersection(screen), drawn) << name << " is cut by the edge " << where;
+                for (const std::string_view hud :
+                     {"CoinsBar", "FreeGiftButton", "ShopButton", "BackButton", "FoodBox", "BottleTray", "LeftArrow"}) {
+                    if (const Object* button = Object::Find(hud))
+                        EXPECT_FALSE(drawn.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                            << name << " lies under " << hud << " " << where;
+                }
+            }
+            EXPECT_EQ(inSight, NEW_ROOMS_FLOOR.size()) << where;
         }
     }
 }

@@ -80,6 +80,21 @@ protected:
         looks.FindChild("PriceTag")->SetActive(shown);
     }
 
+    /// How many pixels of the screen a slot of a machine's rig changes, drawn as the view is. Needs a window.
+    static int PixelsShownOfSlot(Object& machine, std::string_view name) {
+        Skeleton& skeleton = machine.FindChild("Looks")->RequireComponent<Rig>().GetSkeleton();
+        const int slot = skeleton.Data().FindSlot(name);
+        const Color color = skeleton.SlotColor(slot);
+        const Image with = Renderer::Screenshot();
+        skeleton.SetSlotColor(slot, {color.r, color.g, color.b, 0});
+        const Image without = Renderer::Screenshot();
+        skeleton.SetSlotColor(slot, color);
+        int shown = 0;
+        for (int y = 0; y < with.Height(); ++y)
+            for (int x = 0; x < with.Width(); ++x) shown += Differs(with.At(x, y), without.At(x, y));
+        return shown;
+    }
+
     static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
     static std::string Score() { return Object::Find("Score")->RequireComponent<Text>().PlainText(); }
 };
@@ -304,7 +319,7 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
             if (keys != &locked) continue;
 
             // The care items stay put as the room scrolls under them, and each lock and price crosses the screen: none
-            // hangs as low as the top of the care items.
+            // hangs as low as the top of the care items. The air hockey's price leaves the star on its topper in sight.
             Object& careItems = *Object::Find("CareItems");
             const int careTop = RowsDrawnBy([&](bool shown) { careItems.SetActive(shown); }).first;
             for (Object* machine : std::span(machines).first(4)) {
@@ -312,6 +327,12 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
                 RunFrames(2);
                 EXPECT_LT(RowsDrawnBy([&](bool shown) { ShowLockAndPrice(*machine, shown); }).second, careTop)
                     << machine->Name() << "'s lock or price, " << state;
+                if (machine->Name() != "AirHockey") continue;
+                const int star = PixelsShownOfSlot(*machine, "topper");
+                ShowLockAndPrice(*machine, false);
+                const int wholeStar = PixelsShownOfSlot(*machine, "topper");
+                ShowLockAndPrice(*machine, true);
+                EXPECT_GT(star, wholeStar * 9 / 10) << "the air hockey's star, " << state;
             }
         }
     }
