@@ -388,15 +388,27 @@ TEST_F(RoomStartTest, TheRugsAtTheLeftEndLieWholeInsideTheWall) {
 // is dressed at every shape: each piece lies whole in sight or out of it, as the wall that a narrow screen brings in
 // would cut it, and none in sight lies under the HUD.
 TEST_F(RoomStartTest, TheNewRoomsFloorLiesWholeAndClearOfTheHudAtItsRightEnd) {
-    for (const SaveKeys& keys : {HungryNewborn(), FirstAdult()}) {
+    // The bottles come up for a newborn once they have been shown. An adult brings in the portal's box, which widens
+    // the room, so a newborn beside one sees the bottles at another end.
+    const SaveKeys bottles{{"Tutorial_show_milk_bottle", "1"}};
+    SaveKeys newbornBesideAnAdult = FirstAdult(bottles);
+    newbornBesideAnAdult.merge(SaveKeys{{"SmallChonky", "1"},
+                                        {"SmallChonkyNumber", "1"},
+                                        {"AnimalId", "2"},
+                                        {"babyType1", "Newborn"},
+                                        {"babyStatus1", "2"}});
+    const std::pair<std::string_view, SaveKeys> rooms[] = {{"a newborn", HungryNewborn(bottles)},
+                                                           {"an adult", FirstAdult()},
+                                                           {"an adult and a newborn", newbornBesideAnAdult}};
+    for (const auto& [who, keys] : rooms) {
         for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
             Screen::SetSize(size.x, size.y);
             Enter(Scenes::Room, keys);
             RunSeconds(1);
             CameraMovement::SetPosition(1000, true);
             RunFrames(2);
-            const std::string where =
-                fmt::format("with {} at {}x{}", keys.contains("babyType0") ? "a newborn" : "an adult", size.x, size.y);
+            ASSERT_TRUE(!keys.contains("Tutorial_show_milk_bottle") || Object::Find("BottleTray")) << who;
+            const std::string where = fmt::format("with {} at {}x{}", who, size.x, size.y);
             const Rect screen{Vec2(0), size};
             int inSight = 0;
             for (const std::string_view name : NEW_ROOMS_FLOOR) {
