@@ -1,0 +1,544 @@
+#include <array>
+
+#include "engine/input/Pointers.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/RectTransform.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/roster/AnimalController.h"
+#include "game/economy/gifts/Giftbox.h"
+#include "game/economy/seasons/Decorations.h"
+#include "game/economy/seasons/SnowGlobe.h"
+#include "game/economy/tunes/CollectableTune.h"
+#include "game/economy/tunes/CollectableTunesController.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomRestrictions.h"
+#include "game/frame/rooms/World.h"
+#include "game/room/care/TrashBehaviour.h"
+#include "game/room/care/TrashController.h"
+#include "game/room/display/ItemsDisplay.h"
+#include "tests/support/GameTest.h"
+
+namespace tests {
+namespace {
+
+using RoomStartTest = GameTest;
+
+// At 16:9 the arcade door and the matching machine beside it stand beyond the left edge of the first view; no other
+// shape may bring them in under the HUD's left column, and a wider one shows more of the room on the right instead.
+// Every shape opens with the view's left edge in the same place.
+TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) {
+    const auto firstView = [](Vec2 size) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room);
+        RunSeconds(1);
+        return Camera::Main()->ViewBounds();
+    };
+    const Rect reference = firstView({1280, 720});
+    EXPECT_LT(Handle(Object::Find("ArcadeDoor"))->Position().x, reference.min.x) << "the door stands beyond the view";
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1680, 720), Vec2(2000, 720)}) {
+        const Rect view = firstView(size);
+        EXPECT_GE(view.min.x, reference.min.x - 1e-3f) << size.x << "x" << size.y;
+        EXPECT_NEAR(view.min.x, reference.min.x, 0.05f) << size.x << "x" << size.y;
+        if (size.x / size.y > 16.f / 9) EXPECT_GT(view.max.x, reference.max.x) << size.x << "x" << size.y;
+    }
+}
+
+// The matching machine stands beside the door: out of the first view, or in it, but never under the HUD's left column.
+TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720), Vec2(2000, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"TunesRemaining", "4"}});
+        RunSeconds(1);
+        const Rect machine = DrawnOnScreen(*Handle(Object::Find("MatchingMachine")));
+        for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton"})
+            if (const Object* hud = Object::Find(name))
+                EXPECT_FALSE(machine.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " at " << size.x << "x" << size.y;
+    }
+}
+
+// What stands at an edge of the first view shows at least half of itself, or nothing: a sliver under an arrow looks
+// like a fault.
+TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"Portal", "1"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        const Rect view = Camera::Main()->ViewBounds();
+        for (const std::string_view name :
+             {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Trampoline", "Drums", "Skateboard"}) {
+            Rect drawn = Rect::Nothing();
+            for (const Drawable* part : Handle(Object::Find(name))->GetComponentsInChildren<Drawable>())
+                drawn = drawn.Union(part->WorldBounds());
+            const float shown = std::max(0.f, drawn.Intersection(view).Width());
+            EXPECT_TRUE(shown == 0 || shown >= drawn.Width() / 2)
+                << name << " shows " << shown << " of " << drawn.Width() << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// As the room opens, with every toy and Christmas's snow globe, nothing in the room stands under the food or the globe.
+TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"Portal", "1"}, {"SmallBlue", "3"}, {"GamesUnlocked", "1"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(2);
+        for (const std::string_view name :
+             {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Trampoline", "Drums", "Skateboard"}) {
+            const Object* thing = Object::Find(name);
+            ASSERT_NE(thing, nullptr) << name;
+            const Rect drawn = DrawnOnScreen(*thing);
+            for (const std::string_view hud : {"FoodBox", "Crate", "SnowGlobe"}) {
+                const Object* over = Object::Find(hud);
+                ASSERT_NE(over, nullptr) << hud;
+                EXPECT_FALSE(drawn.Overlaps(over->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " lies under " << hud << " at " << size.x << "x" << size.y;
+            }
+        }
+        // The tree's star lights up with the snowy evening: with the tree in the middle of the view, the globe and
+        // the buttons must leave it in sight. Its light spreads three times as wide as the star itself.
+        CameraMovement::SetPosition(Handle(Object::Find("ChristmasTree"))->Position().x, true);
+        RunFrames(2);
+        const Rect light = DrawnOnScreen(*Handle(Object::Find("StarLight")));
+        const Rect star{light.Center() - light.Size() / 6.f, light.Center() + light.Size() / 6.f};
+        for (const std::string_view hud : {"SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
+            EXPECT_FALSE(star.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                << "the tree's star lies under " << hud << " at " << size.x << "x" << size.y;
+    }
+}
+
+using FirstDayTest = GameTest;
+
+// On the first day the first grown creature brings the first toy's gift, and the free gift's egg is laid in the middle
+// of the room, which the view then follows. In the view that the fairy's greeting leaves and in the one on the egg, at
+// every shape, the gift and the trampoline it gives stand whole in sight, apart from the egg, the ball, a coin gift
+// and the HUD, the food's tray among it, and behind the box that the day's bonus may leave beside them.
+TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, FairyToGreet(FirstAdult({{"GamesUnlocked", "1"}, {"ToyGiftIndex", "1"}})));
+        RunSeconds(6);
+        const float greetingLeaves = Camera::Main()->Owner().Position().x;
+        World& world = *World::Instance();
+        world.CreateGift(GiftboxType::Coins);
+        world.CreateGift(GiftboxType::ItemLevel);
+        AnimalController::SpawnAnimal(UnicornTypes::DedozevAngel, false, AnimalController::NEXT_FREE_SLOT, false);
+        RunSeconds(1);
+        const auto boxes = Object::FindComponents<Giftbox>();
+        ASSERT_EQ(boxes.size(), 2u);
+        ASSERT_EQ(AnimalController::BabyAnimals().size(), 1u);
+        Object& egg = AnimalController::BabyAnimals()[0]->Owner();
+
+        const auto expectApart = [&](Object& thing, std::string_view view) {
+            const std::string where = fmt::format("{} at {}x{}, {}", thing.Name(), size.x, size.y, view);
+            const Rect drawn = DrawnOnScreen(thing);
+            EXPECT_EQ(drawn.Intersection(Rect{Vec2(0), size}), drawn) << where << " is cut";
+            for (Object* other : {&egg, &boxes[0]->Owner(), Object::Find("Ball")})
+                EXPECT_EQ(PixelsDrawnByBoth(thing, *other), 0) << where << " stands before " << other->Name();
+            // The day's bonus leaves its box of coins anywhere from x -11 to -4 at a depth from -4 to -3.5, so it may
+            // meet the toy. Where they meet, every part of the box stands nearer than every part of the toy: the box is
+            // drawn over it and takes the tap.
+            Object& coins = boxes[0]->Owner();
+            const Vec3 coinsPlace = coins.Position();
+            for (const float z : {-4.f, -3.5f}) {
+                coins.SetPosition({-4, RoomRestrictions::GetYFromZ(z), z});
+                RunFrames(1);
+                for (const Drawable* box : coins.GetComponentsInChildren<Drawable>())
+                    for (const Drawable* part : thing.GetComponentsInChildren<Drawable>())
+                        if (box->ScreenBounds().Overlaps(part->ScreenBounds()))
+                            EXPECT_TRUE(box->sortingOrder > part->sortingOrder ||
+                                        (box->sortingOrder == part->sortingOrder &&
+                                         box->Owner().Position().z < part->Owner().Position().z))
+                                << where << ": its " << part->Owner().Name() << " hides the day's bonus at z " << z;
+            }
+            coins.SetPosition(coinsPlace);
+            RunFrames(1);
+            Object* const seen = &thing;
+            EXPECT_THAT(UnderTheHud({&seen, 1}), testing::IsEmpty()) << where;
+        };
+        const auto expectApartInBothViews = [&](Object& thing) {
+            world.SetCameraX(greetingLeaves, true);
+            RunFrames(2);
+            expectApart(thing, "as the greeting leaves the view");
+            world.SetCameraX(egg.Position().x, true);
+            RunFrames(2);
+            expectApart(thing, "on the egg");
+        };
+        expectApartInBothViews(boxes[1]->Owner());
+        world.ItemsDisplay()->UnlockItem(0);
+        RunFrames(2);
+        expectApartInBothViews(*Object::Find("Trampoline"));
+        SavedData::Clear();
+        Restart();
+    }
+}
+
+// With every toy out, at either end of the room and at every shape, no toy in sight lies under a HUD button: the
+// top row with Christmas's snow globe, the gift button, the food box, or the arrow that leads back. A screen wider than
+// 16:10 widens the room's ends by what it sees more, so the view's far edge, with the HUD beside it, stands in one
+// place whatever the shape.
+constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "Drums",       "Treadmill",
+                          "Skateboard", "Slide", "BallPit",       "Swing",     "Seesaw",      "PitSlide",
+                          "JumpRope",   "Tree",  "Volleyball",    "Slingshot", "FerrisWheel", "LavaLamp"};
+
+// What lies on the floor at the right end of a new player's room, where nothing else stands yet.
+constexpr std::array NEW_ROOMS_FLOOR{"RightMat", "Stickers", "Drawing", "FoamTiles"};
+
+// The Christmas tree stands whole with every toy out, and the floor at a new room's right end lies bare of them: no
+// toy, the portal or the bed paints over the tree, nor stands on those pieces.
+TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTreeOrOnTheNewRoomsFloor) {
+    NeedWindow();
+    Settings::Override("event_theme=Christmas");
+    SaveKeys keys{{"Portal", "1"}, {"MatchingMachine", "1"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    Enter(Scenes::Room, keys);
+    RunSeconds(1);
+    Object& tree = *Handle(Object::Find("ChristmasTree"));
+    CameraMovement::SetPosition(tree.Position().x, true);
+    RunFrames(2);
+    ASSERT_GT(PixelsShownOf(tree), 0);
+    const auto standsClear = [&](std::string_view name) {
+        Object* thing = Object::Find(name);
+        ASSERT_NE(thing, nullptr) << name;
+        EXPECT_EQ(PixelsDrawnByBoth(*thing, tree), 0) << name << " stands before the tree";
+        for (const std::string_view piece : NEW_ROOMS_FLOOR) {
+            const Rect spot = Handle(Object::Find(piece))->RequireComponent<Drawable>().WorldBounds();
+            for (const Drawable* part : thing->GetComponentsInChildren<Drawable>())
+                EXPECT_FALSE(part->WorldBounds().Overlaps(spot)) << name << " stands on " << piece;
+        }
+    };
+    for (const std::string_view name : TOYS) standsClear(name);
+    for (const std::string_view name : {"Portal", "Bed", "MatchingMachine"}) standsClear(name);
+}
+
+// As the room opens at every shape, the Christmas tree at the left edge of the view, lit by the snowy evening, stands
+// clear of the arrow there.
+TEST_F(RoomStartTest, TheChristmasTreeOpensClearOfTheLeftArrow) {
+    NeedWindow();
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"SmallBlue", "3"}, {"GamesUnlocked", "1"}});
+        RunSeconds(1);
+        The<SnowGlobe>().OnPointerClick({});
+        RunSeconds(3);
+        Object& tree = *Handle(Object::Find("ChristmasTree"));
+        ASSERT_GT(PixelsShownOf(tree), 0) << size.x << "x" << size.y;
+        EXPECT_EQ(PixelsDrawnByBoth(tree, *Handle(Object::Find("LeftArrow"))), 0) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
+    Settings::Override("event_theme=Christmas");
+    const auto view = [](Vec2 size, float end) {
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys{{"GamesUnlocked", "1"}, {"SmallBlue", "3"}};
+        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        Enter(Scenes::Room, keys);
+        RunSeconds(2);
+        CameraMovement::SetPosition(end * 1000, true);
+        RunFrames(2);
+        return Camera::Main()->ViewBounds();
+    };
+    for (const float end : {-1.f, 1.f}) {
+        const Rect least = view({1152, 720}, end);
+        const float farEdge = end < 0 ? least.max.x : least.min.x;
+        for (const Vec2& size :
+             {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+            const std::string where = fmt::format("at the {} end, {}x{}", end < 0 ? "left" : "right", size.x, size.y);
+            const Rect seen = view(size, end);
+            EXPECT_NEAR(end < 0 ? seen.max.x : seen.min.x, farEdge, 1e-3) << where;
+            EXPECT_NEAR(end < 0 ? -seen.min.x : seen.max.x,
+                        end < 0 ? BaseRoomController::RoomWidthLeft() : BaseRoomController::RoomWidthRight(), 1e-3)
+                << where;
+            int inSight = 0;
+            for (const std::string_view name : TOYS) {
+                const Object* toy = Object::Find(name);
+                ASSERT_NE(toy, nullptr) << name;
+                const Rect drawn = DrawnOnScreen(*toy);
+                if (!drawn.Overlaps(Rect{Vec2(0), size})) continue;
+                ++inSight;
+                for (const std::string_view hud : {"GamesButton", "ShopButton", "BackButton", "FreeGiftButton",
+                                                   "SnowGlobe", "FoodBox", end < 0 ? "RightArrow" : "LeftArrow"})
+                    EXPECT_FALSE(
+                        drawn.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                        << name << " lies under " << hud << " " << where;
+            }
+            EXPECT_GE(inSight, 1) << where;
+            // The sun over the beach shines whole in open sky, not cut by the screen's edge nor behind the coins or
+            // the buttons of the top row.
+            if (end > 0) {
+                const Rect sun = DrawnOnScreen(*Handle(Handle(Object::Find("BeachSun"))->FindChild("Face")));
+                EXPECT_EQ(sun.Intersection(Rect{Vec2(0), size}), sun) << "the sun is cut " << where;
+                for (const std::string_view hud :
+                     {"CoinsBar", "FreeGiftButton", "GamesButton", "ShopButton", "BackButton"})
+                    EXPECT_FALSE(
+                        sun.Overlaps(Handle(Object::Find(hud))->RequireComponent<RectTransform>().ScreenRect()))
+                        << "the sun lies under " << hud << " " << where;
+            }
+            // Past the walls the garden or the beach goes on, with no band of bare background.
+            for (const std::string_view ground : end < 0 ? std::array{"Lawn", "Hedge"} : std::array{"Sand", "Sea"}) {
+                const Rect drawn = DrawnOnScreen(*Handle(Object::Find(ground)));
+                EXPECT_TRUE(drawn.min.x <= 0 && drawn.max.x >= size.x) << ground << " ends in sight " << where;
+            }
+        }
+    }
+}
+
+// At an end of the room the view stays at that end as the window changes shape. A narrower one brings the walls in,
+// and what stood in the strip they leave comes in with them: a creature at once, and litter when the room is next
+// entered, so that nothing is left where no view of the room can reach it.
+TEST_F(RoomStartTest, WhatStoodBeyondTheWallsOfANarrowerScreenComesInWithThem) {
+    Screen::SetSize(1680, 720);
+    Enter(Scenes::Room, {{"SmallBlue", "3"}});
+    RunSeconds(2);
+    const float wideWall = World::Instance()->GetLeftWallPos().x;
+    CameraMovement::SetPosition(-1000, true);
+    BaseAnimalBehaviour& creature = *Object::FindComponent<BaseAnimalBehaviour>();
+    creature.SetPosition({wideWall + 1.5f, -1, -2});
+    TrashController::CreateRandomTrash({wideWall + 2, 0, -2});
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1680, 720), Vec2(1024, 768)}) {
+        Screen::SetSize(size.x, size.y);
+        RunFrames(2);
+        EXPECT_NEAR(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft(), 1e-3)
+            << size.x << "x" << size.y;
+    }
+    const float wall = World::Instance()->GetLeftWallPos().x;
+    EXPECT_GT(wall, wideWall + 2) << "the walls stand where a wide screen has them";
+    EXPECT_GT(creature.Position().x, wall);
+
+    Restart();
+    Screen::SetSize(1024, 768);
+    Enter(Scenes::Room);
+    ASSERT_FLOAT_EQ(World::Instance()->GetLeftWallPos().x, wall);
+    for (const TrashBehaviour* piece : Object::FindComponents<TrashBehaviour>())
+        EXPECT_GE(piece->Owner().Position().x, wall);
+}
+
+// The rugs at the playroom's left end lie whole inside its wall at every shape, as the room first grows: a narrow
+// screen brings the wall in, and a rug cut by the edge of the view at the end of the room looks like a fault.
+TEST_F(RoomStartTest, TheRugsAtTheLeftEndLieWholeInsideTheWall) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"SmallBlue", "3"}});
+        RunSeconds(1);
+        for (const std::string_view name : {"LeftMat", "RainbowRug", "CloudRug"}) {
+            const Rect drawn = Handle(Object::Find(name))->RequireComponent<Drawable>().WorldBounds();
+            EXPECT_GE(drawn.min.x, -BaseRoomController::RoomWidthLeft())
+                << name << " is cut by the wall at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// At the right end of a new player's room, with a newborn and its bottles or a first adult and the food box, the floor
+// is dressed at every shape: each piece lies whole in sight or out of it, as the wall that a narrow screen brings in
+// would cut it, and none in sight lies under the HUD.
+TEST_F(RoomStartTest, TheNewRoomsFloorLiesWholeAndClearOfTheHudAtItsRightEnd) {
+    // The bottles come up for a newborn once they have been shown. An adult brings in the portal's box, which widens
+    // the room, so a newborn beside one sees the bottles at another end.
+    const SaveKeys bottles{{"Tutorial_show_milk_bottle", "1"}};
+    SaveKeys newbornBesideAnAdult = FirstAdult(bottles);
+    newbornBesideAnAdult.merge(SaveKeys{{"SmallChonky", "1"},
+                                        {"SmallChonkyNumber", "1"},
+                                        {"AnimalId", "2"},
+                                        {"babyType1", "Newborn"},
+                                        {"babyStatus1", "2"}});
+    const std::pair<std::string_view, SaveKeys> rooms[] = {{"a newborn", HungryNewborn(bottles)},
+                                                           {"an adult", FirstAdult()},
+                                                           {"an adult and a newborn", newbornBesideAnAdult}};
+    for (const auto& [who, keys] : rooms) {
+        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 720), Vec2(1680, 720)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::Room, keys);
+            RunSeconds(1);
+            CameraMovement::SetPosition(1000, true);
+            RunFrames(2);
+            ASSERT_TRUE(!keys.contains("Tutorial_show_milk_bottle") || Object::Find("BottleTray")) << who;
+            const std::string where = fmt::format("with {} at {}x{}", who, size.x, size.y);
+            const Rect screen{Vec2(0), size};
+            int inSight = 0;
+            for (const std::string_view name : NEW_ROOMS_FLOOR) {
+                const Rect drawn = DrawnOnScreen(*Handle(Object::Find(name)));
+                if (!drawn.Overlaps(screen)) continue;
+                ++inSight;
+                EXPECT_EQ(drawn.Intersection(screen), drawn) << name << " is cut by the edge " << where;
+                for (const std::string_view hud :
+                     {"CoinsBar", "FreeGiftButton", "ShopButton", "BackButton", "FoodBox", "BottleTray", "LeftArrow"}) {
+                    if (const Object* button = Object::Find(hud))
+                        EXPECT_FALSE(drawn.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                            << name << " lies under " << hud << " " << where;
+                }
+            }
+            EXPECT_EQ(inSight, NEW_ROOMS_FLOOR.size()) << where;
+        }
+    }
+}
+
+// A screen narrower than 16:10 sees more above a room, so its gift button joins the top row over the wall's top: clear
+// of the arcade door where a coin gift opens the room at the door's side, of the hammer at the arcade's right end, and
+// of the snow globe.
+TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSight) {
+    Screen::SetSize(1024, 768);
+    const auto expectClear = [](std::string_view name, std::string_view where) {
+        const Rect gift = Handle(Object::Find("FreeGiftButton"))->RequireComponent<RectTransform>().ScreenRect();
+        const Rect drawn = DrawnOnScreen(*Handle(Object::Find(name)));
+        ASSERT_TRUE(drawn.Overlaps(Rect{Vec2(0), Vec2(1024, 768)})) << name << " is out of sight " << where;
+        EXPECT_FALSE(drawn.Overlaps(gift)) << name << " lies under the gift button " << where;
+    };
+    // A daily coin gift lies in x -11..-4, and the room opens with the view's middle on it.
+    Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(-11, true);
+    RunFrames(2);
+    expectClear("ArcadeDoor", "where a coin gift opens the room");
+
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(1000, true);
+    RunFrames(2);
+    expectClear("Hammer", "at the arcade's right end");
+
+    // Christmas's snow globe makes room for it there, and keeps clear of the tree's star.
+    Settings::Override("event_theme=Christmas");
+    Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
+    RunSeconds(2);
+    const Rect globe = Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect();
+    for (const std::string_view name : {"FreeGiftButton", "CoinsBar", "GamesButton"})
+        EXPECT_FALSE(globe.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
+            << "the snow globe hangs over " << name;
+}
+
+// In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
+TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+        RunSeconds(2);
+        EXPECT_FALSE(DrawnOnScreen(*Handle(Object::Find("ExitDoor")))
+                         .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
+            << "at " << size.x << "x" << size.y;
+    }
+}
+
+// The arcade's Christmas lanterns hang clear of the HUD as the arcade opens and at both its ends, with the tunes bar in
+// sight. A lantern's cord rises 1.6 above its hook and may pass behind a button; the lantern itself, from its cap 0.7
+// below the hook to its foot 2.36 below, may not.
+TEST_F(RoomStartTest, TheArcadesLanternsHangClearOfTheHud) {
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        for (const float end : {0.f, -1.f, 1.f}) {
+            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+            RunSeconds(2);
+            if (end != 0) CameraMovement::SetPosition(end * 1000, true);
+            RunFrames(2);
+            for (const Lantern* lantern : Handle(Object::Find("Evening"))->GetComponentsInChildren<Lantern>()) {
+                const Rect drawn = lantern->Owner().RequireComponent<Drawable>().ScreenBounds();
+                const Rect body{drawn.min, {drawn.max.x, drawn.min.y + drawn.Height() * (2.36f - 0.7f) / 3.96f}};
+                for (const std::string_view name :
+                     {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
+                    if (const Object* hud = Object::Find(name))
+                        EXPECT_FALSE(body.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
+                            << "a lantern at x " << lantern->Owner().Position().x << " lies under " << name << " at "
+                            << size.x << "x" << size.y << ", end " << end;
+            }
+        }
+    }
+}
+
+// A narrow screen sees more above the arcade, up to y 12 at 5:4: its wall must reach the top of the screen there, with
+// no band of bare background above it.
+TEST_F(RoomStartTest, TheArcadesWallReachesTheTopOfANarrowScreen) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+        RunSeconds(1);
+        EXPECT_GE(DrawnOnScreen(*Handle(Object::Find("Wall"))).max.y, size.y) << "at " << size.x << "x" << size.y;
+    }
+}
+
+// A daily coin gift lies somewhere in x -11..-4 and the room opens on it; the fairy, at home on her island above, must
+// not sit under the buttons at the top right.
+TEST_F(RoomStartTest, TheFairyAtHomeIsClearOfTheTopButtonsWhereACoinGiftOpensTheRoom) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        for (const float x : {-11.f, -9.f, -7.f, -5.5f, -4.f}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::Room,
+                  {{"GamesUnlocked", "1"},
+                   {"fairy_girl_spawned", "1"},
+                   {"CoinGiftActive", "1"},
+                   {"GiftList",
+                    fmt::format(R"({{"list":[{{"x":{},"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}});
+            RunSeconds(1);
+            const FairyGirlBehaviour& fairy = The<FairyGirlBehaviour>();
+            ASSERT_EQ(fairy.CurrentState(), FairyGirlState::IdleAtHome);
+            // Her puppet, that is: the twinkles of her arrival fly up and fade.
+            const Rect drawn = fairy.Owner().RequireComponent<Drawable>().ScreenBounds();
+            for (const std::string_view name : {"GamesButton", "ShopButton", "BackButton"})
+                EXPECT_FALSE(drawn.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
+                    << "the fairy lies under " << name << " with the gift at " << x << ", " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// The tunes in sight as the room opens on a hunt, and where the shower leaves the view at the egg, can all be tapped:
+// no HUD button lies over any part of a note, and no note is cut by the edge of the screen.
+TEST_F(RoomStartTest, EveryTuneInSightOfTheHuntCanBeTapped) {
+    const auto expectTappable = [](std::string_view when, Vec2 size) {
+        const Rect screen{Vec2(0), size};
+        int shown = 0;
+        for (const CollectableTune* tune : Object::FindComponents<CollectableTune>()) {
+            const Rect note = DrawnOnScreen(*tune->Owner().FindChild("Note"));
+            if (!note.Overlaps(screen)) continue;
+            ++shown;
+            const float x = tune->Owner().Position().x;
+            EXPECT_EQ(note.Intersection(screen), note) << "the note at " << x << " is cut by the edge " << when;
+            for (const float u : {0.25f, 0.5f, 0.75f})
+                for (const float v : {0.25f, 0.5f, 0.75f})
+                    EXPECT_FALSE(Pointers::IsOverUI(note.min + note.Size() * Vec2(u, v)))
+                        << "the note at " << x << " lies under the HUD " << when;
+        }
+        EXPECT_GE(shown, 3) << when;
+    };
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"Portal", "2"}, {"AvailableTunes", "[0,1,2,3,4,5,6,7]"}});
+        RunSeconds(1);
+        ASSERT_EQ(Object::FindComponents<CollectableTune>().size(), 8u);
+        expectTappable(fmt::format("as the room opens at {}x{}", size.x, size.y), size);
+
+        CameraMovement::SetPosition(CollectableTunesController::LockedEggPos().x, true);
+        RunFrames(2);
+        expectTappable(fmt::format("at the egg at {}x{}", size.x, size.y), size);
+    }
+
+    // Nor does Christmas's snow globe hang over a note as the room opens.
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"Portal", "2"}, {"AvailableTunes", "[0,1,2,3,4,5,6,7]"}});
+        RunSeconds(2);
+        const Object* globe = Object::Find("SnowGlobe");
+        ASSERT_NE(globe, nullptr);
+        const Rect hung = globe->RequireComponent<RectTransform>().ScreenRect();
+        for (const CollectableTune* tune : Object::FindComponents<CollectableTune>())
+            EXPECT_FALSE(DrawnOnScreen(*tune->Owner().FindChild("Note")).Overlaps(hung))
+                << "the note at " << tune->Owner().Position().x << " lies under the globe at " << size.x << "x"
+                << size.y;
+    }
+}
+
+}  // namespace
+}  // namespace tests
