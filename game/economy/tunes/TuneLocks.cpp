@@ -1,10 +1,20 @@
 #include "game/economy/tunes/TuneLocks.h"
 
 #include "engine/core/Tween.h"
+#include "engine/rig/Rig.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/colliders/Collideable.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline economy {
+
+namespace {
+
+/// How far a tap area reaches beyond its drawing, in the drawing's own units: a small finger that lands just beside a
+/// price or a lock still finds it.
+constexpr float TAP_MARGIN = 0.15f;
+
+}  // namespace
 
 void LockedWithTunes::Describe(Fields& fields) {
     fields.Optional("lockedType", lockedType);
@@ -34,9 +44,52 @@ void TunesLock::Describe(Fields& fields) {
     fields.Optional("fxPos", fxPos);
     fields.Optional("fadeOutDelay", fadeOutDelay);
     fields.Optional("fadeOutTime", fadeOutTime);
+    fields.Optional("tapArea", tapArea);
+    fields.Optional("lockSlots", lockSlots);
+}
+
+void TunesLock::Validate() {
+    Rig* const rig = RigAbove();
+    if (!rig) return;
+    for (const std::string& name : lockSlots) {
+        if (rig->Data().FindSlot(name) == RigData::NONE)
+            throw ContentError(fmt::format("the rig '{}' has no slot '{}' for the lock", rig->Data().path, name));
+    }
+}
+
+void TunesLock::OnStarted() {
+    if (tapArea) {
+        const Rect drawn = Affine(tapArea->Owner().WorldMatrix()).Inverse() * Affine(lockIcon->Owner().WorldMatrix()) *
+                           lockIcon->LocalBounds();
+        tapArea->SetSize(drawn.Size() + 2 * TAP_MARGIN);
+        tapArea->SetOffset(drawn.Center());
+    }
+
+    Rig* const rig = RigAbove();
+    if (!rig) return;
+    Rect lock = Rect::Nothing();
+    for (const std::string& name : lockSlots) lock = lock.Union(rig->SlotBounds(rig->Data().FindSlot(name)));
+    if (lock.IsEmpty()) return;
+    // On the rig, at the depth that the lock is drawn at; it swells with the machine and does not swing with the tag.
+    Object& area = Object::Create("LockTapArea", &rig->Owner());
+    area.SetLocalPosition({lock.Center(), 0});
+    area.AddComponent<BoxCollider2D>().SetSize(lock.Size() + 2 * TAP_MARGIN);
+    area.AddComponent<Collideable>();
+    lockArea = area;
+}
+
+void TunesLock::HideLock() {
+    Owner().SetActive(false);
+    if (lockArea) lockArea->SetActive(false);
+}
+
+Rig* TunesLock::RigAbove() const {
+    return Owner().Parent() ? Owner().Parent()->GetComponentInParent<Rig>() : nullptr;
 }
 
 void TunesLock::UnlockLock(bool animate) {
+    if (tapArea) tapArea->SetEnabled(false);
+    if (lockArea) lockArea->SetActive(false);
     if (!animate) return HideLock();
     SoundController::PlaySound(Sounds::BoxOpen, 1, true, Owner().Position().x);
     Instantiate(fxTemplate, Owner().ToWorld(fxPos));
