@@ -4,17 +4,10 @@
 #include "engine/rig/Rig.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/colliders/Collideable.h"
+#include "game/frame/colliders/RigTapArea.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline economy {
-
-namespace {
-
-/// How far a tap area reaches beyond its drawing, in the drawing's own units: a small finger that lands just beside a
-/// price or a lock still finds it.
-constexpr float TAP_MARGIN = 0.15f;
-
-}  // namespace
 
 void LockedWithTunes::Describe(Fields& fields) {
     fields.Optional("lockedType", lockedType);
@@ -61,20 +54,17 @@ void TunesLock::OnStarted() {
     if (tapArea) {
         const Rect drawn = Affine(tapArea->Owner().WorldMatrix()).Inverse() * Affine(lockIcon->Owner().WorldMatrix()) *
                            lockIcon->LocalBounds();
-        tapArea->SetSize(drawn.Size() + 2 * TAP_MARGIN);
+        tapArea->SetSize(drawn.Size() + 2 * RigTapArea::MARGIN);
         tapArea->SetOffset(drawn.Center());
     }
 
     Rig* const rig = RigAbove();
-    if (!rig) return;
-    Rect lock = Rect::Nothing();
-    for (const std::string& name : lockSlots) lock = lock.Union(rig->SlotBounds(rig->Data().FindSlot(name)));
-    if (lock.IsEmpty()) return;
+    if (!rig || lockSlots.empty()) return;
     // On the rig, at the depth that the lock is drawn at; it swells with the machine and does not swing with the tag.
     Object& area = Object::Create("LockTapArea", &rig->Owner());
-    area.SetLocalPosition({lock.Center(), 0});
-    area.AddComponent<BoxCollider2D>().SetSize(lock.Size() + 2 * TAP_MARGIN);
+    area.AddComponent<BoxCollider2D>();
     area.AddComponent<Collideable>();
+    area.AddComponent<RigTapArea>().slots = lockSlots;
     lockArea = area;
 }
 

@@ -373,9 +373,9 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
 }
 
 // While a machine is locked, a tap on the middle of its price or of its lock, at every shape, is a tap on that machine
-// and on none behind it or before it: the air hockey's price and lock stand before the stages at the back, and the
-// machine shows where to win its tunes. Bought, it opens, and from that moment neither its price nor its lock is there
-// to take a tap.
+// and on none behind it or before it: the air hockey's price, board and lock stand before the stages at the back, and
+// the machine shows where to win its tunes. Bought, it opens, and from that moment neither its price nor its lock is
+// there to take a tap.
 TEST_F(ArcadeTest, APriceAndALockTakeATapForTheirMachineUntilItIsBought) {
     NeedWindow();
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
@@ -401,8 +401,10 @@ TEST_F(ArcadeTest, APriceAndALockTakeATapForTheirMachineUntilItIsBought) {
             ASSERT_TRUE(areas[0] && areas[1]) << name;
             CameraMovement::SetPosition(machine.Position().x, true);
             RunFrames(2);
-            const std::pair<const char*, Vec2> parts[] = {{"price", DrawnOnScreen(*areas[0]).Center()},
-                                                          {"lock", LockOnScreen(machine).Center()}};
+            std::vector<std::pair<const char*, Vec2>> parts = {{"price", DrawnOnScreen(*areas[0]).Center()},
+                                                               {"lock", LockOnScreen(machine).Center()}};
+            // Between them hangs the air hockey's score board, before the stages too.
+            if (machine.Name() == "AirHockey") parts.emplace_back("board", (parts[0].second + parts[1].second) / 2.f);
             for (const auto& [part, point] : parts) {
                 SCOPED_TRACE(fmt::format("{}'s {} at {}x{}", name, part, size.x, size.y));
                 tapped.clear();
