@@ -117,17 +117,39 @@ TEST_F(StartUpTest, ThePromotionPanelShowsOnTheTitleAlone) {
     EXPECT_TRUE(panel.state == PanelAdController::STATE_DISABLED && !panel.autoShow);
 }
 
-// Each of the title's creatures shows its whole face at every shape: what is drawn over it, by the others or by the
-// buttons, is told from the screen drawn with and without them.
-TEST_F(StartUpTest, EveryFaceOnTheTitleIsWhole) {
+// Each of the title's creatures stands whole in view at every shape, hats of the season included, tail and wings
+// through all of their dance; and shows its whole face: what is drawn over it, by the others or by the buttons, is
+// told from the screen drawn with and without them.
+TEST_F(StartUpTest, EveryCreatureOnTheTitleIsWhole) {
     NeedWindow();
     const char* const friends[] = {"Blue", "Rainbow", "Pinky", "Angel"};
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const auto& [size, theme] : {std::pair{Vec2(1024, 768), "None"},
+                                      {Vec2(1280, 1024), "None"},
+                                      {Vec2(1280, 720), "None"},
+                                      {Vec2(1680, 720), "None"},
+                                      {Vec2(2400, 1080), "None"},
+                                      {Vec2(1024, 768), "Christmas"},
+                                      {Vec2(1280, 1024), "Christmas"}}) {
+        Settings::Override(fmt::format("event_theme={}", theme));
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Intro);
-        RunSeconds(1);
         std::vector<Object*> others{Object::Find("TitleFairy"), Object::Find("Title")};
         for (const char* name : friends) others.push_back(Object::Find(name));
+        std::map<std::string, Rect> drawn;
+        for (int step = 0; step < 60; ++step) {
+            RunFrames(3);
+            for (const char* name : {"Blue", "Rainbow", "Pinky", "Angel", "TitleFairy"}) {
+                const Rect now = DrawnOnScreen(*Object::Find(name));
+                Rect& bounds = drawn.try_emplace(name, now).first->second;
+                bounds = bounds.Union(now);
+            }
+        }
+        // A tail that brushes the edge reads as cut off.
+        const Rect clear = Rect({0, 0}, size).Grown(Vec2(-8));
+        for (const auto& [name, bounds] : drawn)
+            EXPECT_TRUE(clear.Contains(bounds.min) && clear.Contains(bounds.max))
+                << fmt::format("{} at {}x{} {} reaches from {},{} to {},{}", name, size.x, size.y, theme, bounds.min.x,
+                               bounds.min.y, bounds.max.x, bounds.max.y);
         for (const char* name : friends) {
             Object& creature = *Object::Find(name);
             Rig& body = *creature.GetComponentInChildren<Rig>();
@@ -135,7 +157,7 @@ TEST_F(StartUpTest, EveryFaceOnTheTitleIsWhole) {
             for (const char* bone : {"irisNear", "irisFar", "brows", "mouth", "tear"})
                 face.Include(
                     Vec2(Camera::Main()->WorldToScreen(Vec3(body.BoneWorldPosition(body.Data().FindBone(bone)), 0))));
-            const std::string where = fmt::format("{} at {}x{}", name, size.x, size.y);
+            const std::string where = fmt::format("{} at {}x{} {}", name, size.x, size.y, theme);
             ASSERT_TRUE(Rect({0, 0}, size).Contains(face.min) && Rect({0, 0}, size).Contains(face.max)) << where;
             std::vector<Object*> hidden = others;
             std::erase(hidden, &creature);

@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -201,6 +202,50 @@ TEST_F(ArcadeTest, ADropBuysALockedMachineWithoutSeatingAndTheCheatIsNotSaved) {
     EXPECT_EQ(Side("LeftSide").State(), ToyState::Empty);
     EXPECT_NE(Object::Find("TunesBar"), nullptr);
 }
+
+/// Where on the locked air hockey a creature is dropped, from the middle of its price.
+struct DropSpot {
+    const char* name;
+    Vec3 fromPrice;
+};
+
+class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInterface<DropSpot> {};
+
+// The air hockey's price and lock stand in front of the machines behind it, and take a dropped creature for the table:
+// it is bought, and neither of those behind. There are tunes enough for any of them.
+TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
+    Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
+    const Object& price = *Object::Find("AirHockey")->FindChild("Looks")->FindChild("PriceTag");
+    const Vec3 target = price.Position() + GetParam().fromPrice;
+    CameraMovement::SetPosition(Adult().Position().x, true);
+    RunSeconds(2);
+    PickUp(Adult());
+    ASSERT_EQ(Adult().State(), AnimalState::Dragging);
+
+    CameraMovement::SetPosition(target.x, true);
+    Vec2 finger = OnScreen(target);
+    for (int step = 0; step < 3; ++step) {
+        InputFeed::FingerMove(0, finger);
+        RunFrames(10);
+        finger += OnScreen(target) - OnScreen(Adult().Position());
+    }
+    // The creature hangs over the price's own tap area or the one it gives the lock.
+    const Object& lock = *Object::Find("AirHockey")->FindDescendant("LockTapArea");
+    const Vec2 at(Adult().Position());
+    ASSERT_TRUE(price.RequireComponent<Collider2D>().Bounds().Contains(at) ||
+                lock.RequireComponent<Collider2D>().Bounds().Contains(at));
+    InputFeed::FingerUp(0, finger);
+    RunFrames(2);
+
+    EXPECT_EQ(SavedData::GetInt("AirHockey_u"), 1);
+    EXPECT_EQ(SavedData::GetInt("TunesRemaining"), 13);
+    EXPECT_EQ(SavedData::GetInt("HammerToy_u") + SavedData::GetInt("Karaoke_u"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
+                         testing::Values(DropSpot{"PriceOverTheKaraokesStage", {0.5f, 0, 0}},
+                                         DropSpot{"Lock", {0, -2.5f, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
     EnterWithAllMachines();

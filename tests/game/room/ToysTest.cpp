@@ -294,14 +294,15 @@ TEST_F(Toys, TheSlingshotWaitsAndThenShootsAgainstThePull) {
     ASSERT_TRUE(slingshot.IsEquipped());
 
     const Vec3 rest = slingshot.toySnapPosition->Position();
-    const auto finger = TouchAt(rest - Vec3(2, 1.5f, 0));
+    const Vec3 pulled = rest - Vec3(2, 3, 0);
+    const auto finger = TouchAt(pulled);
     animal.OnTouch(finger);
     RunSeconds(0.2);
     EXPECT_EQ(LoopsSounding(), 1);
     finger->touch.phase = TouchPhase::Ended;
     RunSeconds(0.7);
-    EXPECT_GT(animal.Position().x, rest.x + 1);
-    EXPECT_GT(animal.Position().y, rest.y + 1);
+    EXPECT_GT(animal.Position().x, pulled.x + 1);
+    EXPECT_GT(animal.Position().y, pulled.y + 1);
     EXPECT_LT(glm::distance(slingshot.toySnapPosition->Position(), rest), 0.01f);
     EXPECT_EQ(LoopsSounding(), 0);
     ExpectBackOnTheFloor(animal);
@@ -318,12 +319,49 @@ TEST_F(Toys, AHardShotLandsInsideTheRoom) {
     animal.OnTouch(finger);
     RunSeconds(0.2);
     finger->touch.phase = TouchPhase::Ended;
-    // It rises far out of view, and may hit the walls on its way.
+    // A pull no finger could make on the screen: it may hit the walls on its way.
     ASSERT_TRUE(RunUntil([&] { return animal.State() == AnimalState::Walking; }, 8));
     ExpectBackOnTheFloor(animal);
     const Object& bounds = **std::ranges::find(Object::Roots(), "Bounds", &Object::Name);
     EXPECT_LT(animal.Position().x, bounds.FindChild("RightWall")->Position().x);
     EXPECT_GT(animal.Position().z, bounds.FindChild("FrontWall")->Position().z);
+}
+
+// A child must see the creature fly: however far the cup is pulled, within the screen, the flight rises high but
+// stays below the buttons along the top of the screen.
+TEST_F(Toys, AShotFliesBelowTheButtonsAtEveryShape) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterRoomWithEveryToy();
+        float buttonsBottom = UNLIMITED;
+        for (const std::string_view name : {"ShopButton", "GamesButton", "BackButton"})
+            if (const Object* button = Object::Find(name))
+                buttonsBottom = std::min(buttonsBottom, button->RequireComponent<RectTransform>().ScreenRect().min.y);
+        ASSERT_LT(buttonsBottom, UNLIMITED);
+        ToyBase& slingshot = *Seats("Slingshot")[0];
+        float highest = -UNLIMITED;
+        // To either bottom corner of the screen, or straight down to its bottom edge: as far as a finger can pull.
+        for (int shot = 0; const Vec2& pull : {Vec2(0, 0), Vec2(0.5f, 0), Vec2(1, 0)}) {
+            BaseAnimalBehaviour& animal = Adult(shot++);
+            Drop(animal, slingshot);
+            ASSERT_TRUE(RunUntil([&] { return slingshot.IsEquipped(); }, 2));
+            const Handle<Camera> camera = World::Instance()->gameCamera;
+            const auto finger = std::make_shared<OrvaTouch>(pull * size, camera);
+            animal.OnTouch(finger);
+            RunSeconds(0.2);
+            finger->touch.phase = TouchPhase::Ended;
+            float top = -UNLIMITED;
+            for (int frame = 0; frame < 150; ++frame) {
+                RunFrames();
+                top = std::max(top, DrawnOnScreen(animal.Owner()).max.y);
+            }
+            EXPECT_LT(top, buttonsBottom) << size.x << "x" << size.y << " pulled to " << pull.x;
+            highest = std::max(highest, top);
+            ExpectBackOnTheFloor(animal);
+            Park(animal);
+        }
+        EXPECT_GT(highest, buttonsBottom - 200) << "the hardest shot hardly rises at " << size.x << "x" << size.y;
+    }
 }
 
 // A rider to be popped must stay where a finger can reach it, below the buttons along the top of the screen.
