@@ -75,6 +75,40 @@ TEST_F(ShopTest, TheTutorialsCardIsInViewAndAloneAnswersEvenIfItSleeps) {
     EXPECT_EQ(SavedData::GetInt("Coins"), 500);
 }
 
+// On the arcade's first visit the hand points at the card of the creature wished for without hiding the creature.
+TEST_F(ShopTest, TheTutorialsHandLeavesTheWishedForCreatureInSight) {
+    NeedWindow();
+    Enter(Scenes::ArcadeRoom,
+          {{"SmallChonky", "3"}, {"SmallChonkyNumber", "1"}, {"TallEmo", "3"}, {"TallEmoNumber", "2"}});
+    RunSeconds(12);
+    OpenShop();
+    RunSeconds(2);
+    Object& hand = *Object::Find("HintHand");
+    Object& picture = *PopupsManager::Shop()->GetVivletTransform(SmallChonky);
+    ASSERT_EQ(hand.Parent(), &picture);
+
+    // The hand hangs from the picture, so the picture's own image is put out of sight rather than its object. The
+    // sparkles of a tap may brush the creature's hooves; the hand itself stays off it.
+    UIImage& creature = picture.RequireComponent<UIImage>();
+    const Image withoutHand = ScreenWithout({&hand});
+    creature.SetEnabled(false);
+    const Image handOnly = Renderer::Screenshot();
+    const Image neither = ScreenWithout({&hand});
+    creature.SetEnabled(true);
+    int drawn = 0;
+    int covered = 0;
+    for (int y = 0; y < neither.Height(); ++y) {
+        for (int x = 0; x < neither.Width(); ++x) {
+            const bool isCreature = Differs(withoutHand.At(x, y), neither.At(x, y));
+            drawn += isCreature;
+            covered += isCreature && Differs(handOnly.At(x, y), neither.At(x, y));
+        }
+    }
+    EXPECT_LT(covered, drawn / 10) << "of " << drawn;
+    const Object& card = picture.GetComponentInParent<UnicornShopButton>()->Owner();
+    EXPECT_TRUE(card.RequireComponent<RectTransform>().ScreenRect().Contains(Vec2(hand.Position())));
+}
+
 TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {
     ShopPopup& shop = ShopPointingAt(DedozevCurly);
     ASSERT_FALSE(IsInView(*shop.GetVivletTransform(DedozevAngel)));
