@@ -82,6 +82,11 @@ float Rig::ClipLength(std::string_view name) {
     return clip ? clip->length : 0;
 }
 
+Rect Rig::SlotBounds(int slot) {
+    Prepare();
+    return painter.SlotBounds(slot);
+}
+
 Affine Rig::BoneToWorld(int bone) {
     return Affine(Owner().WorldMatrix()) * GetSkeleton().SheetToObject() * skeleton.BoneTransforms()[bone];
 }

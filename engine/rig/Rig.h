@@ -19,6 +19,8 @@ public:
 
     void Draw(DrawList& list) override;
     Rect LocalBounds() const override;
+    /// Round what one slot shows, faded out or not, in world units about the object; nothing if it shows nothing.
+    Rect SlotBounds(int slot);
 
     Skeleton& GetSkeleton();
     Tracks& GetTracks();

@@ -65,12 +65,23 @@ Rect SkeletonPainter::Bounds() {
             const Visual* visual = shown[slot];
             // A slot faded out draws nothing, as Draw() has it.
             if (!visual || skeleton.SlotColor(static_cast<int>(slot)).a * visual->color.a <= 0) continue;
-            const std::span<const Affine> chain = bones.subspan(data.slots[slot].bone);
-            bounds = bounds.Union(visual->coarseMesh ? visual->coarseMesh->Bounds(chain) : chain[0] * visual->area);
+            bounds = bounds.Union(SheetBounds(static_cast<int>(slot), *visual, bones));
         }
         sheetBounds = bounds;
     }
     return skeleton.SheetToObject() * *sheetBounds;
+}
+
+Rect SkeletonPainter::SlotBounds(int slot) {
+    Refresh();
+    const Visual* visual = shown.at(slot);
+    if (!visual) return Rect::Nothing();
+    return skeleton.SheetToObject() * SheetBounds(slot, *visual, skeleton.BoneTransforms());
+}
+
+Rect SkeletonPainter::SheetBounds(int slot, const Visual& visual, std::span<const Affine> bones) const {
+    const std::span<const Affine> chain = bones.subspan(skeleton.Data().slots[slot].bone);
+    return visual.coarseMesh ? visual.coarseMesh->Bounds(chain) : chain[0] * visual.area;
 }
 
 void SkeletonPainter::Release() {

@@ -18,6 +18,9 @@ public:
     /// A rectangle round what is shown, slots faded out left aside, and the object's origin, in world units about the
     /// object.
     Rect Bounds();
+    /// A rectangle round what one slot shows, faded out or not, in world units about the object; nothing if it shows
+    /// nothing.
+    Rect SlotBounds(int slot);
 
     /// Lets go of the pictures until they are next needed.
     void Release();
@@ -37,6 +40,8 @@ private:
     void Dress();
     void AddVisual(const Skin::Entry& entry);
     void SortSlots();
+    /// Round what the slot shows, on the sheet.
+    Rect SheetBounds(int slot, const Visual& visual, std::span<const Affine> bones) const;
 
     const Skeleton& skeleton;
     std::vector<std::vector<Visual>> visuals;  ///< By slot.

@@ -1,7 +1,10 @@
 #include "game/economy/tunes/TuneLocks.h"
 
 #include "engine/core/Tween.h"
+#include "engine/rig/Rig.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/colliders/Collideable.h"
+#include "game/frame/colliders/RigTapArea.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline economy {
@@ -34,9 +37,49 @@ void TunesLock::Describe(Fields& fields) {
     fields.Optional("fxPos", fxPos);
     fields.Optional("fadeOutDelay", fadeOutDelay);
     fields.Optional("fadeOutTime", fadeOutTime);
+    fields.Optional("tapArea", tapArea);
+    fields.Optional("lockSlots", lockSlots);
+}
+
+void TunesLock::Validate() {
+    Rig* const rig = RigAbove();
+    if (!rig) return;
+    for (const std::string& name : lockSlots) {
+        if (rig->Data().FindSlot(name) == RigData::NONE)
+            throw ContentError(fmt::format("the rig '{}' has no slot '{}' for the lock", rig->Data().path, name));
+    }
+}
+
+void TunesLock::OnStarted() {
+    if (tapArea) {
+        const Rect drawn = Affine(tapArea->Owner().WorldMatrix()).Inverse() * Affine(lockIcon->Owner().WorldMatrix()) *
+                           lockIcon->LocalBounds();
+        tapArea->SetSize(drawn.Size() + 2 * RigTapArea::MARGIN);
+        tapArea->SetOffset(drawn.Center());
+    }
+
+    Rig* const rig = RigAbove();
+    if (!rig || lockSlots.empty()) return;
+    // On the rig, at the depth that the lock is drawn at; it swells with the machine and does not swing with the tag.
+    Object& area = Object::Create("LockTapArea", &rig->Owner());
+    area.AddComponent<BoxCollider2D>();
+    area.AddComponent<Collideable>();
+    area.AddComponent<RigTapArea>().slots = lockSlots;
+    lockArea = area;
+}
+
+void TunesLock::HideLock() {
+    Owner().SetActive(false);
+    if (lockArea) lockArea->SetActive(false);
+}
+
+Rig* TunesLock::RigAbove() const {
+    return Owner().Parent() ? Owner().Parent()->GetComponentInParent<Rig>() : nullptr;
 }
 
 void TunesLock::UnlockLock(bool animate) {
+    if (tapArea) tapArea->SetEnabled(false);
+    if (lockArea) lockArea->SetActive(false);
     if (!animate) return HideLock();
     SoundController::PlaySound(Sounds::BoxOpen, 1, true, Owner().Position().x);
     Instantiate(fxTemplate, Owner().ToWorld(fxPos));

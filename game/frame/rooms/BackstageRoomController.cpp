@@ -11,6 +11,7 @@
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/room/arcade/ArcadeRoomToysController.h"
+#include "game/room/arcade/ArcadeUnlockableToy.h"
 #include "game/room/arcade/doors/ArcadeRoomExit.h"
 #include "game/room/toys/ToyBase.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
@@ -86,6 +87,9 @@ void BackstageRoomController::OnAnimalRelease(BaseAnimalBehaviour& animal, const
         CharacterInteractionManager::TryInteract(*fairy, animal);
     } else if (auto* const toy = target->GetComponentInParent<ToyBase>()) {
         toy->EquipToy(&animal);
+    } else if (auto* const machine = target->GetComponentInParent<ArcadeUnlockableToy>()) {
+        // A locked machine's price stands in front of it, and is no seat: a creature dropped there offers to buy it.
+        machine->NotifyDraggedOver();
     }
 }
 

@@ -21,11 +21,11 @@ void ArcadeUnlockableToy::Describe(Fields& fields) {
 }
 
 void ArcadeUnlockableToy::OnCreated() {
-    for (const auto& toy : includedToyBases) {
-        Listen(toy->OnTryEquipLockedToy, [this] {
-            if (IsLocked()) OnLockedToyDraggedOver.Raise(*this);
-        });
-    }
+    for (const auto& toy : includedToyBases) Listen(toy->OnTryEquipLockedToy, [this] { NotifyDraggedOver(); });
+}
+
+void ArcadeUnlockableToy::NotifyDraggedOver() {
+    if (IsLocked()) OnLockedToyDraggedOver.Raise(*this);
 }
 
 void ArcadeUnlockableToy::OnPointerClick(const PointerEvent& event) {

@@ -22,6 +22,9 @@ public:
 
     ToyType Kind() const { return type; }
 
+    /// A creature was dropped on one of its toys, or on its price: an offer to buy it while it is locked.
+    void NotifyDraggedOver();
+
     /// Raised only while it is locked.
     Event<ArcadeUnlockableToy&> OnLockedToyClick, OnLockedToyDraggedOver;
 

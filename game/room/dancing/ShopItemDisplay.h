@@ -15,18 +15,26 @@ public:
     virtual void ResetDisplay() = 0;
 };
 
-/// Shows the item's picture, or else the one that it was made with.
+/// Shows the item's picture. With no item its picture is clear, and `idle` (a troupe that dances, say) stands in.
 class ShopItemImageDisplay final : public ShopItemDisplay {
 public:
-    void Describe(Fields& fields) override { fields.Required("display", display); }
-    void OnCreated() override { placeholder = display->picture; }
+    void Describe(Fields& fields) override {
+        fields.Required("display", display);
+        fields.Optional("idle", idle);
+    }
 
-    void Select(const MoveItemData& item) override { display->picture = item.Icon(); }
-    void ResetDisplay() override { display->picture = placeholder; }
+    void Select(const MoveItemData& item) override { Show(item.Icon()); }
+    void ResetDisplay() override { Show({}); }
 
 private:
+    void Show(Picture picture) {
+        display->picture = picture;
+        display->color = picture ? Color::White() : Color::Clear();
+        if (idle) idle->SetActive(!picture);
+    }
+
     Handle<UIImage> display;
-    Picture placeholder;
+    Handle<Object> idle;
 };
 
 /// Has a creature dance the move, or else stand and wait.

@@ -115,5 +115,23 @@ TEST_F(Skeletons, ASlotFadedOutIsLeftOutOfTheBoundsUntilItShowsAgain) {
     EXPECT_EQ(rig.LocalBounds(), reaching);
 }
 
+// A slot's own bounds go where its bone carries it and stay while it is faded out, as a tap area on it needs.
+TEST_F(Skeletons, ASlotsOwnBoundsFollowItsBoneAndKeepItWhileFadedOut) {
+    Rig& rig = MakeRig("clips: {reach: {arm.x: 300}}");
+    const int arm = rig.Data().FindSlot("arm");
+    const Rect still = rig.SlotBounds(arm);
+    rig.GetTracks().Play(0, "reach", false);
+    rig.Step(0);
+    const Rect reaching = rig.SlotBounds(arm);
+    EXPECT_GT(reaching.min.x, still.max.x);
+    EXPECT_EQ(reaching.max.x, rig.LocalBounds().max.x);
+    EXPECT_NEAR(reaching.Width(), still.Width(), 1e-4f);
+
+    rig.GetSkeleton().SetSlotColor(arm, {1, 1, 1, 0});
+    EXPECT_EQ(rig.SlotBounds(arm), reaching);
+    rig.GetSkeleton().Show(arm, "");
+    EXPECT_TRUE(rig.SlotBounds(arm).IsEmpty());
+}
+
 }  // namespace
 }  // namespace tests

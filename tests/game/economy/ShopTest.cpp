@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -74,6 +75,40 @@ TEST_F(ShopTest, TheTutorialsCardIsInViewAndAloneAnswersEvenIfItSleeps) {
     EXPECT_EQ(SavedData::GetInt("Coins"), 500);
 }
 
+// On the arcade's first visit the hand points at the card of the creature wished for without hiding the creature.
+TEST_F(ShopTest, TheTutorialsHandLeavesTheWishedForCreatureInSight) {
+    NeedWindow();
+    Enter(Scenes::ArcadeRoom,
+          {{"SmallChonky", "3"}, {"SmallChonkyNumber", "1"}, {"TallEmo", "3"}, {"TallEmoNumber", "2"}});
+    RunSeconds(12);
+    OpenShop();
+    RunSeconds(2);
+    Object& hand = *Object::Find("HintHand");
+    Object& picture = *PopupsManager::Shop()->GetVivletTransform(SmallChonky);
+    ASSERT_EQ(hand.Parent(), &picture);
+
+    // The hand hangs from the picture, so the picture's own image is put out of sight rather than its object. The
+    // sparkles of a tap may brush the creature's hooves; the hand itself stays off it.
+    UIImage& creature = picture.RequireComponent<UIImage>();
+    const Image withoutHand = ScreenWithout({&hand});
+    creature.SetEnabled(false);
+    const Image handOnly = Renderer::Screenshot();
+    const Image neither = ScreenWithout({&hand});
+    creature.SetEnabled(true);
+    int drawn = 0;
+    int covered = 0;
+    for (int y = 0; y < neither.Height(); ++y) {
+        for (int x = 0; x < neither.Width(); ++x) {
+            const bool isCreature = Differs(withoutHand.At(x, y), neither.At(x, y));
+            drawn += isCreature;
+            covered += isCreature && Differs(handOnly.At(x, y), neither.At(x, y));
+        }
+    }
+    EXPECT_LT(covered, drawn / 10) << "of " << drawn;
+    const Object& card = picture.GetComponentInParent<UnicornShopButton>()->Owner();
+    EXPECT_TRUE(card.RequireComponent<RectTransform>().ScreenRect().Contains(Vec2(hand.Position())));
+}
+
 TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {
     ShopPopup& shop = ShopPointingAt(DedozevCurly);
     ASSERT_FALSE(IsInView(*shop.GetVivletTransform(DedozevAngel)));
@@ -103,6 +138,45 @@ TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight
     const Rect aboveAll = above.RequireComponent<RectTransform>().ScreenRect().Union(
         above.FindChild("Price")->RequireComponent<RectTransform>().ScreenRect());
     EXPECT_LE(list.Intersection(aboveAll).Height(), 0.5f);
+}
+
+// As a list opens, each card or row that it shows, with all that is drawn of it, is whole, and the next begins out of
+// sight: no price or name is cut at the bottom edge, on any screen.
+TEST_F(ShopTest, EveryListOpensOnWholeRows) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        // Five adults, so that there is dancing and its tabs, and two owned cards among the eggs.
+        Enter(Scenes::Room, {{"Coins", "500"},
+                             {"SmallBlue", "3"},
+                             {"SmallPinky", "3"},
+                             {"TallEmo", "3"},
+                             {"TallRainbow", "3"},
+                             {"DedozevAngel", "3"}});
+        RunSeconds(1);
+        const Object& shop = OpenShop().Owner();
+        for (const std::string_view tab : {"Eggs", "Moves", "Formations"}) {
+            const Vec2 tabButton =
+                shop.FindDescendant(std::string(tab) + "Tab")->RequireComponent<RectTransform>().ScreenRect().Center();
+            Press(tabButton);
+            Lift(tabButton);
+            RunSeconds(0.6);
+            const auto& list = *shop.FindChild(tab)->GetComponentInChildren<ScrollView>();
+            const Rect view = RectOf(list).ScreenRect();
+            int whole = 0;
+            for (const Object* item : list.content->Owner().Children()) {
+                if (!item->IsActive()) continue;
+                const Rect drawn = DrawnOnScreen(*item);
+                const float shown = view.Intersection(drawn).Height();
+                EXPECT_TRUE(shown <= 0.5f || shown >= drawn.Height() - 0.5f)
+                    << item->Name() << " of " << tab << " shows " << shown << " of " << drawn.Height() << " at "
+                    << size.x << "x" << size.y;
+                if (shown > 0.5f) ++whole;
+            }
+            EXPECT_GE(whole, 3) << tab;
+        }
+        PopupsManager::CloseActivePopup();
+        RunSeconds(0.5);
+    }
 }
 
 TEST_F(ShopTest, AnAdultThatIsNotInTheRoomIsFetchedForNothing) {

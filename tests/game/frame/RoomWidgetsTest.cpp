@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/UILabel.h"
 #include "game/economy/coins/CoinsBar.h"
 #include "game/frame/colliders/HoverFeedback.h"
 #include "game/frame/progress/Saveable.h"
@@ -101,8 +102,9 @@ TEST_F(RoomWidgets, AThingIsStoodOnTheFloorAndItsPlaceIsSavedEachSecond) {
 }
 
 // The message that no video is ready stands over the popup that asked for one, or over the lose popup that follows a
-// refused continue, and leaves every button of it free for the next touch.
-TEST_F(RoomWidgets, TheNoVideoMessageLeavesThePopupsButtonsFree) {
+// refused continue, and leaves every button of it free for the next touch and every text of it, the times of a skip
+// among them, to be read.
+TEST_F(RoomWidgets, TheNoVideoMessageLeavesThePopupsButtonsAndTextsFree) {
     const std::pair<Scenes, std::vector<Popups>> asking[] = {
         {Scenes::Room,
          {Popups::AdSkipEggHatching, Popups::AdToSkipPortal, Popups::AdToSkipSnowGlobe, Popups::WatchAdGetCoins}},
@@ -127,6 +129,14 @@ TEST_F(RoomWidgets, TheNoVideoMessageLeavesThePopupsButtonsFree) {
                 for (const Object* button : buttons)
                     EXPECT_FALSE(message.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
                         << button->Name() << " of " << where;
+                int texts = 0;
+                for (const UILabel* label : popup.GetComponentsInChildren<UILabel>()) {
+                    if (label->PlainText().empty()) continue;
+                    ++texts;
+                    EXPECT_FALSE(message.Overlaps(label->TextScreenBounds()))
+                        << label->Owner().Path() << " '" << label->PlainText() << "' of " << where;
+                }
+                EXPECT_GE(texts, 2) << where;
                 GlobalMessage::Hide();
                 PopupsManager::CloseActivePopup();
                 RunSeconds(0.5);

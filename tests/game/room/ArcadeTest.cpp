@@ -1,3 +1,5 @@
+#include "engine/input/InputFeed.h"
+#include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/Rig.h"
@@ -7,6 +9,7 @@
 #include "game/creatures/fairy/FairyGirlHome.h"
 #include "game/economy/KindCatalogue.h"
 #include "game/economy/shop/ShopPopup.h"
+#include "game/economy/tunes/TuneHintsPopupController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
@@ -18,12 +21,14 @@
 #include "game/room/arcade/machines/CottonCandyMachine.h"
 #include "game/room/arcade/machines/HammerToy.h"
 #include "game/room/arcade/machines/ToyKaraoke.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "tests/game/creatures/AdultsTest.h"
 
 namespace tests {
 namespace {
 
 using testing::AnyOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class ArcadeTest : public AdultsTest {
@@ -93,6 +98,36 @@ protected:
         for (int y = 0; y < with.Height(); ++y)
             for (int x = 0; x < with.Width(); ++x) shown += Differs(with.At(x, y), without.At(x, y));
         return shown;
+    }
+
+    /// The rectangle of the screen, in pixels from the bottom left, that a locked machine's lock is drawn in, told from
+    /// the view with and without its padlock and shackle. Needs a window.
+    static Rect LockOnScreen(Object& machine) {
+        Skeleton& skeleton = machine.FindChild("Looks")->RequireComponent<Rig>().GetSkeleton();
+        const auto show = [&](bool shown) {
+            for (const std::string_view name : {"shackle", "padlock"}) {
+                const int slot = skeleton.Data().FindSlot(name);
+                Color color = skeleton.SlotColor(slot);
+                color.a = shown ? 1 : 0;
+                skeleton.SetSlotColor(slot, color);
+            }
+        };
+        const Image with = Renderer::Screenshot();
+        show(false);
+        const Image without = Renderer::Screenshot();
+        show(true);
+        Rect drawn = Rect::Nothing();
+        for (int y = 0; y < with.Height(); ++y)
+            for (int x = 0; x < with.Width(); ++x)
+                if (Differs(with.At(x, y), without.At(x, y))) drawn.Include({x + 0.5f, with.Height() - y - 0.5f});
+        return drawn;
+    }
+
+    static void Tap(Vec2 point) {
+        InputFeed::FingerDown(0, point);
+        RunFrames(3);
+        InputFeed::FingerUp(0, point);
+        RunFrames();
     }
 
     static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
@@ -167,6 +202,50 @@ TEST_F(ArcadeTest, ADropBuysALockedMachineWithoutSeatingAndTheCheatIsNotSaved) {
     EXPECT_EQ(Side("LeftSide").State(), ToyState::Empty);
     EXPECT_NE(Object::Find("TunesBar"), nullptr);
 }
+
+/// Where on the locked air hockey a creature is dropped, from the middle of its price.
+struct DropSpot {
+    const char* name;
+    Vec3 fromPrice;
+};
+
+class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInterface<DropSpot> {};
+
+// The air hockey's price and lock stand in front of the machines behind it, and take a dropped creature for the table:
+// it is bought, and neither of those behind. There are tunes enough for any of them.
+TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
+    Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
+    const Object& price = *Object::Find("AirHockey")->FindChild("Looks")->FindChild("PriceTag");
+    const Vec3 target = price.Position() + GetParam().fromPrice;
+    CameraMovement::SetPosition(Adult().Position().x, true);
+    RunSeconds(2);
+    PickUp(Adult());
+    ASSERT_EQ(Adult().State(), AnimalState::Dragging);
+
+    CameraMovement::SetPosition(target.x, true);
+    Vec2 finger = OnScreen(target);
+    for (int step = 0; step < 3; ++step) {
+        InputFeed::FingerMove(0, finger);
+        RunFrames(10);
+        finger += OnScreen(target) - OnScreen(Adult().Position());
+    }
+    // The creature hangs over the price's own tap area or the one it gives the lock.
+    const Object& lock = *Object::Find("AirHockey")->FindDescendant("LockTapArea");
+    const Vec2 at(Adult().Position());
+    ASSERT_TRUE(price.RequireComponent<Collider2D>().Bounds().Contains(at) ||
+                lock.RequireComponent<Collider2D>().Bounds().Contains(at));
+    InputFeed::FingerUp(0, finger);
+    RunFrames(2);
+
+    EXPECT_EQ(SavedData::GetInt("AirHockey_u"), 1);
+    EXPECT_EQ(SavedData::GetInt("TunesRemaining"), 13);
+    EXPECT_EQ(SavedData::GetInt("HammerToy_u") + SavedData::GetInt("Karaoke_u"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
+                         testing::Values(DropSpot{"PriceOverTheKaraokesStage", {0.5f, 0, 0}},
+                                         DropSpot{"Lock", {0, -2.5f, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
     EnterWithAllMachines();
@@ -334,6 +413,131 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
                 ShowLockAndPrice(*machine, true);
                 EXPECT_GT(star, wholeStar * 9 / 10) << "the air hockey's star, " << state;
             }
+        }
+    }
+}
+
+// While a machine is locked, a tap on the middle of its price or of its lock, at every shape, is a tap on that machine
+// and on none behind it or before it: the air hockey's price, board and lock stand before the stages at the back, and
+// the machine shows where to win its tunes. Bought, it opens, and from that moment neither its price nor its lock is
+// there to take a tap.
+TEST_F(ArcadeTest, APriceAndALockTakeATapForTheirMachineUntilItIsBought) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
+                                   {"TunesRemaining", "0"},
+                                   {"HammerToy_u", "0"},
+                                   {"CottonCandyMachine_u", "0"},
+                                   {"AirHockey_u", "0"},
+                                   {"Karaoke_u", "0"}});
+        RunSeconds(1);
+        std::vector<std::string> tapped;
+        std::vector<Subscription> listening;
+        for (ArcadeUnlockableToy* machine : Object::FindComponents<ArcadeUnlockableToy>()) {
+            listening.push_back(machine->OnLockedToyClick.Subscribe(
+                [&tapped](ArcadeUnlockableToy& locked) { tapped.push_back(locked.Owner().Name()); }));
+        }
+        // The air hockey last, when the stages behind it are open and would not answer for it.
+        for (const char* name : {"CottonCandy", "Hammer", "Karaoke", "AirHockey"}) {
+            Object& machine = *Object::Find(name);
+            auto& unlockable = machine.RequireComponent<ArcadeUnlockableToy>();
+            const Object* const areas[] = {machine.FindDescendant("PriceTag"), machine.FindDescendant("LockTapArea")};
+            ASSERT_TRUE(areas[0] && areas[1]) << name;
+            CameraMovement::SetPosition(machine.Position().x, true);
+            RunFrames(2);
+            std::vector<std::pair<const char*, Vec2>> parts = {{"price", DrawnOnScreen(*areas[0]).Center()},
+                                                               {"lock", LockOnScreen(machine).Center()}};
+            // Between them hangs the air hockey's score board, before the stages too.
+            if (machine.Name() == "AirHockey") parts.emplace_back("board", (parts[0].second + parts[1].second) / 2.f);
+            for (const auto& [part, point] : parts) {
+                SCOPED_TRACE(fmt::format("{}'s {} at {}x{}", name, part, size.x, size.y));
+                tapped.clear();
+                Tap(point);
+                EXPECT_THAT(tapped, ElementsAre(name));
+                EXPECT_TRUE(PopupsManager::HasActivePopup() && TuneHintsPopupController::Find()->Owner().IsActive());
+                PopupsManager::CloseActivePopup();
+                RunSeconds(1);
+            }
+
+            PlayerDataManager::SetTunes(unlockable.Price());
+            Tap(parts[0].second);
+            ASSERT_FALSE(unlockable.IsLocked()) << name << " at " << size.x << "x" << size.y;
+            for (const auto& [part, point] : parts) {
+                SCOPED_TRACE(fmt::format("{}'s open {} at {}x{}", name, part, size.x, size.y));
+                tapped.clear();
+                Tap(point);
+                EXPECT_THAT(tapped, testing::IsEmpty());
+                EXPECT_FALSE(PopupsManager::HasActivePopup());
+                const Object* const hit = Pointers::Raycast(point).object.Get();
+                for (const Object* gone : areas) EXPECT_FALSE(hit && hit->IsInside(*gone)) << hit->Path();
+            }
+        }
+    }
+}
+
+// A creature that stands before a locked machine's price, or before its lock though behind the price, is drawn over
+// them, and a tap where it is drawn over them is a tap on the creature and on no machine.
+TEST_F(ArcadeTest, ACreatureBeforeAPriceOrALockTakesItsOwnTap) {
+    NeedWindow();
+    Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "0"}}));
+    RunSeconds(1);
+    BaseAnimalBehaviour& animal = Adult();
+    animal.TakeManualControl();
+    for (const char* name : {"Hammer", "AirHockey"}) {
+        Object& machine = *Object::Find(name);
+        auto& unlockable = machine.RequireComponent<ArcadeUnlockableToy>();
+        int tapped = 0;
+        const Subscription listening = unlockable.OnLockedToyClick.Subscribe([&](auto&) { ++tapped; });
+        CameraMovement::SetPosition(machine.Position().x, true);
+        RunFrames(2);
+        const Object& tag = *machine.FindDescendant("PriceTag");
+        const float tagDepth = tag.Position().z, lockDepth = machine.FindChild("Looks")->Position().z;
+        const std::tuple<const char*, Vec2, float> parts[] = {
+            {"price", DrawnOnScreen(tag).Center(), tagDepth - 0.3f},
+            {"lock", LockOnScreen(machine).Center(), (tagDepth + lockDepth) / 2}};
+        for (const auto& [part, point, depth] : parts) {
+            SCOPED_TRACE(fmt::format("before {}'s {}", name, part));
+            const Vec3 world = Camera::Main()->ScreenToWorld(point);
+            animal.SetPosition({world.x, world.y, depth});
+            RunFrames();
+            const Vec2 middle = DrawnInTheWorld(animal.Owner()).Center();
+            animal.SetPosition({2 * world.x - middle.x, 2 * world.y - middle.y, depth});
+            RunFrames();
+            Tap(point);
+            EXPECT_EQ(tapped, 0);
+            EXPECT_FALSE(PopupsManager::HasActivePopup());
+            const Object* const hit = Pointers::Raycast(point).object.Get();
+            EXPECT_TRUE(hit && hit->IsInside(animal.Owner())) << (hit ? hit->Path() : "nothing");
+        }
+    }
+}
+
+// A finger that lands on a locked machine's price or lock and moves scrolls the room, as it does from the machine, and
+// buys nothing.
+TEST_F(ArcadeTest, AFingerScrollsTheRoomFromAPriceOrALock) {
+    NeedWindow();
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "10"}});
+    RunSeconds(1);
+    for (const char* name : {"Hammer", "AirHockey"}) {
+        Object& machine = *Object::Find(name);
+        for (const bool lock : {false, true}) {
+            SCOPED_TRACE(fmt::format("from {}'s {}", name, lock ? "lock" : "price"));
+            CameraMovement::SetPosition(machine.Position().x, true);
+            RunFrames(2);
+            const Vec2 from =
+                lock ? LockOnScreen(machine).Center() : DrawnOnScreen(*machine.FindDescendant("PriceTag")).Center();
+            const float before = Camera::Main()->Owner().Position().x;
+            InputFeed::FingerDown(0, from);
+            RunFrames(2);
+            for (int step = 1; step <= 10; ++step) {
+                InputFeed::FingerMove(0, from + Vec2(30.f * step, 0));
+                RunFrames();
+            }
+            InputFeed::FingerUp(0, from + Vec2(300, 0));
+            RunSeconds(1);
+            EXPECT_LT(Camera::Main()->Owner().Position().x, before - 2);
+            EXPECT_EQ(PlayerDataManager::GetTunesCount(), 10);
         }
     }
 }

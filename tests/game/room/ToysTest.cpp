@@ -69,6 +69,9 @@ protected:
         World::Instance()->SetCameraX(point.x, true);
         animal.EndManualControl();
         animal.coolDownTimer->Reset();
+        // Clear of every toy's round body: the trampoline's, the furthest back of those on the floor, reaches back to a
+        // depth of -1.9, and the back row's come forward to 2.7. A finger holds a creature further forward, no deeper
+        // than the middle of the floor, but placed there at once it could stand inside the body of the toy below it.
         animal.SetPosition({point.x, point.y, 0.8f});
         RunFrames(2);
         animal.SetState(AnimalState::GetBackUp);
