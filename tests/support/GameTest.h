@@ -12,8 +12,10 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PendingWork.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
+#include "engine/rig/Rig.h"
 #include "game/frame/Scenes.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/AppTest.h"
@@ -144,6 +146,24 @@ protected:
         for (const Drawable* part : object.GetComponentsInChildren<Drawable>())
             if (part->IsVisible()) drawn = drawn.Union(part->WorldBounds());
         return drawn;
+    }
+
+    /// Where a puppet shows its face on the screen: its eyes and mouth as they are shown now. Nothing for a puppet
+    /// that has none.
+    static Rect FaceOnScreen(Rig& rig) {
+        const Skeleton& skeleton = rig.GetSkeleton();
+        const RigData& data = skeleton.Data();
+        const Affine sheetToWorld = Affine(rig.Owner().WorldMatrix()) * skeleton.SheetToObject();
+        Rect face = Rect::Nothing();
+        for (const std::string_view name : {"eyes", "mouth"}) {
+            const int slot = data.FindSlot(name);
+            if (slot == RigData::NONE) continue;
+            const Attachment* shown = skeleton.ShownAttachment(slot);
+            if (!shown || shown->pictureName.empty()) continue;
+            const Affine bone = skeleton.BoneTransforms()[data.slots[slot].bone];
+            face = face.Union(sheetToWorld * bone * shown->placement * shown->LoadPicture().InkBounds());
+        }
+        return face.IsEmpty() ? face : Camera::Main()->WorldToScreenTransform() * face;
     }
 
     /// The names of those of `things` that draw some of themselves under the HUD's art, in the view as it is: what

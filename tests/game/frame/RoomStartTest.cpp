@@ -385,9 +385,9 @@ TEST_F(RoomStartTest, TheNewRoomsFloorLiesWholeAndClearOfTheHudAtItsRightEnd) {
     }
 }
 
-// A screen narrower than 16:10 sees more above a room, so its gift button joins the top row over the wall's top: clear
-// of the arcade door where a coin gift opens the room at the door's side, of the hammer at the arcade's right end, and
-// of the snow globe.
+// A screen narrower than 16:10 sees more above a room, and the gift button in the top row stands over the wall's top:
+// clear of the arcade door where a coin gift opens the room at the door's side, of the hammer at the arcade's right
+// end, and of the snow globe.
 TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSight) {
     Screen::SetSize(1024, 768);
     const auto expectClear = [](std::string_view name, std::string_view where) {
@@ -469,26 +469,76 @@ TEST_F(RoomStartTest, TheArcadesWallReachesTheTopOfANarrowScreen) {
     }
 }
 
-// A daily coin gift lies somewhere in x -11..-4 and the room opens on it; the fairy, at home on her island above, must
-// not sit under the buttons at the top right.
-TEST_F(RoomStartTest, TheFairyAtHomeIsClearOfTheTopButtonsWhereACoinGiftOpensTheRoom) {
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
-        for (const float x : {-11.f, -9.f, -7.f, -5.5f, -4.f}) {
-            Screen::SetSize(size.x, size.y);
-            Enter(Scenes::Room,
-                  {{"GamesUnlocked", "1"},
-                   {"fairy_girl_spawned", "1"},
-                   {"CoinGiftActive", "1"},
-                   {"GiftList",
-                    fmt::format(R"({{"list":[{{"x":{},"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}});
-            RunSeconds(1);
-            const FairyGirlBehaviour& fairy = The<FairyGirlBehaviour>();
-            ASSERT_EQ(fairy.CurrentState(), FairyGirlState::IdleAtHome);
-            // Her puppet, that is: the twinkles of her arrival fly up and fade.
-            const Rect drawn = fairy.Owner().RequireComponent<Drawable>().ScreenBounds();
-            for (const std::string_view name : {"GamesButton", "ShopButton", "BackButton"})
-                EXPECT_FALSE(drawn.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
-                    << "the fairy lies under " << name << " with the gift at " << x << ", " << size.x << "x" << size.y;
+// The fairy at home on her island, and every face in sight, stand clear of the HUD's buttons as the room opens and in
+// every view that a tap on an arrow or a swipe across the screen reaches from there: with every toy out, in a new
+// player's room once the fairy has greeted them, and where a daily coin gift opens the room on itself.
+TEST_F(RoomStartTest, TheFairyAndEveryFaceStayClearOfTheHudASwipeFromTheFirstView) {
+    SaveKeys allToys{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"Portal", "1"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) allToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const auto coinGiftAt = [](float x) {
+        return SaveKeys{
+            {"GamesUnlocked", "1"},
+            {"fairy_girl_spawned", "1"},
+            {"CoinGiftActive", "1"},
+            {"GiftList", fmt::format(R"({{"list":[{{"x":{},"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}};
+    };
+    const std::pair<std::string, SaveKeys> rooms[] = {{"every toy", allToys},
+                                                      {"a new player", {}},
+                                                      {"a coin gift at -7.5", coinGiftAt(-7.5f)},
+                                                      {"a coin gift at -4", coinGiftAt(-4)}};
+    for (const bool christmas : {false, true}) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+        for (const auto& [who, keys] : rooms) {
+            for (const Vec2& size :
+                 {Vec2(1024, 768), Vec2(1280, 720), Vec2(1366, 768), Vec2(1680, 720), Vec2(2400, 1080)}) {
+                Screen::SetSize(size.x, size.y);
+                Enter(Scenes::Room, keys);
+                // A new player is greeted first, and the view stays where the greeting leaves it.
+                RunSeconds(keys.empty() ? 8 : 2);
+                const FairyGirlBehaviour& fairy = The<FairyGirlBehaviour>();
+                ASSERT_EQ(fairy.CurrentState(), FairyGirlState::IdleAtHome) << who;
+                CameraMovement& camera = *CameraMovement::Instance();
+                const float first = camera.Owner().Position().x;
+                const float across = 2 * camera.CamHalfWidth();
+                std::vector<Rig*> faced;
+                for (Rig* rig : Object::FindComponents<Rig>())
+                    if (!FaceOnScreen(*rig).IsEmpty()) faced.push_back(rig);
+                // A tap holds an arrow for some four frames; a swipe carries the room along by up to the screen's
+                // width, so every view in between is reached by one.
+                const float tap = 14 * 4 / 60.f;
+                std::vector<float> shifts{0, -tap, tap};
+                for (float shift = -across; shift <= across + 1e-3f; shift += 0.25f) shifts.push_back(shift);
+                for (size_t view = 0; view < shifts.size(); ++view) {
+                    const float x = camera.ClampX(first + shifts[view], camera.CamHalfWidth());
+                    CameraMovement::SetPosition(x, false);
+                    const std::string where = fmt::format("with {} at {}x{}, the view at {}{}", who, size.x, size.y, x,
+                                                          christmas ? ", Christmas" : "");
+                    // The arrows stand halfway up the sides, where the back row's faces pass as the room scrolls: they
+                    // must leave them in sight where the view comes to rest, as it opens and after a tap. Where the
+                    // room ends, an arrow has faded away.
+                    const bool resting = view < 3;
+                    const auto leadsOn = [&](float towards) {
+                        return resting && camera.ClampX(x + towards, camera.CamHalfWidth()) == x + towards;
+                    };
+                    std::vector<std::pair<std::string_view, Rect>> buttons;
+                    for (const std::string_view name :
+                         {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton", "ShopButton",
+                          "BackButton", "FoodBox", "BottleTray", "LeftArrow", "RightArrow"}) {
+                        if ((name == "LeftArrow" && !leadsOn(-0.2f)) || (name == "RightArrow" && !leadsOn(0.2f)))
+                            continue;
+                        if (const Object* hud = Object::Find(name))
+                            buttons.emplace_back(name, hud->RequireComponent<RectTransform>().ScreenRect());
+                    }
+                    // Her puppet, that is: the twinkles of her arrival fly up and fade.
+                    const Rect her = fairy.Owner().RequireComponent<Drawable>().ScreenBounds();
+                    for (const auto& [name, button] : buttons) {
+                        EXPECT_FALSE(her.Overlaps(button)) << "the fairy lies under " << name << " " << where;
+                        for (Rig* rig : faced)
+                            EXPECT_FALSE(FaceOnScreen(*rig).Overlaps(button))
+                                << rig->Owner().Name() << "'s face lies under " << name << " " << where;
+                    }
+                }
+            }
         }
     }
 }
