@@ -471,7 +471,8 @@ TEST_F(RoomStartTest, TheArcadesWallReachesTheTopOfANarrowScreen) {
 
 // The fairy at home on her island, and every face in sight, stand clear of the HUD's buttons as the room opens and in
 // every view that a tap on an arrow or a swipe across the screen reaches from there: with every toy out, in a new
-// player's room once the fairy has greeted them, and where a daily coin gift opens the room on itself.
+// player's room once the fairy has greeted them, and where a daily coin gift opens the room on itself, at either end of
+// the stretch where the day's bonus leaves it and between.
 TEST_F(RoomStartTest, TheFairyAndEveryFaceStayClearOfTheHudASwipeFromTheFirstView) {
     SaveKeys allToys{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"Portal", "1"}};
     for (int level = 0; level < World::TOY_COUNT; ++level) allToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
@@ -484,6 +485,7 @@ TEST_F(RoomStartTest, TheFairyAndEveryFaceStayClearOfTheHudASwipeFromTheFirstVie
     };
     const std::pair<std::string, SaveKeys> rooms[] = {{"every toy", allToys},
                                                       {"a new player", {}},
+                                                      {"a coin gift at -11", coinGiftAt(-11)},
                                                       {"a coin gift at -7.5", coinGiftAt(-7.5f)},
                                                       {"a coin gift at -4", coinGiftAt(-4)}};
     for (const bool christmas : {false, true}) {
