@@ -327,40 +327,71 @@ TEST_F(Toys, AHardShotLandsInsideTheRoom) {
     EXPECT_GT(animal.Position().z, bounds.FindChild("FrontWall")->Position().z);
 }
 
-// A child must see the creature fly: however far the cup is pulled, within the screen, the flight rises high but
-// stays below the buttons along the top of the screen.
-TEST_F(Toys, AShotFliesBelowTheButtonsAtEveryShape) {
+// A child must see the creature fly. A medium pull, as far as a small hand mostly pulls, flings it in an arc well
+// above the cup and across; the hardest pulls a finger can make on the screen send it as high, to the ceiling at
+// most, so that it is never out of sight above the screen for more than a glimpse; and every shot comes down inside
+// the room.
+TEST_F(Toys, EveryShotFliesHighInSightAndLandsInsideTheRoom) {
+    constexpr float HIGH = 1.2f;  // above the resting cup, in world units: 72 px at 720p
+    constexpr float ACROSS = 3;   // from the cup to the landing of a slanting medium pull
+    constexpr int GLIMPSE = 12;   // frames
+    struct Pull {
+        std::string_view name;
+        Vec2 by;          // from the resting cup, in world units
+        Vec2 toScreen{};  // else the point of the screen as a share of its size
+        bool high = true;
+    };
+    // A medium pull is some 200 px at 720p.
+    const Pull pulls[] = {
+        {"short down", {0, -1.3f}, {}, false},      {"medium down", {0, -10 / 3.f}},
+        {"medium down left", {-2.5f, -2.5f}},       {"medium down right", {2.5f, -2.5f}},
+        {"to the bottom edge", {}, {0.5f, 0}},      {"to the bottom left corner", {}, {0, 0}},
+        {"to the bottom right corner", {}, {1, 0}},
+    };
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
         EnterRoomWithEveryToy();
-        float buttonsBottom = UNLIMITED;
-        for (const std::string_view name : {"ShopButton", "GamesButton", "BackButton"})
-            if (const Object* button = Object::Find(name))
-                buttonsBottom = std::min(buttonsBottom, button->RequireComponent<RectTransform>().ScreenRect().min.y);
-        ASSERT_LT(buttonsBottom, UNLIMITED);
         ToyBase& slingshot = *Seats("Slingshot")[0];
-        float highest = -UNLIMITED;
-        // To either bottom corner of the screen, or straight down to its bottom edge: as far as a finger can pull.
-        for (int shot = 0; const Vec2& pull : {Vec2(0, 0), Vec2(0.5f, 0), Vec2(1, 0)}) {
+        const Object& bounds = **std::ranges::find(Object::Roots(), "Bounds", &Object::Name);
+        // In front of the slingshot, its court would catch some of the shots and keep them for a game.
+        (*std::ranges::find(Object::Roots(), "Volleyball", &Object::Name))->SetActive(false);
+        for (int shot = 0; const Pull& pull : pulls) {
+            const std::string where = fmt::format("{} at {}x{}", pull.name, size.x, size.y);
             BaseAnimalBehaviour& animal = Adult(shot++);
             Drop(animal, slingshot);
-            ASSERT_TRUE(RunUntil([&] { return slingshot.IsEquipped(); }, 2));
+            ASSERT_TRUE(RunUntil([&] { return slingshot.IsEquipped(); }, 2)) << where;
+            const Vec3 rest = slingshot.toySnapPosition->Position();
             const Handle<Camera> camera = World::Instance()->gameCamera;
-            const auto finger = std::make_shared<OrvaTouch>(pull * size, camera);
+            const auto finger = pull.by != Vec2(0) ? TouchAt(rest + Vec3(pull.by, 0))
+                                                   : std::make_shared<OrvaTouch>(pull.toScreen * size, camera);
             animal.OnTouch(finger);
             RunSeconds(0.2);
             finger->touch.phase = TouchPhase::Ended;
-            float top = -UNLIMITED;
-            for (int frame = 0; frame < 150; ++frame) {
+            float highest = -UNLIMITED;
+            int unseen = 0, longestUnseen = 0;
+            const auto landed = [&] { return animal.State() == AnimalState::Walking; };
+            for (int frame = 0; frame < 360 && !landed(); ++frame) {
                 RunFrames();
-                top = std::max(top, DrawnOnScreen(animal.Owner()).max.y);
+                highest = std::max(highest, animal.Position().y);
+                // Its feet above the top edge: all of it is out of sight.
+                unseen = camera->WorldToScreen(animal.Position()).y > size.y ? unseen + 1 : 0;
+                longestUnseen = std::max(longestUnseen, unseen);
             }
-            EXPECT_LT(top, buttonsBottom) << size.x << "x" << size.y << " pulled to " << pull.x;
-            highest = std::max(highest, top);
+            ASSERT_TRUE(landed()) << where << " is still " << EnumName(animal.State());
+            if (pull.high)
+                EXPECT_GT(highest, rest.y + HIGH) << where;
+            else
+                EXPECT_LT(highest, rest.y + HIGH) << where << " should only hop";
+            if (pull.high && pull.by.x != 0)
+                EXPECT_GT((rest.x - animal.Position().x) * std::copysign(1.f, pull.by.x), ACROSS) << where;
+            EXPECT_LE(longestUnseen, GLIMPSE) << where;
             ExpectBackOnTheFloor(animal);
+            EXPECT_GT(animal.Position().x, bounds.FindChild("LeftWall")->Position().x) << where;
+            EXPECT_LT(animal.Position().x, bounds.FindChild("RightWall")->Position().x) << where;
+            EXPECT_GT(animal.Position().z, bounds.FindChild("FrontWall")->Position().z) << where;
+            EXPECT_LT(animal.Position().z, bounds.FindChild("BackWall")->Position().z) << where;
             Park(animal);
         }
-        EXPECT_GT(highest, buttonsBottom - 200) << "the hardest shot hardly rises at " << size.x << "x" << size.y;
     }
 }
 
