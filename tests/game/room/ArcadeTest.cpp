@@ -417,6 +417,53 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     }
 }
 
+// At the arcade's right end, at every shape and at Christmas too, the faces that the machines wear, the hammer's bell
+// and the air hockey's star, lie under no HUD button; and the machines at the back stand apart, with the air hockey's
+// price before neither of them where it would hide the hammer's pad.
+TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
+    NeedWindow();
+    const auto slotOnScreen = [](Object& machine, std::string_view name) {
+        Rig& rig = machine.FindChild("Looks")->RequireComponent<Rig>();
+        const Skeleton& skeleton = rig.GetSkeleton();
+        const int slot = skeleton.Data().FindSlot(name);
+        const Attachment& shown = *skeleton.ShownAttachment(slot);
+        const Affine bone = skeleton.BoneTransforms()[skeleton.Data().slots[slot].bone];
+        return Camera::Main()->WorldToScreenTransform() * Affine(rig.Owner().WorldMatrix()) * skeleton.SheetToObject() *
+               bone * shown.placement * shown.LoadPicture().InkBounds();
+    };
+    for (const bool christmas : {false, true}) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+        for (const Vec2& size :
+             {Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720), Vec2(1366, 768), Vec2(1680, 720), Vec2(2400, 1080)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+            RunSeconds(1);
+            CameraMovement::SetPosition(1000, true);
+            RunFrames(2);
+            const std::string where = fmt::format("at {}x{}{}", size.x, size.y, christmas ? ", Christmas" : "");
+            Object& hammer = *Object::Find("Hammer");
+            Object& hockey = *Object::Find("AirHockey");
+            Object& karaoke = *Object::Find("Karaoke");
+            const std::pair<std::string_view, Rect> faces[] = {
+                {"the bell", slotOnScreen(hammer, "bell")}, {"the air hockey's star", slotOnScreen(hockey, "topper")}};
+            for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton",
+                                                "ShopButton", "BackButton", "CareItems"}) {
+                const Object* button = Object::Find(name);
+                if (!button) continue;
+                for (const auto& [face, drawn] : faces)
+                    EXPECT_FALSE(drawn.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                        << face << " lies under " << name << " " << where;
+            }
+            // Their shadows may just meet on the floor.
+            EXPECT_LT(PixelsDrawnByBoth(hammer, karaoke), 10) << where;
+            const int pad = PixelsShownOfSlot(hammer, "pad");
+            hockey.SetActive(false);
+            EXPECT_EQ(pad, PixelsShownOfSlot(hammer, "pad")) << "the hammer's pad " << where;
+            hockey.SetActive(true);
+        }
+    }
+}
+
 // While a machine is locked, a tap on the middle of its price or of its lock, at every shape, is a tap on that machine
 // and on none behind it or before it: the air hockey's price, board and lock stand before the stages at the back, and
 // the machine shows where to win its tunes. Bought, it opens, and from that moment neither its price nor its lock is
