@@ -2,7 +2,9 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/input/Pointers.h"
 #include "engine/physics/Physics2D.h"
+#include "game/frame/audio/SoundController.h"
 #include "game/frame/rooms/BaseRoomController.h"
 
 namespace game::inline frame {
@@ -13,6 +15,13 @@ constexpr Vec2 DROP_BOX(0.5f);
 constexpr float SWELL_TIME = 0.25f;
 constexpr float SMOOTH_TIME = 0.02f;
 constexpr float SHARED_STRENGTH = 0.1f;
+/// A finger held this long without leaving the drag distance is a press, not the start of a scroll.
+constexpr float PRESS_TIME = 0.05f;
+/// The squash, in swells: it dips to 12% smaller at once, springs past its size and settles within a third of a second.
+constexpr float SQUASH_DEPTH = 1.2f;
+constexpr float SQUASH_PERIOD = 0.22f;
+constexpr float SQUASH_DAMPING = 9;
+constexpr float SQUASH_TIME = 0.4f;
 
 }  // namespace
 
@@ -20,6 +29,7 @@ void HoverFeedback::Describe(Fields& fields) {
     fields.Optional("scaleByZ", scaleByZ);
     fields.Optional("scaleStrength", scaleStrength);
     fields.Optional("hoverTarget", hoverTarget);
+    fields.Optional("tapSound", tapSound);
 }
 
 void HoverFeedback::OnCreated() {
@@ -27,6 +37,7 @@ void HoverFeedback::OnCreated() {
 }
 
 void HoverFeedback::Tick() {
+    WatchTap();
     if (hoverTouch && hoverTouch->HasEnded()) hoverTouch = nullptr;
     if (const Object* dragged = BaseRoomController::GetDraggingObject()) {
         hovering = canHover && Welcomes(*dragged) && IsUnder(*dragged);
@@ -37,8 +48,35 @@ void HoverFeedback::Tick() {
 }
 
 void HoverFeedback::HoverWhileTouched(SharedTouch touch) {
-    hoverTouch = std::move(touch);
-    hovering = true;
+    if (!touch || touch == hoverTouch || touch == pendingTouch) return;
+    pendingFrom = touch->touch.position;
+    pendingTouch = std::move(touch);
+}
+
+void HoverFeedback::WatchTap() {
+    if (squashTime >= 0 && (squashTime += Time::Delta()) >= SQUASH_TIME) squashTime = -1;
+    if (!pendingTouch) return;
+    if (glm::distance(pendingTouch->touch.position, pendingFrom) > Pointers::DragThreshold()) {
+        pendingTouch = nullptr;
+    } else if (pendingTouch->HasEnded() || Time::Now() - pendingTouch->startTime >= PRESS_TIME) {
+        AnswerTap();
+    }
+}
+
+void HoverFeedback::AnswerTap() {
+    if (!pendingTouch->HasEnded()) {
+        hoverTouch = pendingTouch;
+        hovering = true;
+    }
+    pendingTouch = nullptr;
+    squashTime = 0;
+    SoundController::PlaySound(tapSound, 1, true, Owner().Position().x);
+}
+
+float HoverFeedback::Squash() const {
+    if (squashTime < 0) return 0;
+    const float wave = std::cos(2 * std::numbers::pi_v<float> * squashTime / SQUASH_PERIOD);
+    return -SQUASH_DEPTH * wave * std::exp(-SQUASH_DAMPING * squashTime);
 }
 
 void HoverFeedback::UpdateScale(float swell) {
@@ -61,7 +99,7 @@ void HoverFeedback::Animate() {
     const auto spring = [](float t) { return BaseRoomController::EvaluateByCurve(AnimationCurves::Spring, t); };
     const float target = hovering ? spring(animationTime) : 1 - spring(1 - animationTime);
     smoothScale = SmoothDamp(smoothScale, target, scaleVelocity, SMOOTH_TIME);
-    UpdateScale(smoothScale);
+    UpdateScale(smoothScale + Squash());
 }
 
 void MultipleHoverFeedback::OnStarted() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/frame/audio/Sounds.h"
 #include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/input/OrvaTouch.h"
 
@@ -16,7 +17,8 @@ public:
     void OnCreated() override;
     void Tick() override;
 
-    /// Swells until this finger lifts.
+    /// Answers a finger on the toy: once it is plainly no scroll of the room, a squash that springs back and the toy's
+    /// sound, then a swell until it lifts. A finger that rests is answered once.
     void HoverWhileTouched(SharedTouch touch);
 
     bool hovering = false;
@@ -36,9 +38,17 @@ private:
     bool Welcomes(const Object& dragged) const;
     bool IsUnder(const Object& dragged) const;
     void Animate();
+    void WatchTap();
+    void AnswerTap();
+    float Squash() const;
 
     HoverFeedbackTarget hoverTarget = HoverFeedbackTarget::Animal;
+    Sounds tapSound = Sounds::ToyTap;
     SharedTouch hoverTouch;
+    /// The finger not yet told from a scroll.
+    SharedTouch pendingTouch;
+    Vec2 pendingFrom{0};
+    float squashTime = -1;
     float animationTime = 0;
     float smoothScale = 0;
     float scaleVelocity = 0;

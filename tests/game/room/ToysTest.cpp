@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
@@ -189,6 +191,79 @@ TEST_F(Toys, EveryRidePlaysAndLetsItsRidersWalkAway) {
         for (const ToyBase* seat : seats) EXPECT_EQ(seat->State(), ToyState::Empty);
         EXPECT_EQ(LoopsSounding(), 0);
     }
+}
+
+/// What a finger on an empty toy brings about, seen over the frames from touch-down until a while after it lifted.
+struct Answer {
+    int sounds = 0;
+    /// The furthest that the toy's size strayed from its size before the touch.
+    float change = 0;
+    float scrolled = 0;
+};
+
+TEST_F(Toys, EveryToyAnswersATouchOnceAndAScrollNotAtAll) {
+    EnterRoomWithEveryToy();
+    const Handle<Camera> camera = World::Instance()->gameCamera;
+    std::vector<std::string> toys;
+    for (const Object* root : Object::Roots()) {
+        if (!root->GetComponentsInChildren<ToyBase>().empty()) toys.push_back(root->Name());
+    }
+    ASSERT_GE(toys.size(), std::size(RIDES));
+
+    // The finger goes down on the toy, travels `path` pixels across `frames` frames, and lifts after `held` more.
+    const auto touch = [&](const ToyBase& seat, Vec2 path, int frames, int held) {
+        const Object& swells = seat.hoverFeedback->scaleByZ->Owner();
+        World::Instance()->SetCameraX(seat.hoverFeedback->Owner().Position().x, true);
+        RunSeconds(0.5);
+        const float size = swells.LocalScale().x, cameraX = camera->Owner().Position().x;
+        const Vec2 from(camera->WorldToScreen(seat.hoverFeedback->Owner().Position()));
+        Audio::TakeStarted();
+        Answer answer;
+        const auto watch = [&](int count) {
+            for (int frame = 0; frame < count; ++frame) {
+                RunFrames();
+                answer.change = std::max(answer.change, std::abs(swells.LocalScale().x / size - 1));
+            }
+        };
+        InputFeed::FingerDown(1, from);
+        for (int step = 1; step <= frames; ++step) {
+            watch(1);
+            InputFeed::FingerMove(1, from + path * (static_cast<float>(step) / static_cast<float>(frames)));
+        }
+        watch(held);
+        InputFeed::FingerUp(1, from + path);
+        watch(30);
+        answer.sounds = static_cast<int>(std::ranges::count_if(
+            Audio::TakeStarted(), [](const std::string& clip) { return clip.find("toyTap") != std::string::npos; }));
+        answer.scrolled = std::abs(camera->Owner().Position().x - cameraX);
+        return answer;
+    };
+
+    float middle = 0;
+    for (const std::string& toy : toys) middle += Seats(toy).front()->Owner().Position().x / std::size(toys);
+
+    // A drag that starts on a toy moves the room wherever the toy lets the room be dragged through it.
+    int scrolls = 0;
+    for (const std::string& toy : toys) {
+        SCOPED_TRACE(toy);
+        const ToyBase& seat = *Seats(toy).front();
+        ASSERT_TRUE(seat.hoverFeedback->scaleByZ);
+
+        const Answer tap = touch(seat, {}, 0, 3);
+        EXPECT_EQ(tap.sounds, 1);
+        EXPECT_GT(tap.change, 0.04f) << "a quick tap shows";
+
+        const Answer rest = touch(seat, {}, 0, 90);
+        EXPECT_EQ(rest.sounds, 1) << "a resting finger is answered once";
+
+        // Towards the middle of the room, which a wall never stops.
+        const float across = seat.Owner().Position().x > middle ? 300 : -300;
+        const Answer scroll = touch(seat, {across, 0}, 20, 3);
+        if (scroll.scrolled > 1) ++scrolls;
+        EXPECT_EQ(scroll.sounds, 0);
+        EXPECT_LT(scroll.change, 0.001f);
+    }
+    EXPECT_GE(scrolls, std::ssize(toys) / 2);
 }
 
 TEST_F(Toys, ACreatureCanBeFetchedFromAnySeatAtAnyMoment) {

@@ -24,6 +24,10 @@ void FerrisWheelSeatBase::EndEquip() {
     ferrisWheel->SeatTaken();
 }
 
+void FerrisWheelSeatBase::OnTouch(const SharedTouch& touch) {
+    ferrisWheel->OnTouch(touch);
+}
+
 void FerrisWheelSeatBase::BeginRemove() {
     if (!equippedObject) return;
     forceRemoveAllowed = true;
@@ -69,7 +73,9 @@ void ToyFerrisWheel::Stop() {
     animList->PlayAnimation(ToyAnimation::Idle, Playback::Loop);
 }
 
-void ToyFerrisWheel::OnTouch(const SharedTouch&) {
+void ToyFerrisWheel::OnTouch(const SharedTouch& touch) {
+    // The seats share one swell, so any seat's feedback answers for the whole wheel.
+    if (!seats.empty()) seats.front()->hoverFeedback->HoverWhileTouched(touch);
     if (!std::exchange(isQueued, true)) animList->Queue(ToyAnimation::Active);
 }
 

@@ -11,7 +11,8 @@ class ToyFerrisWheel;
 class FerrisWheelSeatBase final : public ToyBase {
 public:
     void Describe(Fields& fields) override;
-    void OnTouch(const SharedTouch&) override {}
+    /// The wheel answers for its seats.
+    void OnTouch(const SharedTouch& touch) override;
     void BeginRemove() override;
 
     bool HasAnimal() const { return IsEquipped(); }
