@@ -6,6 +6,7 @@
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/economy/UnicornSpawnData.h"
+#include "game/economy/coins/CoinsBar.h"
 #include "game/economy/picker/UIAnimalSelection.h"
 #include "game/economy/picker/UIAnimalSelectionBtn.h"
 #include "game/economy/shop/RewardPopup.h"
@@ -18,6 +19,7 @@
 #include "game/room/dancing/MoveItemData.h"
 #include "game/room/dancing/MoveShopItem.h"
 #include "game/ui/hints/ExclamationMark.h"
+#include "game/ui/lerps/LerpScale.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/ui/WidgetTest.h"
 
@@ -47,6 +49,36 @@ protected:
     static bool IsInView(const Object& element) {
         const Rect list = RectOf(*element.GetComponentInParent<ScrollView>()).ScreenRect();
         return list.Contains(Vec2(element.Position()));
+    }
+
+    /// Every price on show, of an egg or of a dance item, looks payable exactly when the balance covers it: the
+    /// others have a plate of their own and a dimmed coin. Only payable eggs pulse. Some of each must be on show.
+    static void ExpectPricesTellWhatCanBePaid() {
+        const int coins = CoinsBar::GetCoinsCount();
+        std::map<bool, Picture> looks;
+        auto expectLook = [&](const UIImage& plate, const UIImage& coin, int price, const std::string& name) {
+            const bool payable = price <= coins;
+            if (!looks.contains(payable)) looks[payable] = plate.picture;
+            EXPECT_EQ(plate.picture, looks[payable]) << name << " at " << price << " with " << coins;
+            EXPECT_EQ(coin.GetColor().a < 1, !payable) << name << " at " << price << " with " << coins;
+        };
+        for (const auto* card : Object::FindComponents<UnicornShopButton>()) {
+            const Object* price = card->Owner().FindChild("Price");
+            if (!price->IsActive()) continue;
+            const int number = std::stoi(price->FindDescendant("Label")->RequireComponent<UILabel>().Text());
+            expectLook(price->RequireComponent<UIImage>(), price->FindChild("Coin")->RequireComponent<UIImage>(),
+                       number, card->Owner().Name());
+            EXPECT_EQ(price->RequireComponent<LerpScale>().State() == LerpState::Lerp, number <= coins)
+                << card->Owner().Name() << " pulses";
+        }
+        for (const auto* row : Object::FindComponents<MoveShopItem>()) {
+            const Object& buy = *row->Owner().FindChild("Buy");
+            if (!buy.FindChild("Number")->IsActive() || row->IsLockedReward()) continue;
+            expectLook(buy.RequireComponent<UIImage>(), buy.FindChild("Sign")->RequireComponent<UIImage>(),
+                       row->Data().CurrentPrice(), row->Owner().Name());
+        }
+        ASSERT_EQ(looks.size(), 2u) << "with " << coins;
+        EXPECT_NE(looks[true], looks[false]);
     }
 
     static std::vector<UnicornTypes> KindsOnThePicker() {
@@ -145,8 +177,9 @@ TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight
 TEST_F(ShopTest, EveryListOpensOnWholeRows) {
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
-        // Five adults, so that there is dancing and its tabs, and two owned cards among the eggs.
-        Enter(Scenes::Room, {{"Coins", "500"},
+        // Five adults, so that there is dancing and its tabs, and two owned cards among the eggs; coins for some prices
+        // only.
+        Enter(Scenes::Room, {{"Coins", "25"},
                              {"SmallBlue", "3"},
                              {"SmallPinky", "3"},
                              {"TallEmo", "3"},
@@ -154,12 +187,28 @@ TEST_F(ShopTest, EveryListOpensOnWholeRows) {
                              {"DedozevAngel", "3"}});
         RunSeconds(1);
         const Object& shop = OpenShop().Owner();
+        // The prices follow the balance while the shop is open; a tap on one that is too dear buys nothing.
+        ExpectPricesTellWhatCanBePaid();
+        ASSERT_TRUE(CoinsBar::TrySpend(10, "Test"));
+        ExpectPricesTellWhatCanBePaid();
+        const Vec2 tooDear = Object::Find("UnicornShopButton_TallLocks")
+                                 ->FindChild("Price")
+                                 ->RequireComponent<RectTransform>()
+                                 .ScreenRect()
+                                 .Center();
+        Press(tooDear);
+        Lift(tooDear);
+        EXPECT_EQ(CoinsBar::GetCoinsCount(), 15);
+        EXPECT_TRUE(PopupsManager::HasActivePopup());
+        CoinsBar::AddCoins(10);
+        ExpectPricesTellWhatCanBePaid();
         for (const std::string_view tab : {"Eggs", "Moves", "Formations"}) {
             const Vec2 tabButton =
                 shop.FindDescendant(std::string(tab) + "Tab")->RequireComponent<RectTransform>().ScreenRect().Center();
             Press(tabButton);
             Lift(tabButton);
             RunSeconds(0.6);
+            ExpectPricesTellWhatCanBePaid();
             const auto& list = *shop.FindChild(tab)->GetComponentInChildren<ScrollView>();
             const Rect view = RectOf(list).ScreenRect();
             int whole = 0;
