@@ -1,5 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
@@ -209,19 +210,37 @@ TEST_F(ShopTest, EveryListOpensOnWholeRows) {
             Lift(tabButton);
             RunSeconds(0.6);
             ExpectPricesTellWhatCanBePaid();
+            // Enough for everything, so that every egg's price pulses, those of the lowest row on show too.
+            CoinsBar::AddCoins(1000);
             const auto& list = *shop.FindChild(tab)->GetComponentInChildren<ScrollView>();
             const Rect view = RectOf(list).ScreenRect();
+            // All that an item draws over a while, so that a price at the height of its pulse counts too; the snores
+            // of a sleeping creature drift off the card by design.
+            std::map<const Object*, Rect> drawnOf;
+            for (int frame = 0; frame < 150; ++frame) {
+                for (const Object* item : list.content->Owner().Children()) {
+                    if (!item->IsActive()) continue;
+                    auto [at, added] = drawnOf.try_emplace(item, Rect::Nothing());
+                    for (const Drawable* part : item->GetComponentsInChildren<Drawable>()) {
+                        if (part->IsVisible() && !dynamic_cast<const ParticleSystem*>(part))
+                            at->second = at->second.Union(part->ScreenBounds());
+                    }
+                }
+                RunFrames();
+            }
+            // The list cuts at whole pixels, so what it shows whole keeps a pixel clear of its edges: an outline that
+            // only touches the edge loses its last row.
+            const Rect inside{view.min + Vec2(1), view.max - Vec2(1)};
             int whole = 0;
-            for (const Object* item : list.content->Owner().Children()) {
-                if (!item->IsActive()) continue;
-                const Rect drawn = DrawnOnScreen(*item);
+            for (const auto& [item, drawn] : drawnOf) {
                 const float shown = view.Intersection(drawn).Height();
-                EXPECT_TRUE(shown <= 0.5f || shown >= drawn.Height() - 0.5f)
-                    << item->Name() << " of " << tab << " shows " << shown << " of " << drawn.Height() << " at "
-                    << size.x << "x" << size.y;
+                EXPECT_TRUE(shown <= 0.5f || inside.Intersection(drawn).Height() >= drawn.Height() - 0.01f)
+                    << item->Name() << " of " << tab << " shows " << inside.Intersection(drawn).Height() << " of "
+                    << drawn.Height() << " clear of the edges at " << size.x << "x" << size.y;
                 if (shown > 0.5f) ++whole;
             }
             EXPECT_GE(whole, 3) << tab;
+            ASSERT_TRUE(CoinsBar::TrySpend(1000, "Test"));
         }
         PopupsManager::CloseActivePopup();
         RunSeconds(0.5);
