@@ -59,6 +59,12 @@ void UnicornShopButton::Colour::Describe(Fields& fields) {
     fields.Required("window", window);
 }
 
+void UnicornShopButton::PriceLook::Describe(Fields& fields) {
+    fields.Required("plate", plate);
+    fields.Required("ink", ink);
+    fields.Optional("coinAlpha", coinAlpha);
+}
+
 void UnicornShopButton::Describe(Fields& fields) {
     fields.Required("button", button);
     fields.Required("priceButton", priceButton);
@@ -68,6 +74,10 @@ void UnicornShopButton::Describe(Fields& fields) {
     fields.Required("colours", colours);
     fields.Required("priceLerpScale", priceLerpScale);
     fields.Required("priceLabel", priceLabel);
+    fields.Required("pricePlate", pricePlate);
+    fields.Required("priceCoin", priceCoin);
+    fields.Required("payable", payable);
+    fields.Required("notYet", notYet);
     fields.Required("keyMarker", keyMarker);
     fields.Required("nameTag", nameTag);
     fields.Required("sourceImage", sourceImage);
@@ -81,6 +91,9 @@ void UnicornShopButton::Describe(Fields& fields) {
 }
 
 void UnicornShopButton::OnCreated() {
+    Listen(CoinsBar::OnCoinsCountChanged(), [this](int) {
+        if (buyable) ShowPrice();
+    });
     Listen(priceButton->OnClick, [this] { OnClick.Raise(Kind()); });
     Listen(button->OnClick, [this] {
         OnClick.Raise(Kind());
@@ -102,7 +115,7 @@ void UnicornShopButton::RefreshUnicornData() {
     const AnimalLifeTypes stage = PlayerDataManager::GetAnimalLifeType(Kind());
     const bool owned = stage != AnimalLifeTypes::Null;
     const bool isAdult = stage == AnimalLifeTypes::Adult;
-    const bool buyable = unicornData.CanPurchase() && !owned;
+    buyable = unicornData.CanPurchase() && !owned;
     const UnicornUnlockType source = unicornData.UnlockType();
     const bool isSurprise = source == UnicornUnlockType::DailyBonus || source == UnicornUnlockType::ArcadeRoom;
 
@@ -113,8 +126,9 @@ void UnicornShopButton::RefreshUnicornData() {
     ShowSource(owned);
 
     priceButton->Owner().SetActive(buyable && button->interactable);
-    if (buyable && CoinsBar::CanBuy(unicornData.price)) {
-        priceLerpScale->StartCustomLerp(LerpState::Lerp, PRICE_PULSE_SPEED, 0, PRICE_PULSE_GROWTH, 0);
+    showsPayable.reset();
+    if (buyable) {
+        ShowPrice();
     } else {
         priceLerpScale->EndLerp();
         priceLerpScale->Owner().SetLocalScale(1);
@@ -122,6 +136,22 @@ void UnicornShopButton::RefreshUnicornData() {
 
     ShowAvailability(buyable || owned ? 1 : FADED_ALPHA, button->interactable);
     UpdateTeleportStatus();
+}
+
+void UnicornShopButton::ShowPrice() {
+    const bool canPay = CoinsBar::CanBuy(unicornData.price);
+    if (showsPayable == canPay) return;
+    showsPayable = canPay;
+    const PriceLook& look = canPay ? payable : notYet;
+    pricePlate->picture = look.plate;
+    priceCoin->SetAlpha(look.coinAlpha);
+    priceLabel->style.outlineColor = look.ink;
+    if (canPay) {
+        priceLerpScale->StartCustomLerp(LerpState::Lerp, PRICE_PULSE_SPEED, 0, PRICE_PULSE_GROWTH, 0);
+    } else {
+        priceLerpScale->EndLerp();
+        priceLerpScale->Owner().SetLocalScale(1);
+    }
 }
 
 void UnicornShopButton::ShowCreature(bool isAdult) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/content/Template.h"
@@ -64,9 +65,20 @@ private:
         Picture card, window;
     };
 
+    /// How the price tag looks while the coins cover the price, or while they do not yet.
+    struct PriceLook {
+        void Describe(Fields& fields);
+
+        Picture plate;
+        Color ink;
+        float coinAlpha = 1;
+    };
+
     void ShowCreature(bool isAdult);
     void ShowSource(bool owned);
     void ShowAvailability(float alpha, bool interactable);
+    /// Gives the price tag the look, and the pulse, of the balance that there is now.
+    void ShowPrice();
     void ToggleHintBubble();
 
     Handle<Button> button, priceButton;
@@ -74,6 +86,8 @@ private:
     std::vector<Colour> colours;
     Handle<LerpScale> priceLerpScale;
     Handle<UILabel> priceLabel;
+    Handle<UIImage> pricePlate, priceCoin;
+    PriceLook payable, notYet;
     Handle<KeyMarker> keyMarker;
     Handle<NameTagUI> nameTag;
     /// In the price's place: how the kind is obtained, between the two parents if it has any.
@@ -86,6 +100,9 @@ private:
 
     UnicornSpawnData unicornData;
     float iconAlpha = 1;
+    bool buyable = false;
+    /// Whether the price tag shows that the coins cover the price; unset until it is first shown.
+    std::optional<bool> showsPayable;
     Handle<Object> currentSleepParticles;
     Handle<UIHintBubble> currentHintBubble;
 };

@@ -16,10 +16,12 @@ constexpr std::string_view COMPLETED_LEVELS_KEY = "DancingV2_CreatedLevelsCompel
 void MoveShopItem::Look::Describe(Fields& fields) {
     fields.Optional("plate", plate);
     fields.Required("icon", icon);
+    fields.Optional("iconAlpha", iconAlpha);
 }
 
 void MoveShopItem::Describe(Fields& fields) {
     fields.Required("priced", priced);
+    fields.Required("unaffordable", unaffordable);
     fields.Required("free", free);
     fields.Required("bought", bought);
     fields.Required("locked", locked);
@@ -40,6 +42,9 @@ void MoveShopItem::Init(const MoveItemData& data) {
     icon->picture = data.Icon();
     Listen(buyButton->OnClick, [this] { TryBuy(); });
     Listen(selectButton->OnClick, [this] { OnSelect.Raise(); });
+    Listen(CoinsBar::OnCoinsCountChanged(), [this](int) {
+        if (showsPrice) Show(PriceLook(), itemData.CurrentPrice(), buyButton->interactable);
+    });
     SetSelected(false);
     UpdateItem();
 }
@@ -53,13 +58,19 @@ void MoveShopItem::UpdateItem() {
     if (IsLockedReward()) return ForceLocked();
     if (itemData.IsUnlocked() || itemData.IsUnlockedInMinigame()) return SetBought();
     const int price = itemData.CurrentPrice();
-    Show(price == 0 ? free : priced, price, true);
+    Show(price == 0 ? free : PriceLook(), price, true);
+}
+
+const MoveShopItem::Look& MoveShopItem::PriceLook() const {
+    return CoinsBar::CanBuy(itemData.CurrentPrice()) ? priced : unaffordable;
 }
 
 void MoveShopItem::Show(const Look& look, int number, bool canBuy) {
     buyPlate->picture = look.plate;
     buyPlate->SetAlpha(look.plate ? 1 : 0);
     buyIcon->picture = look.icon;
+    buyIcon->SetAlpha(look.iconAlpha);
+    showsPrice = &look == &priced || &look == &unaffordable;
     priceText->Owner().SetActive(number != 0);
     priceText->SetText(std::to_string(number));
     buyButton->interactable = canBuy;

@@ -32,18 +32,22 @@ private:
         void Describe(Fields& fields);
 
         Picture plate, icon;
+        float iconAlpha = 1;
     };
 
     /// A number of 0 is not shown.
     void Show(const Look& look, int number, bool canBuy);
+    /// The priced look while the coins cover the price, the muted one while they do not yet.
+    const Look& PriceLook() const;
     void TryBuy();
 
-    Look priced, free, bought, locked;
+    Look priced, unaffordable, free, bought, locked;
     Handle<UILabel> title, priceText;
     Handle<Button> buyButton, selectButton;
     Handle<UIImage> icon, itemBG, buyPlate, buyIcon;
 
     MoveItemData itemData;
+    bool showsPrice = false;
 };
 
 }  // namespace game::inline room

@@ -1,11 +1,13 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/economy/UnicornSpawnData.h"
+#include "game/economy/coins/CoinsBar.h"
 #include "game/economy/picker/UIAnimalSelection.h"
 #include "game/economy/picker/UIAnimalSelectionBtn.h"
 #include "game/economy/shop/RewardPopup.h"
@@ -18,6 +20,7 @@
 #include "game/room/dancing/MoveItemData.h"
 #include "game/room/dancing/MoveShopItem.h"
 #include "game/ui/hints/ExclamationMark.h"
+#include "game/ui/lerps/LerpScale.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/ui/WidgetTest.h"
 
@@ -47,6 +50,36 @@ protected:
     static bool IsInView(const Object& element) {
         const Rect list = RectOf(*element.GetComponentInParent<ScrollView>()).ScreenRect();
         return list.Contains(Vec2(element.Position()));
+    }
+
+    /// Every price on show, of an egg or of a dance item, looks payable exactly when the balance covers it: the
+    /// others have a plate of their own and a dimmed coin. Only payable eggs pulse. Some of each must be on show.
+    static void ExpectPricesTellWhatCanBePaid() {
+        const int coins = CoinsBar::GetCoinsCount();
+        std::map<bool, Picture> looks;
+        auto expectLook = [&](const UIImage& plate, const UIImage& coin, int price, const std::string& name) {
+            const bool payable = price <= coins;
+            if (!looks.contains(payable)) looks[payable] = plate.picture;
+            EXPECT_EQ(plate.picture, looks[payable]) << name << " at " << price << " with " << coins;
+            EXPECT_EQ(coin.GetColor().a < 1, !payable) << name << " at " << price << " with " << coins;
+        };
+        for (const auto* card : Object::FindComponents<UnicornShopButton>()) {
+            const Object* price = card->Owner().FindChild("Price");
+            if (!price->IsActive()) continue;
+            const int number = std::stoi(price->FindDescendant("Label")->RequireComponent<UILabel>().Text());
+            expectLook(price->RequireComponent<UIImage>(), price->FindChild("Coin")->RequireComponent<UIImage>(),
+                       number, card->Owner().Name());
+            EXPECT_EQ(price->RequireComponent<LerpScale>().State() == LerpState::Lerp, number <= coins)
+                << card->Owner().Name() << " pulses";
+        }
+        for (const auto* row : Object::FindComponents<MoveShopItem>()) {
+            const Object& buy = *row->Owner().FindChild("Buy");
+            if (!buy.FindChild("Number")->IsActive() || row->IsLockedReward()) continue;
+            expectLook(buy.RequireComponent<UIImage>(), buy.FindChild("Sign")->RequireComponent<UIImage>(),
+                       row->Data().CurrentPrice(), row->Owner().Name());
+        }
+        ASSERT_EQ(looks.size(), 2u) << "with " << coins;
+        EXPECT_NE(looks[true], looks[false]);
     }
 
     static std::vector<UnicornTypes> KindsOnThePicker() {
@@ -145,8 +178,9 @@ TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight
 TEST_F(ShopTest, EveryListOpensOnWholeRows) {
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
-        // Five adults, so that there is dancing and its tabs, and two owned cards among the eggs.
-        Enter(Scenes::Room, {{"Coins", "500"},
+        // Five adults, so that there is dancing and its tabs, and two owned cards among the eggs; coins for some prices
+        // only.
+        Enter(Scenes::Room, {{"Coins", "25"},
                              {"SmallBlue", "3"},
                              {"SmallPinky", "3"},
                              {"TallEmo", "3"},
@@ -154,25 +188,59 @@ TEST_F(ShopTest, EveryListOpensOnWholeRows) {
                              {"DedozevAngel", "3"}});
         RunSeconds(1);
         const Object& shop = OpenShop().Owner();
+        // The prices follow the balance while the shop is open; a tap on one that is too dear buys nothing.
+        ExpectPricesTellWhatCanBePaid();
+        ASSERT_TRUE(CoinsBar::TrySpend(10, "Test"));
+        ExpectPricesTellWhatCanBePaid();
+        const Vec2 tooDear = Object::Find("UnicornShopButton_TallLocks")
+                                 ->FindChild("Price")
+                                 ->RequireComponent<RectTransform>()
+                                 .ScreenRect()
+                                 .Center();
+        Press(tooDear);
+        Lift(tooDear);
+        EXPECT_EQ(CoinsBar::GetCoinsCount(), 15);
+        EXPECT_TRUE(PopupsManager::HasActivePopup());
+        CoinsBar::AddCoins(10);
+        ExpectPricesTellWhatCanBePaid();
         for (const std::string_view tab : {"Eggs", "Moves", "Formations"}) {
             const Vec2 tabButton =
                 shop.FindDescendant(std::string(tab) + "Tab")->RequireComponent<RectTransform>().ScreenRect().Center();
             Press(tabButton);
             Lift(tabButton);
             RunSeconds(0.6);
+            ExpectPricesTellWhatCanBePaid();
+            // Enough for everything, so that every egg's price pulses, those of the lowest row on show too.
+            CoinsBar::AddCoins(1000);
             const auto& list = *shop.FindChild(tab)->GetComponentInChildren<ScrollView>();
             const Rect view = RectOf(list).ScreenRect();
+            // All that an item draws over a while, so that a price at the height of its pulse counts too; the snores
+            // of a sleeping creature drift off the card by design.
+            std::map<const Object*, Rect> drawnOf;
+            for (int frame = 0; frame < 150; ++frame) {
+                for (const Object* item : list.content->Owner().Children()) {
+                    if (!item->IsActive()) continue;
+                    auto [at, added] = drawnOf.try_emplace(item, Rect::Nothing());
+                    for (const Drawable* part : item->GetComponentsInChildren<Drawable>()) {
+                        if (part->IsVisible() && !dynamic_cast<const ParticleSystem*>(part))
+                            at->second = at->second.Union(part->ScreenBounds());
+                    }
+                }
+                RunFrames();
+            }
+            // The list cuts at whole pixels, so what it shows whole keeps a pixel clear of its edges: an outline that
+            // only touches the edge loses its last row.
+            const Rect inside{view.min + Vec2(1), view.max - Vec2(1)};
             int whole = 0;
-            for (const Object* item : list.content->Owner().Children()) {
-                if (!item->IsActive()) continue;
-                const Rect drawn = DrawnOnScreen(*item);
+            for (const auto& [item, drawn] : drawnOf) {
                 const float shown = view.Intersection(drawn).Height();
-                EXPECT_TRUE(shown <= 0.5f || shown >= drawn.Height() - 0.5f)
-                    << item->Name() << " of " << tab << " shows " << shown << " of " << drawn.Height() << " at "
-                    << size.x << "x" << size.y;
+                EXPECT_TRUE(shown <= 0.5f || inside.Intersection(drawn).Height() >= drawn.Height() - 0.01f)
+                    << item->Name() << " of " << tab << " shows " << inside.Intersection(drawn).Height() << " of "
+                    << drawn.Height() << " clear of the edges at " << size.x << "x" << size.y;
                 if (shown > 0.5f) ++whole;
             }
             EXPECT_GE(whole, 3) << tab;
+            ASSERT_TRUE(CoinsBar::TrySpend(1000, "Test"));
         }
         PopupsManager::CloseActivePopup();
         RunSeconds(0.5);
