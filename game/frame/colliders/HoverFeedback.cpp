@@ -48,9 +48,11 @@ void HoverFeedback::Tick() {
 }
 
 void HoverFeedback::HoverWhileTouched(SharedTouch touch) {
-    if (!touch || touch == hoverTouch || touch == pendingTouch) return;
+    if (!touch || touch == hoverTouch) return;
     pendingFrom = touch->touch.position;
-    pendingTouch = std::move(touch);
+    pendingTouch = touch;
+    hoverTouch = std::move(touch);
+    hovering = true;
 }
 
 void HoverFeedback::WatchTap() {
@@ -64,10 +66,6 @@ void HoverFeedback::WatchTap() {
 }
 
 void HoverFeedback::AnswerTap() {
-    if (!pendingTouch->HasEnded()) {
-        hoverTouch = pendingTouch;
-        hovering = true;
-    }
     pendingTouch = nullptr;
     squashTime = 0;
     SoundController::PlaySound(tapSound, 1, true, Owner().Position().x);

@@ -17,8 +17,8 @@ public:
     void OnCreated() override;
     void Tick() override;
 
-    /// Answers a finger on the toy: once it is plainly no scroll of the room, a squash that springs back and the toy's
-    /// sound, then a swell until it lifts. A finger that rests is answered once.
+    /// Swells until this finger lifts. Once the finger is plainly no scroll of the room, a squash that springs back and
+    /// the toy's sound come on top; a finger that rests is answered once.
     void HoverWhileTouched(SharedTouch touch);
 
     bool hovering = false;
