@@ -607,6 +607,27 @@ TEST_F(Toys, SharedToysStandStillUntilTheLastSeatIsTaken) {
     }
 }
 
+TEST_F(Toys, ATapOnTheWheelsSeatsLeavesItsRoundAlone) {
+    EnterRoomWithEveryToy();
+    const std::vector<ToyBase*> seats = Seats("FerrisWheel");
+    World::Instance()->SetCameraX(seats.front()->Owner().Position().x, true);
+    RunSeconds(0.5);
+    // The angle from one seat to the next, which the swell leaves alone, the idle sway changes a little and a round
+    // turns all the way.
+    const auto bearing = [&] {
+        const Vec3 along = seats[1]->toySnapPosition->Position() - seats[0]->toySnapPosition->Position();
+        return glm::degrees(std::atan2(along.y, along.x));
+    };
+    const float idle = bearing();
+    for (ToyBase* seat : seats) seat->OnTouch(TouchAt(seat->hoverFeedback->Owner().Position()));
+    float turned = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        RunFrames();
+        turned = std::max(turned, std::abs(DeltaAngle(bearing(), idle)));
+    }
+    EXPECT_LT(turned, 10) << "an empty wheel only sways";
+}
+
 TEST_F(Toys, TheWheelTurnsTheMusicDownForTheLengthOfARide) {
     EnterRoomWithEveryToy();
     RunSeconds(1);
