@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/frame/audio/Sounds.h"
+#include "engine/audio/AudioSource.h"
 #include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/input/OrvaTouch.h"
 
@@ -43,7 +43,8 @@ private:
     float Squash() const;
 
     HoverFeedbackTarget hoverTarget = HoverFeedbackTarget::Animal;
-    Sounds tapSound = Sounds::ToyTap;
+    /// The toy's own answer to a finger; the shared knock when none is named.
+    std::vector<Asset<AudioClip>> tapSound;
     SharedTouch hoverTouch;
     /// The finger not yet told from a scroll.
     SharedTouch pendingTouch;
