@@ -22,7 +22,7 @@ LONG_ENUM(Sounds,
     PortalOpen, PortalIdle, JumperGuitar, MusicTunePickUp, Spray, Shower, Poof, DressUpAccessorySelect,
     DressUpClothesSelect, FingerTap, AnimalDab, AnimalSad, AnimalEatingCookie, PopupAppear, Sparkles,
     FairyGirlBeginDrag, Reserved107, SpecialVivletCandy, SpecialVivletChoco, SpecialVivletJelly, Reserved111,
-    Reserved112, ToyTap)
+    Reserved112)
 // clang-format on
 
 }  // namespace game::inline frame

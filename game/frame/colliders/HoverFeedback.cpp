@@ -22,6 +22,7 @@ constexpr float SQUASH_DEPTH = 1.2f;
 constexpr float SQUASH_PERIOD = 0.22f;
 constexpr float SQUASH_DAMPING = 9;
 constexpr float SQUASH_TIME = 0.4f;
+constexpr std::array SHARED_TAP_SOUND{"audio/toys#toyTap1", "audio/toys#toyTap2", "audio/toys#toyTap3"};
 
 }  // namespace
 
@@ -48,9 +49,11 @@ void HoverFeedback::Tick() {
 }
 
 void HoverFeedback::HoverWhileTouched(SharedTouch touch) {
-    if (!touch || touch == hoverTouch || touch == pendingTouch) return;
+    if (!touch || touch == hoverTouch) return;
     pendingFrom = touch->touch.position;
-    pendingTouch = std::move(touch);
+    pendingTouch = touch;
+    hoverTouch = std::move(touch);
+    hovering = true;
 }
 
 void HoverFeedback::WatchTap() {
@@ -64,13 +67,12 @@ void HoverFeedback::WatchTap() {
 }
 
 void HoverFeedback::AnswerTap() {
-    if (!pendingTouch->HasEnded()) {
-        hoverTouch = pendingTouch;
-        hovering = true;
-    }
     pendingTouch = nullptr;
     squashTime = 0;
-    SoundController::PlaySound(tapSound, 1, true, Owner().Position().x);
+    if (tapSound.empty()) {
+        for (const char* path : SHARED_TAP_SOUND) tapSound.push_back(Asset<AudioClip>::Load(path));
+    }
+    SoundController::PlaySound(tapSound, true, Owner().Position().x);
 }
 
 float HoverFeedback::Squash() const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/frame/audio/Sounds.h"
+#include "engine/audio/AudioSource.h"
 #include "game/frame/colliders/ScaleByZ.h"
 #include "game/frame/input/OrvaTouch.h"
 
@@ -17,8 +17,8 @@ public:
     void OnCreated() override;
     void Tick() override;
 
-    /// Answers a finger on the toy: once it is plainly no scroll of the room, a squash that springs back and the toy's
-    /// sound, then a swell until it lifts. A finger that rests is answered once.
+    /// Swells until this finger lifts. Once the finger is plainly no scroll of the room, a squash that springs back and
+    /// the toy's sound come on top; a finger that rests is answered once.
     void HoverWhileTouched(SharedTouch touch);
 
     bool hovering = false;
@@ -43,7 +43,8 @@ private:
     float Squash() const;
 
     HoverFeedbackTarget hoverTarget = HoverFeedbackTarget::Animal;
-    Sounds tapSound = Sounds::ToyTap;
+    /// The toy's own answer to a finger; the shared knock when none is named.
+    std::vector<Asset<AudioClip>> tapSound;
     SharedTouch hoverTouch;
     /// The finger not yet told from a scroll.
     SharedTouch pendingTouch;

@@ -52,8 +52,8 @@ TEST_F(SoundAndMusicTest, EveryEffectHasAClip) {
         EXPECT_EQ(SoundController::PlaySound(id) != nullptr, !name.starts_with("Reserved")) << name;
     EXPECT_EQ(static_cast<int>(Sounds::SpecialVivletJelly), 110);
     // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a number that names no effect
-    EXPECT_FALSE(SoundController::PlaySound(static_cast<Sounds>(999)));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Sound not assigned: 999"));
+    EXPECT_FALSE(SoundController::PlaySound(static_cast<Sounds>(113)));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Sound not assigned: 113"));
 }
 
 TEST_F(SoundAndMusicTest, EffectsPlaySilentlyWhileTheSettingIsOff) {

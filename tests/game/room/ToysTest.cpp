@@ -196,8 +196,9 @@ TEST_F(Toys, EveryRidePlaysAndLetsItsRidersWalkAway) {
 /// What a finger on an empty toy brings about, seen over the frames from touch-down until a while after it lifted.
 struct Answer {
     int sounds = 0;
-    /// The furthest that the toy's size strayed from its size before the touch.
-    float change = 0;
+    /// How far the toy's size grew past, and shrank below, its size before the touch, as shares of it.
+    float swell = 0;
+    float dip = 0;
     float scrolled = 0;
 };
 
@@ -222,7 +223,9 @@ TEST_F(Toys, EveryToyAnswersATouchOnceAndAScrollNotAtAll) {
         const auto watch = [&](int count) {
             for (int frame = 0; frame < count; ++frame) {
                 RunFrames();
-                answer.change = std::max(answer.change, std::abs(swells.LocalScale().x / size - 1));
+                const float change = swells.LocalScale().x / size - 1;
+                answer.swell = std::max(answer.swell, change);
+                answer.dip = std::max(answer.dip, -change);
             }
         };
         InputFeed::FingerDown(1, from);
@@ -251,17 +254,21 @@ TEST_F(Toys, EveryToyAnswersATouchOnceAndAScrollNotAtAll) {
 
         const Answer tap = touch(seat, {}, 0, 3);
         EXPECT_EQ(tap.sounds, 1);
-        EXPECT_GT(tap.change, 0.04f) << "a quick tap shows";
+        EXPECT_GT(tap.dip, 0.04f) << "a quick tap squashes it";
 
         const Answer rest = touch(seat, {}, 0, 90);
         EXPECT_EQ(rest.sounds, 1) << "a resting finger is answered once";
+        EXPECT_GT(rest.swell, 0.08f) << "it swells while the finger rests";
 
-        // Towards the middle of the room, which a wall never stops.
+        // Towards the middle of the room, which a wall never stops. The finger that lands on the toy swells it all
+        // the same, but no knock and no squash answer a scroll: the swell's spring dips a little as it lets go, far
+        // less than a squash.
         const float across = seat.Owner().Position().x > middle ? 300 : -300;
         const Answer scroll = touch(seat, {across, 0}, 20, 3);
         if (scroll.scrolled > 1) ++scrolls;
         EXPECT_EQ(scroll.sounds, 0);
-        EXPECT_LT(scroll.change, 0.001f);
+        EXPECT_GT(scroll.swell, 0.04f);
+        EXPECT_LT(scroll.dip, tap.dip / 2);
     }
     EXPECT_GE(scrolls, std::ssize(toys) / 2);
 }
@@ -598,6 +605,27 @@ TEST_F(Toys, SharedToysStandStillUntilTheLastSeatIsTaken) {
         EXPECT_EQ(LoopsSounding(), 0);
         seat.TakeOut();
     }
+}
+
+TEST_F(Toys, ATapOnTheWheelsSeatsLeavesItsRoundAlone) {
+    EnterRoomWithEveryToy();
+    const std::vector<ToyBase*> seats = Seats("FerrisWheel");
+    World::Instance()->SetCameraX(seats.front()->Owner().Position().x, true);
+    RunSeconds(0.5);
+    // The angle from one seat to the next, which the swell leaves alone, the idle sway changes a little and a round
+    // turns all the way.
+    const auto bearing = [&] {
+        const Vec3 along = seats[1]->toySnapPosition->Position() - seats[0]->toySnapPosition->Position();
+        return glm::degrees(std::atan2(along.y, along.x));
+    };
+    const float idle = bearing();
+    for (ToyBase* seat : seats) seat->OnTouch(TouchAt(seat->hoverFeedback->Owner().Position()));
+    float turned = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        RunFrames();
+        turned = std::max(turned, std::abs(DeltaAngle(bearing(), idle)));
+    }
+    EXPECT_LT(turned, 10) << "an empty wheel only sways";
 }
 
 TEST_F(Toys, TheWheelTurnsTheMusicDownForTheLengthOfARide) {

@@ -25,7 +25,8 @@ void FerrisWheelSeatBase::EndEquip() {
 }
 
 void FerrisWheelSeatBase::OnTouch(const SharedTouch& touch) {
-    ferrisWheel->OnTouch(touch);
+    // Only a tap on the wheel itself orders its extra round, and a rider's tap brings no effect.
+    if (!equippedObject) hoverFeedback->HoverWhileTouched(touch);
 }
 
 void FerrisWheelSeatBase::BeginRemove() {
@@ -74,8 +75,9 @@ void ToyFerrisWheel::Stop() {
 }
 
 void ToyFerrisWheel::OnTouch(const SharedTouch& touch) {
-    // The seats share one swell, so any seat's feedback answers for the whole wheel.
-    if (!seats.empty()) seats.front()->hoverFeedback->HoverWhileTouched(touch);
+    // The seats share one swell, so a free seat's feedback answers for the whole wheel.
+    const auto free = std::ranges::find_if(seats, [](const auto& seat) { return !seat->HasAnimal(); });
+    if (free != seats.end()) (*free)->hoverFeedback->HoverWhileTouched(touch);
     if (!std::exchange(isQueued, true)) animList->Queue(ToyAnimation::Active);
 }
 

@@ -11,7 +11,7 @@ class ToyFerrisWheel;
 class FerrisWheelSeatBase final : public ToyBase {
 public:
     void Describe(Fields& fields) override;
-    /// The wheel answers for its seats.
+    /// Answers like any empty toy, and leaves the wheel's round alone.
     void OnTouch(const SharedTouch& touch) override;
     void BeginRemove() override;
 
