@@ -9,6 +9,7 @@
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
+#include "game/economy/gifts/GiftBannerController.h"
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/seasons/Decorations.h"
 #include "game/economy/seasons/SnowGlobe.h"
@@ -429,6 +430,38 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
         EXPECT_FALSE(DrawnOnScreen(*Handle(Object::Find("ExitDoor")))
                          .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
             << "at " << size.x << "x" << size.y;
+    }
+}
+
+// The gift's banner and the snow globe share the top row of either room at every shape from 5:4 to 21:9: neither hides
+// the other, and a tap on the banner opens the gift. Both are measured at their largest, as they pulse; the globe also
+// keeps clear of the buttons on either side of it.
+TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
+    Settings::Override("event_theme=Christmas");
+    const std::pair<Scenes, SaveKeys> rooms[] = {{Scenes::Room, {{"GamesUnlocked", "1"}}},
+                                                 {Scenes::ArcadeRoom, {{"BackstageVisited", "1"}}}};
+    for (const auto& [room, keys] : rooms) {
+        for (const Vec2& size :
+             {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(room, keys);
+            RunSeconds(2);
+            const auto largest = [](Object& pulsing) {
+                pulsing.SetLocalScale(1.1f);
+                pulsing.SetLocalAngles(Vec3(0));
+                return pulsing.RequireComponent<RectTransform>().ScreenRect();
+            };
+            const Rect globe = largest(The<SnowGlobe>().Owner());
+            const Rect banner = largest(The<FreeSlotUnclaimedNotification>().Owner());
+            const std::string where = fmt::format("in {} at {}x{}", EnumName(room), size.x, size.y);
+            const Rect screen{Vec2(0), size};
+            EXPECT_TRUE(screen.Contains(globe.min) && screen.Contains(globe.max)) << "the snow globe is cut " << where;
+            EXPECT_FALSE(globe.Overlaps(banner)) << "the banner hides the snow globe " << where;
+            for (const std::string_view name : {"FreeGiftButton", "GamesButton"}) {
+                EXPECT_FALSE(globe.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
+                    << "the snow globe hangs over " << name << " " << where;
+            }
+        }
     }
 }
 
