@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <span>
@@ -24,6 +25,9 @@ namespace tests {
 
 using namespace sdk;
 using namespace game;
+
+/// The screen shapes that a test of layout holds at: 4:3, 16:9 and 21:9.
+inline const std::array<Vec2, 3> SCREEN_SHAPES{Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)};
 
 /// The whole game with its baked content, a data folder of its own and a virtual clock. It begins with every module
 /// started and no scene: `Make` what the test needs, or `Enter` a real scene.

@@ -262,7 +262,7 @@ TEST_F(MachinesTest, ThePortalsHoppingNoteStaysClearOfTheHud) {
 // right: at every shape none of it is drawn over the gate.
 TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
     NeedWindow();
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         EnterWith({SmallBlue}, {{"Portal", "1"}});
         TempDataManager::Get().closePortal = true;

@@ -176,7 +176,7 @@ TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight
 // As a list opens, each card or row that it shows, with all that is drawn of it, is whole, and the next begins out of
 // sight: no price or name is cut at the bottom edge, on any screen.
 TEST_F(ShopTest, EveryListOpensOnWholeRows) {
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         // Five adults, so that there is dancing and its tabs, and two owned cards among the eggs; coins for some prices
         // only.

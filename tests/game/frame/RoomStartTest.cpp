@@ -66,7 +66,7 @@ TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
 // What stands at an edge of the first view shows at least half of itself, or nothing: a sliver under an arrow looks
 // like a fault.
 TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         SaveKeys keys{{"Portal", "1"}};
         for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
@@ -88,7 +88,7 @@ TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
 // As the room opens, with every toy and Christmas's snow globe, nothing in the room stands under the food or the globe.
 TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     Settings::Override("event_theme=Christmas");
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         SaveKeys keys{{"Portal", "1"}, {"SmallBlue", "3"}, {"GamesUnlocked", "1"}};
         for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
@@ -126,7 +126,7 @@ using FirstDayTest = GameTest;
 // and the HUD, the food's tray among it, and behind the box that the day's bonus may leave beside them.
 TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
     NeedWindow();
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, FairyToGreet(FirstAdult({{"GamesUnlocked", "1"}, {"ToyGiftIndex", "1"}})));
         RunSeconds(6);
@@ -423,7 +423,7 @@ TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSig
 // In the arcade the globe must not hang over the door home, which stands at the left as the arcade opens.
 TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
     Settings::Override("event_theme=Christmas");
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
         RunSeconds(2);
@@ -470,7 +470,7 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
 // below the hook to its foot 2.36 below, may not.
 TEST_F(RoomStartTest, TheArcadesLanternsHangClearOfTheHud) {
     Settings::Override("event_theme=Christmas");
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         for (const float end : {0.f, -1.f, 1.f}) {
             Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
@@ -597,7 +597,7 @@ TEST_F(RoomStartTest, EveryTuneInSightOfTheHuntCanBeTapped) {
         }
         EXPECT_GE(shown, 3) << when;
     };
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, {{"Portal", "2"}, {"AvailableTunes", "[0,1,2,3,4,5,6,7]"}});
         RunSeconds(1);
@@ -611,7 +611,7 @@ TEST_F(RoomStartTest, EveryTuneInSightOfTheHuntCanBeTapped) {
 
     // Nor does Christmas's snow globe hang over a note as the room opens.
     Settings::Override("event_theme=Christmas");
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, {{"Portal", "2"}, {"AvailableTunes", "[0,1,2,3,4,5,6,7]"}});
         RunSeconds(2);

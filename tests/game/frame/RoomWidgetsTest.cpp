@@ -34,7 +34,7 @@ TEST_F(RoomWidgets, TheShopsBadgeTellsOfAnAffordableEggButNotOverAPopup) {
 
 // The badge sits on its button's rim; grown and pulsing, it must not run onto the games button beside it.
 TEST_F(RoomWidgets, TheShopsBadgeStaysClearOfTheGamesButtonAtEveryWidth) {
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, FirstAdult({{"GamesUnlocked", "1"}}));
         RunSeconds(1);
@@ -109,7 +109,7 @@ TEST_F(RoomWidgets, TheNoVideoMessageLeavesThePopupsButtonsAndTextsFree) {
         {Scenes::Room,
          {Popups::AdSkipEggHatching, Popups::AdToSkipPortal, Popups::AdToSkipSnowGlobe, Popups::WatchAdGetCoins}},
         {Scenes::Jumper, {Popups::WatchAdToContinue, Popups::Lose}}};
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         for (const auto& [scene, popups] : asking) {
             Enter(scene, FirstAdult());

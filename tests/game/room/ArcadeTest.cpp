@@ -313,7 +313,7 @@ TEST_F(ArcadeTest, APlayerWhoLeavesEndsTheMatchAndTheOtherGivesUp) {
 
 // The cotton candy cart is the first machine in view, beside the exit and below the buttons on the right.
 TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         EnterWithAllMachines();
         RunSeconds(1);
@@ -470,7 +470,7 @@ TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
 // there to take a tap.
 TEST_F(ArcadeTest, APriceAndALockTakeATapForTheirMachineUntilItIsBought) {
     NeedWindow();
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
                                    {"TunesRemaining", "0"},

@@ -430,7 +430,7 @@ TEST_F(Toys, EveryShotFliesHighInSightAndLandsInsideTheRoom) {
         {"to the bottom edge", {}, {0.5f, 0}},      {"to the bottom left corner", {}, {0, 0}},
         {"to the bottom right corner", {}, {1, 0}},
     };
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         EnterRoomWithEveryToy();
         ToyBase& slingshot = *Seats("Slingshot")[0];
