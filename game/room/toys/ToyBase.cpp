@@ -62,7 +62,7 @@ void ToyBase::Tick() {
     if (!equippedObject) return;
 
     if (state == ToyState::Equipping) {
-        equippedObject->PerformJumpUpdate(equippedObject->Position(), toySnapPosition->Position(), [this] {
+        equippedObject->PerformJumpUpdate(equippedObject->Position(), SeatPosition(), [this] {
             JumpEnded();
             EndEquip();
         });
@@ -95,7 +95,7 @@ void ToyBase::EquippedUpdate() {
 }
 
 void ToyBase::HoldOnSeat() {
-    equippedObject->SetPosition(toySnapPosition->Position());
+    equippedObject->SetPosition(SeatPosition());
     equippedObject->SetRotation(toySnapPosition->Rotation());
     isHeld = true;
 }

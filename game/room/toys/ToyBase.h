@@ -89,6 +89,8 @@ protected:
     /// Every frame while `Equipped`. The base holds the occupant on the seat, and asks it to leave every `timeInToy`.
     virtual void EquippedUpdate();
 
+    /// Where the occupant jumps to and is held: the seat, unless the toy fits each occupant in its own way.
+    virtual Vec3 SeatPosition() const { return toySnapPosition->Position(); }
     /// Puts the occupant on the seat for this frame, and again once the frame's clips have moved the seat.
     void HoldOnSeat();
     /// Makes the creature turn about its middle in place of its hooves, without moving what is seen. Leaving lowers it.

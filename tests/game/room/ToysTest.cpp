@@ -648,6 +648,27 @@ TEST_F(Toys, TheWheelTurnsTheMusicDownForTheLengthOfARide) {
     EXPECT_FLOAT_EQ(loudness(), usual);
 }
 
+TEST_F(Toys, EveryBodySitsInTheWheelsCupWithItsMiddleAtOneHeight) {
+    EnterRoomWithEveryToy();
+    ToyBase& seat = *Seats("FerrisWheel").front();
+    float hooves[3], middles[3];
+    for (int body = 0; body < 3; ++body) {
+        BaseAnimalBehaviour& rider = Adult(body);
+        Drop(rider, seat);
+        ASSERT_TRUE(RunUntil([&] { return seat.IsEquipped(); }, 2));
+        RunSeconds(1);
+        // Measured along the cup, which sways a little.
+        const Vec3 up = seat.toySnapPosition->Rotation() * Vec3(0, 1, 0);
+        hooves[body] = glm::dot(rider.Position() - seat.toySnapPosition->Position(), up);
+        middles[body] = hooves[body] + rider.touchableCollider->Offset().y * rider.Owner().WorldScale().y;
+        seat.TakeOut();
+        Park(rider);
+    }
+    EXPECT_NEAR(middles[1], middles[0], 0.01f);
+    EXPECT_NEAR(middles[2], middles[0], 0.01f);
+    EXPECT_LT(hooves[1], hooves[0] - 0.3f) << "the tall one sinks deepest, or its legs show over the rim";
+}
+
 TEST_F(Toys, AGroundTakesASeatedCreatureOffWhereItTouchesAndLeavesOthersBe) {
     EnterRoomWithEveryToy();
     ToyBase& swing = *Seats("Swing")[0];

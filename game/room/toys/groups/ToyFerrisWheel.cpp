@@ -1,5 +1,7 @@
 #include "game/room/toys/groups/ToyFerrisWheel.h"
 
+#include "engine/physics/Physics2D.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/frame/audio/MainGameMusic.h"
 #include "game/frame/audio/MusicController.h"
 #include "game/frame/audio/SoundController.h"
@@ -17,6 +19,15 @@ Handle<MainGameMusic> RoomMusic() {
 void FerrisWheelSeatBase::Describe(Fields& fields) {
     ToyBase::Describe(fields);
     fields.Required("ferrisWheel", ferrisWheel);
+    fields.Optional("riderMiddle", riderMiddle);
+}
+
+Vec3 FerrisWheelSeatBase::SeatPosition() const {
+    const Vec3 seat = ToyBase::SeatPosition();
+    if (!animal) return seat;
+    // The finger's circle lies about the middle of each body.
+    const float middle = animal->touchableCollider->Offset().y * animal->Owner().WorldScale().y;
+    return seat + toySnapPosition->Rotation() * Vec3(0, riderMiddle - middle, 0);
 }
 
 void FerrisWheelSeatBase::EndEquip() {

@@ -19,8 +19,13 @@ public:
 
 private:
     void EndEquip() override;
+    /// A taller rider sinks deeper, so that the rim hides the legs of every body and shows its back and head.
+    Vec3 SeatPosition() const override;
 
     Handle<ToyFerrisWheel> ferrisWheel;
+    /// How high above the seat every rider's middle sits: a small one shows its collar over the rim, a tall one its
+    /// back.
+    float riderMiddle = 1.3f;
 };
 
 /// Turns, to its own music, from when its last seat is taken until the first creature leaves.
