@@ -1,11 +1,21 @@
 #include "game/economy/gifts/DailyBonusAnimations.h"
 
+#include <fmt/format.h>
+
 namespace game::inline economy {
 
 namespace {
 
 /// The share of a clip at which its last pose is held.
 constexpr float CLIP_END = 0.999f;
+/// Above the pose of the pieces, which is on track 0.
+constexpr TrackIndex BECKON_TRACK = 1;
+constexpr float BECKON_MIX = 0.2f;
+constexpr int PIECES = 7;
+
+std::string BeckonClip(int partNumber) {
+    return fmt::format("beckon{}", partNumber);
+}
 
 DailyBonusEggAnimations PartAppear(int number) {
     return static_cast<DailyBonusEggAnimations>(number);
@@ -17,6 +27,15 @@ void DailyBonusEggAnimationsUI::Validate() {
     RigAnimationBaseUI::Validate();
     for (const auto& member : ENUM_MEMBERS<DailyBonusEggAnimations>)
         RequireClip(ClipNameOfMember(EnumName(member.value)));
+    for (int part = 1; part <= PIECES; ++part) RequireClip(BeckonClip(part));
+}
+
+void DailyBonusEggAnimationsUI::Beckon(int partNumber) {
+    PlayAnimation(BeckonClip(partNumber), Playback::Loop, BECKON_TRACK);
+}
+
+void DailyBonusEggAnimationsUI::StopBeckoning() {
+    SetEmptyAnimation(BECKON_TRACK, BECKON_MIX);
 }
 
 TrackEntry DailyBonusEggAnimationsUI::Play(DailyBonusEggAnimations clip, Playback playback) {
@@ -38,6 +57,14 @@ void DailyBonusAnimations::InitEggAnimation(int parts) {
 
 void DailyBonusAnimations::ClaimPart(int partNumber, AnimationCallback callback) {
     animations->Play(PartAppear(partNumber), std::move(callback));
+}
+
+void DailyBonusAnimations::Beckon(int partNumber) {
+    if (partNumber >= 1 && partNumber <= PIECES) animations->Beckon(partNumber);
+}
+
+void DailyBonusAnimations::StopBeckoning() {
+    animations->StopBeckoning();
 }
 
 void DailyBonusAnimations::TryShowExplodingEgg() {

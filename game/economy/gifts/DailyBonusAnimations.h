@@ -14,6 +14,9 @@ public:
 
     TrackEntry Play(DailyBonusEggAnimations clip, Playback playback);
     void Play(DailyBonusEggAnimations clip, AnimationCallback callback);
+    /// Loops the breathing of one piece's ghost over whatever pose the egg holds.
+    void Beckon(int partNumber);
+    void StopBeckoning();
 };
 
 /// The egg that breaks at the first opening of the board, and gets a piece back each day.
@@ -26,6 +29,9 @@ public:
     /// Flies in the piece of this number, from 1.
     void ClaimPart(int partNumber, AnimationCallback callback);
     void TryShowExplodingEgg();
+    /// Makes the ghost of the piece of this number, from 1, breathe until `StopBeckoning`.
+    void Beckon(int partNumber);
+    void StopBeckoning();
     void GlueUpEgg() { animations->Play(DailyBonusEggAnimations::RemoveCracks, Playback::Loop); }
     void ShowCompletedEgg() { animations->Play(DailyBonusEggAnimations::BindingComplete, Playback::Loop); }
 

@@ -133,6 +133,7 @@ void DailyBonusController::Show() {
 void DailyBonusController::Hide() {
     overlay->DisableOverlay(DIM_TIME);
     ScaleBoard(0, 0.1f, Ease::InSine);
+    eggAnim->StopBeckoning();
     eggAnim->Owner().SetActive(false);
     PutAway(*claimButton);
     PutAway(*exitBtn);
@@ -210,6 +211,7 @@ void DailyBonusController::ShowButtons(bool withClaim) {
     exitBtn->Show(POP_TIME);
     exitBtn->Enable();
     if (!withClaim) return;
+    eggAnim->Beckon(UpcomingDayIndex() + 1);
     claimButton->Show(POP_TIME);
     claimButton->Enable();
 }
@@ -226,6 +228,7 @@ void DailyBonusController::BeginClaiming() {
     SavedData::SetInt(DAILY_BONUS_INDEX_KEY, day + 1);
 
     PutAway(*claimButton);
+    eggAnim->StopBeckoning();
     particles->Owner().SetPosition(buttons[day]->Owner().Position());
     particles->Play();
     SoundController::PlaySound(collectSound);

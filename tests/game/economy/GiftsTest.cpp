@@ -1,7 +1,11 @@
+#include "engine/rig/Rig.h"
+#include "engine/rig/RigData.h"
+#include "game/economy/gifts/DailyBonusAnimations.h"
 #include "game/economy/gifts/DailyBonusController.h"
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/gifts/PersistentMinigameRewardData.h"
 #include "game/frame/rooms/World.h"
+#include "game/ui/buttons/AnimatableButton.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -40,6 +44,40 @@ TEST_F(GiftsTest, TheBonusIsDueOnceACalendarDayWhateverIsStored) {
         EXPECT_EQ(DailyBonusController::CanGiveDailyBonus(), due);
         EXPECT_EQ(DailyBonusController::IsDailyBonusRewardAvailable(), eggDue);
     }
+}
+
+TEST_F(GiftsTest, OnTheBoardOnlyTheGhostOfThePieceDueTodayGlows) {
+    Enter(Scenes::Intro, {{"dailyBonusIndex", "3"}, {"dailyBonusDate", "03/01/2026 10:00:00"}});
+    DailyBonusController::ShowPanel();
+    RunSeconds(2);
+    Skeleton& egg = The<DailyBonusEggAnimationsUI>().SkeletonComponent()->GetSkeleton();
+    // The least blue that each ghost shows over a while: the glow is golden.
+    const auto leastBlue = [&] {
+        std::map<std::string, float> least;
+        for (int step = 0; step < 30; ++step, RunFrames(3))
+            for (int piece = 1; piece <= DailyBonusController::MAX_DAYS; ++piece) {
+                const std::string ghost = fmt::format("ghost{}", piece);
+                const Color color = egg.SlotColor(egg.Data().FindSlot(ghost));
+                if (color.a < 0.5f) continue;
+                float& blue = least.try_emplace(ghost, 1.f).first->second;
+                blue = std::min(blue, color.b);
+            }
+        return least;
+    };
+    const std::map<std::string, float> dueFourth = leastBlue();
+    EXPECT_EQ(dueFourth.size(), 4u) << "days 4 to 7 are still to come";
+    EXPECT_LT(dueFourth.at("ghost4"), 0.8f);
+    for (const char* later : {"ghost5", "ghost6", "ghost7"}) EXPECT_FLOAT_EQ(dueFourth.at(later), 1) << later;
+
+    Object::Find("ClaimButton")->RequireComponent<AnimatableButton>().OnClick.Raise();
+    RunSeconds(2);
+    Object::Find("ExitButton")->RequireComponent<AnimatableButton>().OnClick.Raise();
+    RunSeconds(1);
+    DailyBonusController::ShowPanel();
+    RunSeconds(2);
+    const std::map<std::string, float> claimed = leastBlue();
+    EXPECT_EQ(claimed.size(), 3u) << "the fourth piece has come";
+    for (const auto& [ghost, blue] : claimed) EXPECT_FLOAT_EQ(blue, 1) << ghost << ": nothing more is due today";
 }
 
 TEST_F(GiftsTest, OnlyABoxThatPaysIsUsedUp) {
