@@ -28,10 +28,9 @@ constexpr float EGG_GLIDE_TIME = 1.5f;
 constexpr float EGG_DROP_HEIGHT = 1200;
 constexpr float LONGEST_CELEBRATION = 4;
 
-/// Where on the main room's floor the boxes are left: at its back, left of the lava lamp and the other gifts' place,
-/// for a box as tall as a creature would hide all but the horn of one walking behind it.
-constexpr Vec2 GIFT_X{-13, -9};
-constexpr Vec2 GIFT_Z{2.2f, 2.6f};
+/// Where on the main room's floor the boxes are left.
+constexpr Vec2 GIFT_X{-11, -4};
+constexpr Vec2 GIFT_Z{-4, -3.5f};
 
 struct State {
     bool shownFirstTimeSequence = false;

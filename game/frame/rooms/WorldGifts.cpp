@@ -12,10 +12,7 @@ namespace {
 
 constexpr int COINS_IN_A_GIFT = 10;
 constexpr float GIFT_X = -7;
-/// At the back of the floor, behind where the creatures walk: in front of them a box as tall as a creature would hide
-/// all but a horn. Left of the other gifts' place and of the lava lamp.
-constexpr float COIN_GIFT_X = -11;
-constexpr float COIN_GIFT_Z = 2.4f;
+constexpr float COIN_GIFT_Z = -4;
 constexpr float CLOTHES_GIFT_Y = 1.5f;
 
 Vec3 OnFloorAtDepth(float x, float z) {
@@ -67,7 +64,7 @@ void World::CreateGift(GiftboxType type, Vec3 customPos, int coinAmount) {
         case GiftboxType::ClothesRack:
         case GiftboxType::DressUp: position = OnFloorAtHeight(GIFT_X, CLOTHES_GIFT_Y); break;
         case GiftboxType::Coins:
-            position = OnFloorAtDepth(COIN_GIFT_X, COIN_GIFT_Z);
+            position = OnFloorAtDepth(GIFT_X, COIN_GIFT_Z);
             GiftList::SetCoinGiftActive(true);
             break;
     }

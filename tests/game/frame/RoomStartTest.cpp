@@ -148,13 +148,13 @@ TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
             EXPECT_EQ(drawn.Intersection(Rect{Vec2(0), size}), drawn) << where << " is cut";
             for (Object* other : {&egg, &boxes[0]->Owner(), Object::Find("Ball")})
                 EXPECT_EQ(PixelsDrawnByBoth(thing, *other), 0) << where << " stands before " << other->Name();
-            // The day's bonus leaves its box of coins anywhere from x -13 to -9 at a depth from 2.2 to 2.6, so it may
+            // The day's bonus leaves its box of coins anywhere from x -11 to -4 at a depth from -4 to -3.5, so it may
             // meet the toy. Where they meet, every part of the box stands nearer than every part of the toy: the box is
             // drawn over it and takes the tap.
             Object& coins = boxes[0]->Owner();
             const Vec3 coinsPlace = coins.Position();
-            for (const float z : {2.2f, 2.6f}) {
-                coins.SetPosition({-9, RoomRestrictions::GetYFromZ(z), z});
+            for (const float z : {-4.f, -3.5f}) {
+                coins.SetPosition({-4, RoomRestrictions::GetYFromZ(z), z});
                 RunFrames(1);
                 for (const Drawable* box : coins.GetComponentsInChildren<Drawable>())
                     for (const Drawable* part : thing.GetComponentsInChildren<Drawable>())
@@ -398,10 +398,10 @@ TEST_F(RoomStartTest, OnANarrowScreenTheGiftButtonLeavesWhatStandsInTheRoomInSig
         ASSERT_TRUE(drawn.Overlaps(Rect{Vec2(0), Vec2(1024, 768)})) << name << " is out of sight " << where;
         EXPECT_FALSE(drawn.Overlaps(gift)) << name << " lies under the gift button " << where;
     };
-    // A daily coin gift lies in x -13..-9, and the room opens with the view's middle on it.
+    // A daily coin gift lies in x -11..-4, and the room opens with the view's middle on it.
     Enter(Scenes::Room, {{"GamesUnlocked", "1"}});
     RunSeconds(1);
-    CameraMovement::SetPosition(-13, true);
+    CameraMovement::SetPosition(-11, true);
     RunFrames(2);
     expectClear("ArcadeDoor", "where a coin gift opens the room");
 
@@ -541,13 +541,13 @@ TEST_F(RoomStartTest, TheFairyAndEveryFaceStayClearOfTheHudASwipeFromTheFirstVie
             {"GamesUnlocked", "1"},
             {"fairy_girl_spawned", "1"},
             {"CoinGiftActive", "1"},
-            {"GiftList", fmt::format(R"({{"list":[{{"x":{},"z":2.4,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}};
+            {"GiftList", fmt::format(R"({{"list":[{{"x":{},"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}};
     };
     const std::pair<std::string, SaveKeys> rooms[] = {{"every toy", allToys},
                                                       {"a new player", {}},
-                                                      {"a coin gift at -13", coinGiftAt(-13)},
                                                       {"a coin gift at -11", coinGiftAt(-11)},
-                                                      {"a coin gift at -9", coinGiftAt(-9)}};
+                                                      {"a coin gift at -7.5", coinGiftAt(-7.5f)},
+                                                      {"a coin gift at -4", coinGiftAt(-4)}};
     for (const bool christmas : {false, true}) {
         Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
         for (const auto& [who, keys] : rooms) {

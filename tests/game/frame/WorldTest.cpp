@@ -30,7 +30,7 @@ TEST_F(WorldTest, AnHourAwayEarnsOneBoxOfCoins) {
 
     Restart(World::COIN_REWARD_AFTER_TIME);
     Enter(Scenes::Room);
-    const std::string oneBox = R"({"list":[{"x":-11.0,"z":2.4,"type":0,"coinAmount":10,"giftIndex":255}]})";
+    const std::string oneBox = R"({"list":[{"x":-7.0,"z":-4.0,"type":0,"coinAmount":10,"giftIndex":255}]})";
     EXPECT_EQ(SavedData::GetJSON("GiftList"), oneBox);
 
     // The box counts even if its flag has been lost.
