@@ -68,6 +68,8 @@ void SnowGlobe::InitGlobe() {
     trailHolder.SetParent(Owner().Parent());
     trailHolder.SetSiblingIndex(0);
     Reset();
+    // What shrinks on a narrow screen to leave the globe its place does so now.
+    UIAspectListener::OnNeighboursChanged().Raise();
 }
 
 void SnowGlobe::Reset() {

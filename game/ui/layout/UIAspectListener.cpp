@@ -30,6 +30,7 @@ void UIAspectListener::Describe(Fields& fields) {
     fields.Optional("followCamera", followCamera);
     fields.Required("targetSettings", targetSettings);
     fields.Required("minAspectSettings", minAspectSettings);
+    fields.Optional("makesRoomFor", makesRoomFor);
 }
 
 void UIAspectListener::Validate() {
@@ -39,23 +40,29 @@ void UIAspectListener::Validate() {
 
 void UIAspectListener::OnActivated() {
     ListenWhileActive(DimensionsChangeListener::OnDimensionsChanged(), [this] { UpdateRect(); });
+    if (!makesRoomFor.empty()) ListenWhileActive(OnNeighboursChanged(), [this] { UpdateRect(); });
     UpdateRect();
 }
 
 void UIAspectListener::UpdateRect() {
-    if (aspect != Screen::Aspect()) Apply();
+    if (aspect != Screen::Aspect() || hadNeighbour != HasNeighbour()) Apply();
 }
 
 void UIAspectListener::Apply() {
     if (!rectTransform) return;
     aspect = Screen::Aspect();
-    (IsNarrow() ? minAspectSettings : targetSettings).ApplyTo(*rectTransform);
+    hadNeighbour = HasNeighbour();
+    (IsNarrow() && hadNeighbour ? minAspectSettings : targetSettings).ApplyTo(*rectTransform);
 }
 
 bool UIAspectListener::IsNarrow() const {
     if (!followCamera) return aspect < targetAspect;
     const Handle<Camera> camera = Camera::Main();
     return camera && camera->SeesMoreAbove();
+}
+
+bool UIAspectListener::HasNeighbour() const {
+    return makesRoomFor.empty() || Object::Find(makesRoomFor);
 }
 
 }  // namespace game::inline ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Global.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Game.h"
 
@@ -15,9 +16,13 @@ struct UIElementSettings {
     float top = 0, bottom = 0, left = 0, right = 0;
 };
 
-/// Places a rectangle one way on wide screens and another on narrow ones.
+/// Places a rectangle one way on wide screens and another on narrow ones, or only on narrow ones beside a neighbour
+/// that it makes room for.
 class UIAspectListener final : public Component {
 public:
+    /// To be raised when a neighbour that others make room for comes or goes.
+    static Event<>& OnNeighboursChanged() { return Global<Events>().neighboursChanged; }
+
     void Describe(Fields& fields) override;
     void Validate() override;
     void OnActivated() override;
@@ -26,9 +31,14 @@ public:
     void Apply();
 
 private:
+    struct Events {
+        Event<> neighboursChanged;
+    };
+
     static constexpr float SIXTEEN_NINE = 16.f / 9;
 
     bool IsNarrow() const;
+    bool HasNeighbour() const;
 
     Handle<RectTransform> rectTransform;
     /// The narrowest screen that counts as wide.
@@ -36,8 +46,12 @@ private:
     /// Takes the main camera's `minAspect` for `targetAspect`: narrow is where that camera sees more above.
     bool followCamera = false;
     UIElementSettings targetSettings, minAspectSettings;
+    /// When set, the narrow place is taken only while an object of this name is in the scene: on a narrow screen
+    /// without it, the wide place is kept.
+    std::string makesRoomFor;
 
     float aspect = 0;
+    bool hadNeighbour = false;
 };
 
 }  // namespace game::inline ui

@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 
 #include "engine/input/Pointers.h"
 #include "engine/platform/Settings.h"
@@ -435,32 +436,58 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
 
 // The gift's banner and the snow globe share the top row of either room at every shape from 5:4 to 21:9: neither hides
 // the other, and a tap on the banner opens the gift. Both are measured at their largest, as they pulse; the globe also
-// keeps clear of the buttons on either side of it.
+// keeps clear of the buttons on either side of it and of the games button's badge. Out of season there is no globe to
+// make room for, and the banner keeps its full size at every shape.
 TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
-    Settings::Override("event_theme=Christmas");
     const std::pair<Scenes, SaveKeys> rooms[] = {{Scenes::Room, {{"GamesUnlocked", "1"}}},
                                                  {Scenes::ArcadeRoom, {{"BackstageVisited", "1"}}}};
+    const Vec2 shapes[] = {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720),
+                           Vec2(1280, 720),  Vec2(1680, 720), Vec2(2400, 1080)};
+    const auto largest = [](Object& pulsing, float pulse) {
+        pulsing.SetLocalScale(pulse);
+        pulsing.SetLocalAngles(Vec3(0));
+        return pulsing.RequireComponent<RectTransform>().ScreenRect();
+    };
+    const auto bannerSize = [] {
+        return The<FreeSlotUnclaimedNotification>().Owner().RequireComponent<RectTransform>().Size();
+    };
+
+    std::map<float, Vec2> fullSizes;
     for (const auto& [room, keys] : rooms) {
-        for (const Vec2& size :
-             {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)}) {
+        for (const Vec2& size : shapes) {
             Screen::SetSize(size.x, size.y);
             Enter(room, keys);
             RunSeconds(2);
-            const auto largest = [](Object& pulsing) {
-                pulsing.SetLocalScale(1.1f);
-                pulsing.SetLocalAngles(Vec3(0));
-                return pulsing.RequireComponent<RectTransform>().ScreenRect();
-            };
-            const Rect globe = largest(The<SnowGlobe>().Owner());
-            const Rect banner = largest(The<FreeSlotUnclaimedNotification>().Owner());
+            ASSERT_FALSE(Object::Find("SnowGlobe"));
+            fullSizes[size.x / size.y] = bannerSize();
+        }
+    }
+    for (const auto& [aspect, size] : fullSizes)
+        EXPECT_EQ(size, fullSizes.rbegin()->second)
+            << "the banner shrinks with no globe beside it at aspect " << aspect;
+
+    Settings::Override("event_theme=Christmas");
+    for (const auto& [room, keys] : rooms) {
+        for (const Vec2& size : shapes) {
+            Screen::SetSize(size.x, size.y);
+            Enter(room, keys);
+            RunSeconds(2);
+            const Rect globe = largest(The<SnowGlobe>().Owner(), 1.1f);
+            const Rect banner = largest(The<FreeSlotUnclaimedNotification>().Owner(), 1.1f);
             const std::string where = fmt::format("in {} at {}x{}", EnumName(room), size.x, size.y);
             const Rect screen{Vec2(0), size};
             EXPECT_TRUE(screen.Contains(globe.min) && screen.Contains(globe.max)) << "the snow globe is cut " << where;
             EXPECT_FALSE(globe.Overlaps(banner)) << "the banner hides the snow globe " << where;
-            for (const std::string_view name : {"FreeGiftButton", "GamesButton"}) {
-                EXPECT_FALSE(globe.Overlaps(Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect()))
-                    << "the snow globe hangs over " << name << " " << where;
-            }
+            Object* const games = Object::Find("GamesButton");
+            ASSERT_NE(games, nullptr);
+            const std::pair<std::string_view, Rect> neighbours[] = {
+                {"FreeGiftButton",
+                 Handle(Object::Find("FreeGiftButton"))->RequireComponent<RectTransform>().ScreenRect()},
+                {"GamesButton", games->RequireComponent<RectTransform>().ScreenRect()},
+                // The badge shows when there is a new game, pulsing up to 1.12 times its size.
+                {"GamesBadge", largest(*games->FindChild("GamesBadge"), 1.12f)}};
+            for (const auto& [name, rect] : neighbours)
+                EXPECT_FALSE(globe.Overlaps(rect)) << "the snow globe hangs over " << name << " " << where;
         }
     }
 }
