@@ -36,6 +36,7 @@ void Machine::Describe(Fields& fields) {
     fields.Required("animList", animList);
     fields.Required("pods", pods);
     fields.Required("matchingHint", matchingHint);
+    fields.Optional("startButton", startButton);
 }
 
 void Machine::OnActivated() {
@@ -50,6 +51,7 @@ void Machine::OnActivated() {
 void Machine::OnStarted() {
     Owner().SetY(RoomRestrictions::GetYFromZ(Owner().Position().z));
     animList->Init();
+    if (startButton) startButtonZ = startButton->LocalPosition().z;
     matchingHint->Init(recipes);
     for (const auto& button : matchingHint->suggestedAnimals) {
         Listen(button->OnHintClick,
@@ -67,6 +69,8 @@ void Machine::Tick() {
         ClearPod(*pod);
         ShowResult();
     }
+    BringStartButtonForward(AreBothPodsEquipped());
+    LetThePairWait(AreBothPodsEquipped());
     if (!AreBothPodsEquipped() || result == MachineResults::Wrong) return;
 
     if (PlayerDataManager::AnimalExists(matchingResult)) {
@@ -76,6 +80,30 @@ void Machine::Tick() {
     } else if (matchingInProgress) {
         workingTimer += Time::Delta();
         if (workingTimer >= MATCHING_TIME && cooldownTimer == 0) FinishRun();
+    }
+}
+
+// A creature walking past the front of the machine would hide the button that the pair waits for, and take its tap.
+void Machine::BringStartButtonForward(bool forward) {
+    if (!startButton) return;
+    if (forward) {
+        startButton->SetZ(RoomRestrictions::MIN_Z() - 1);
+    } else {
+        startButton->SetLocalZ(startButtonZ);
+    }
+}
+
+void Machine::LetThePairWait(bool pair) {
+    if (pair == pairWaiting) return;
+    pairWaiting = pair;
+    for (const auto& pod : pods) {
+        if (!pod->animal || !pod->animal->IsInPod()) continue;
+        UnicornAnimations& puppet = *pod->animal->animController;
+        if (pair) {
+            puppet.PlayAnimation(VivletAnimation::BodyLookAround, Playback::Loop, AnimationTrack::Body);
+        } else {
+            puppet.PlayAnimation(Animations::Idle, Playback::Loop);
+        }
     }
 }
 

@@ -53,6 +53,9 @@ private:
     void ShowWrong();
     void ShowEgg(UnicornTypes kind);
     void PlaySoundHere(Sounds sound) const;
+    void BringStartButtonForward(bool forward);
+    /// The pair looks about while it waits, one creature alone stands at rest.
+    void LetThePairWait(bool pair);
 
     void RestoreRun();
     void BeginRun();
@@ -64,6 +67,10 @@ private:
     Handle<MatchingMachineAnimations> animList;
     std::array<Handle<MachinePod>, 2> pods;
     Handle<PopupMatchingHint> matchingHint;
+    /// Drawn, and tapped, before whoever passes the machine while a pair waits in it.
+    Handle<Object> startButton;
+    float startButtonZ = 0;
+    bool pairWaiting = false;
     MatchingHintData recipes{KindCatalogue::Recipes()};
 
     MachineResults result = MachineResults::Waiting;

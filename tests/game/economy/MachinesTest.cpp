@@ -1,4 +1,6 @@
 #include "engine/content/Yaml.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Renderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
@@ -13,6 +15,7 @@
 #include "game/frame/input/InputManager.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
+#include "game/frame/rooms/RoomRestrictions.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/creatures/AdultsTest.h"
 
@@ -288,6 +291,58 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
         EXPECT_GT(drawn, 0) << size.x << "x" << size.y;
         EXPECT_EQ(over, 0) << "pixels of the price over the gate at " << size.x << "x" << size.y;
     }
+}
+
+// While a pair waits in the machine they look about, and its start button stays whole in sight and takes the tap even
+// with a third creature standing right before it, at the back of where creatures walk. Without the pair the third
+// stands before the button like anything else.
+TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverPasses) {
+    NeedWindow();
+    EnterWith({SmallBlue, TallEmo, DedozevAngel});
+    Machine& machine = The<Machine>();
+    Object& button = *machine.Owner().FindDescendant("StartButton");
+    BaseAnimalBehaviour& passer = Creature(DedozevAngel);
+    CameraMovement::SetPosition(machine.Owner().Position().x, true);
+    RunSeconds(1.5);
+    const Vec2 middle = OnScreen(button.Position());
+    const auto stepBefore = [&] {
+        passer.Owner().SetPosition({button.Position().x, RoomRestrictions::GetYFromZ(1.5f), 1.5f});
+        RunFrames();
+        ASSERT_TRUE(DrawnOnScreen(passer.Owner()).Contains(middle));
+    };
+    // How many pixels of the button's middle the passer changes.
+    const auto hidden = [&] {
+        const Image with = Renderer::Screenshot();
+        const Image without = ScreenWithout({&passer.Owner()});
+        int changed = 0;
+        for (int dy = -15; dy <= 15; ++dy)
+            for (int dx = -15; dx <= 15; ++dx) {
+                const int x = int(middle.x) + dx, y = with.Height() - int(middle.y) + dy;
+                changed += Differs(with.At(x, y), without.At(x, y));
+            }
+        return changed;
+    };
+
+    stepBefore();
+    EXPECT_GT(hidden(), 100) << "alone in the machine";
+
+    Seat(SmallBlue, "pod1_snap");
+    Seat(TallEmo, "pod2_snap");
+    RunSeconds(0.5);
+    for (const UnicornTypes kind : {SmallBlue, TallEmo}) {
+        const UnicornAnimations& puppet = *Creature(kind).animController;
+        EXPECT_EQ(puppet.SkeletonComponent()->GetTracks().Current(int(AnimationTrack::Body)).ClipName(),
+                  puppet.ClipName(VivletAnimation::BodyLookAround))
+            << EnumName(kind);
+    }
+    stepBefore();
+    EXPECT_EQ(hidden(), 0);
+    InputFeed::FingerDown(0, middle);
+    RunFrames(3);
+    InputFeed::FingerUp(0, middle);
+    RunFrames(2);
+    EXPECT_TRUE(machine.MatchingInProgress());
+    EXPECT_NE(passer.State(), AnimalState::Dragging);
 }
 
 // The hint stands over the machine, which a scroll may bring under either column of the HUD: wherever the machine

@@ -8,6 +8,7 @@
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/creatures/fairy/FairyGirlHome.h"
 #include "game/economy/KindCatalogue.h"
+#include "game/economy/seasons/Decorations.h"
 #include "game/economy/shop/ShopPopup.h"
 #include "game/economy/tunes/TuneHintsPopupController.h"
 #include "game/frame/camera/CameraMovement.h"
@@ -21,6 +22,7 @@
 #include "game/room/arcade/machines/CottonCandyMachine.h"
 #include "game/room/arcade/machines/HammerToy.h"
 #include "game/room/arcade/machines/ToyKaraoke.h"
+#include "game/room/care/ItemMilkBottle.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/creatures/AdultsTest.h"
 
@@ -244,7 +246,7 @@ TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
                          testing::Values(DropSpot{"PriceOverTheKaraokesStage", {0.5f, 0, 0}},
-                                         DropSpot{"Lock", {0, -2.5f, 0}}),
+                                         DropSpot{"Lock", {-2.1f, -2.5f, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
@@ -361,21 +363,34 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
 }
 
 // As the arcade opens and at its two ends, no part of a machine, nor of the fairy's nook with her at home in it, lies
-// under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open; and
-// the first view lies inside the walls. Wherever the room is scrolled to, the top buttons, the counters and the arrows
+// under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open with
+// a newborn and a grown creature about, so that both care trays stand in the bottom corner; and the first view lies
+// inside the walls. Wherever the room is scrolled to, the top buttons, the counters and the arrows
 // pass over the machines somewhere, but the care items in the bottom corner need not: no machine's lock or price ever
 // goes under them. What the HUD and the machines draw is told from the view drawn with and without them.
 TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     NeedWindow();
     const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
-    const SaveKeys open =
-        With(locked, {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}});
+    const SaveKeys open = With(locked, {{"HammerToy_u", "1"},
+                                        {"CottonCandyMachine_u", "1"},
+                                        {"AirHockey_u", "1"},
+                                        {"Karaoke_u", "1"},
+                                        {"AnimalId", "2"},
+                                        {"TallEmo", "3"},
+                                        {"TallEmoNumber", "0"},
+                                        {"TallPurple", "1"},
+                                        {"TallPurpleNumber", "1"},
+                                        {"babyType1", "Newborn"},
+                                        {"babyState1", "2"},
+                                        {"babyStatus1", "1"}});
     for (const SaveKeys* keys : {&locked, &open}) {
         for (const Vec2& size :
              {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
             Screen::SetSize(size.x, size.y);
             Enter(Scenes::ArcadeRoom, *keys);
             RunSeconds(1);
+            if (keys == &open)
+                Object::Find("Hud")->FindDescendant("MilkBottle")->RequireComponent<ItemMilkBottle>().Show();
             auto& fairy = The<FairyGirlBehaviour>();
             fairy.TryEquipHome(Object::Find("FairyNook")->RequireComponent<FairyGirlHome>(), true);
             fairy.ChangeState(FairyGirlState::IdleAtHome);
@@ -390,6 +405,9 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
                 if (end != 0) CameraMovement::SetPosition(end, true);
                 RunFrames(2);
                 if (!seen.insert(Camera::Main()->Owner().Position().x).second) continue;
+                if (keys == &open)
+                    for (const char* tray : {"BottleTray", "FoodTray"})
+                        EXPECT_TRUE(Object::Find(tray) && Object::Find(tray)->IsActive()) << tray << ", " << state;
                 const std::string_view where = end == 0  ? "as the room opens"
                                                : end < 0 ? "at the left end"
                                                          : "at the right end";
@@ -418,8 +436,9 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
 }
 
 // At the arcade's right end, at every shape and at Christmas too, the faces that the machines wear, the hammer's bell
-// and the air hockey's star, lie under no HUD button; and the machines at the back stand apart, with the air hockey's
-// price before neither of them where it would hide the hammer's pad.
+// and the air hockey's star, and the karaoke's mirror ball lie under no HUD button, nor the snow globe; no lantern
+// hangs before or behind a machine; and the machines at the back stand apart, with the air hockey's price before
+// neither of them where it would hide the hammer's pad.
 TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
     NeedWindow();
     const auto slotOnScreen = [](Object& machine, std::string_view name) {
@@ -445,7 +464,9 @@ TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
             Object& hockey = *Object::Find("AirHockey");
             Object& karaoke = *Object::Find("Karaoke");
             const std::pair<std::string_view, Rect> faces[] = {
-                {"the bell", slotOnScreen(hammer, "bell")}, {"the air hockey's star", slotOnScreen(hockey, "topper")}};
+                {"the bell", slotOnScreen(hammer, "bell")},
+                {"the air hockey's star", slotOnScreen(hockey, "topper")},
+                {"the mirror ball", slotOnScreen(karaoke, "ball")}};
             for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton",
                                                 "ShopButton", "BackButton", "CareItems"}) {
                 const Object* button = Object::Find(name);
@@ -454,6 +475,12 @@ TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
                     EXPECT_FALSE(drawn.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
                         << face << " lies under " << name << " " << where;
             }
+            if (christmas)
+                for (Lantern* lantern : Handle(Object::Find("Evening"))->GetComponentsInChildren<Lantern>())
+                    for (Object* machine : {&hammer, &karaoke, &hockey})
+                        EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *machine), 0)
+                            << "a lantern at x " << lantern->Owner().Position().x << " and " << machine->Name() << " "
+                            << where;
             // Their shadows may just meet on the floor.
             EXPECT_LT(PixelsDrawnByBoth(hammer, karaoke), 10) << where;
             const int pad = PixelsShownOfSlot(hammer, "pad");
