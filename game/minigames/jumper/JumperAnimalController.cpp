@@ -1,9 +1,18 @@
 #include "game/minigames/jumper/JumperAnimalController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Tween.h"
 #include "game/looks/skins/UnicornSkinController.h"
 
 namespace game::inline minigames {
+
+namespace {
+
+constexpr Vec2 BOB_REACH{0.2f, 0.5f};
+/// Up, and as long again back down.
+constexpr float BOB_TIME = 0.18f;
+
+}  // namespace
 
 void JumperAnimalController::Describe(Fields& fields) {
     fields.Required("unicorns", unicorns);
@@ -38,6 +47,20 @@ void JumperAnimalController::PlayAnimation(VivletAnimation anim, Playback playba
 
 void JumperAnimalController::PlayAnimation(VivletAnimation anim, AnimationCallback callback) {
     if (currentAnimations) currentAnimations->PlayAnimation(anim, AnimationTrack::Body, std::move(callback));
+}
+
+void JumperAnimalController::Bob(int side) {
+    if (!currentAnimations) return;
+    StopBobbing();
+    Tween::MoveLocal(currentAnimations->Owner(), Vec3(BOB_REACH * Vec2(static_cast<float>(side), 1), 0), BOB_TIME)
+        .Ease(Ease::OutQuad)
+        .PingPong(1);
+}
+
+void JumperAnimalController::StopBobbing() {
+    if (!currentAnimations) return;
+    Tween::CancelAll(currentAnimations->Owner());
+    currentAnimations->Owner().SetLocalPosition(Vec3(0));
 }
 
 }  // namespace game::inline minigames

@@ -17,6 +17,10 @@ public:
     void PlayAnimation(VivletAnimation anim, Playback playback, Direction direction);
     void PlayAnimation(VivletAnimation anim, AnimationCallback callback);
 
+    /// A little hop in place, leaning to a side (-1 or 1), that leaves `Position` alone.
+    void Bob(int side);
+    void StopBobbing();
+
     Vec3 Position() const { return Owner().Position(); }
     void SetPosition(Vec3 position) { Owner().SetPosition(position); }
 

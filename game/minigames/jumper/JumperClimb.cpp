@@ -72,6 +72,8 @@ void JumperControllerV2::GoInADirection(int dir) {
     animalX += dir;
     ++animalY;
     uiController->TryRemoveStartText();
+    uiController->HideStartHint();
+    animalController->StopBobbing();
     SoundController::PlaySound(Random::Cosmetic().Pick(Preset().jumpSounds));
     StartJump({.start = animalController->Position(), .height = Preset().jumpHeight});
 }
@@ -154,6 +156,14 @@ void JumperControllerV2::StandOn(JumperPlatformV2& platform) {
 void JumperControllerV2::PointOutNextStep() const {
     if (const JumperPlatformV2* next = field->BestStep(animalY, animalX))
         uiController->ShowNextStep(next->Owner().Position(), next->gift || next->powerUp);
+}
+
+void JumperControllerV2::ShowHowToPlay() {
+    const JumperPlatformV2* next = field->BestStep(animalY, animalX);
+    const int side = next && next->Owner().Position().x < animalController->Position().x ? -1 : 1;
+    uiController->ShowStartHint(side, [animal = animalController, side] {
+        if (animal) animal->Bob(side);
+    });
 }
 
 bool JumperControllerV2::OnPlatformCollapse(const JumperPlatformV2& platform) {

@@ -63,6 +63,7 @@ void JumperControllerV2::OnStarted() {
     jumperY = animalController->Position().y + Preset().jumperCamOffset;
     gameCamera->Owner().SetY(jumperY);
     PointOutNextStep();
+    ShowHowToPlay();
     FadeController::FadeOut();
 }
 

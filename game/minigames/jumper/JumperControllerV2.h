@@ -87,6 +87,8 @@ private:
     void OnJumpEnd();
     void StandOn(JumperPlatformV2& platform);
     void PointOutNextStep() const;
+    /// Before the first jump the way to play is shown, on the side of the next good step.
+    void ShowHowToPlay();
     bool OnPlatformCollapse(const JumperPlatformV2& platform);
     void StepFall();
 

@@ -43,6 +43,13 @@ void HintHand::Disappear(float time) {
     Tween::Scale(Owner(), 0, time).Ease(Ease::InBack);
 }
 
+void HintHand::SetMirrored(bool mirrored) {
+    Object& hand = skeletonGraphics->Owner();
+    Vec3 scale = hand.LocalScale();
+    scale.x = mirrored ? -std::abs(scale.x) : std::abs(scale.x);
+    hand.SetLocalScale(scale);
+}
+
 void HintHand::ShowHintTapping(Object& parent, int tapCount, Callback callback, Vec2 localOffset, Vec2 pivot) {
     Prepare(std::move(callback));
     MoveUnder(parent);
@@ -116,6 +123,7 @@ Task HintHand::Tap(int count) {
     for (int i = 0; i < count; ++i) {
         co_await Seconds(skeletonGraphics->ClipLength(tapAnim) - TAP_SOUND_LEAD);
         SoundController::PlaySound(Sounds::FingerTap);
+        tapped.Raise();
         co_await Seconds(TAP_SOUND_LEAD);
     }
     skeletonGraphics->GetTracks().Play(0, idleAnim, true);

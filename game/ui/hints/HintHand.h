@@ -30,6 +30,12 @@ public:
     void ShowHintSlide(Object& initParent, Object& targetParent, float travelTime, Callback callback = {});
     void ShowHintSlide(Vec3 initPosition, Vec3 targetPosition, float travelTime, Callback callback = {});
 
+    /// A mirrored hand reaches in from the left of what it points at, which keeps it on screen at the right edge.
+    void SetMirrored(bool mirrored);
+
+    /// Raised on each tap, with its sound: what the hand points at can answer as if it had been touched.
+    Event<> tapped;
+
 private:
     /// Stops what it was showing, and appears, idle.
     void Prepare(Callback callback);

@@ -1,4 +1,5 @@
 #include "engine/input/InputFeed.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/GiftList.h"
@@ -145,6 +146,37 @@ TEST_F(JumperTest, OnlyALateTapIsKeptForTheLandingAndNoneOnTheHudJumps) {
     RunSeconds(1);
     EXPECT_EQ(Game().Row(), 3);
     EXPECT_TRUE(Game().IsStanding());
+}
+
+// A child who cannot read yet is shown how to play: until the first touch a hand taps the button on the side of
+// the next good step, the button gives under it and the creature hops that way. A touch on the hand itself jumps,
+// and the hint does not come back.
+TEST_F(JumperTest, AHandTapsTheWayToGoUntilTheFirstTouch) {
+    Enter(Scenes::Jumper);
+    RunSeconds(0.6);
+    Object& hand = *Object::Find("HintHand");
+    Object& puppet = The<UnicornAnimations>().Owner();
+    const int side = Object::Find("NextStep")->Position().x > CreaturePosition().x ? 1 : -1;
+    ASSERT_EQ(hand.Parent()->Name(), side > 0 ? "RightButton" : "LeftButton");
+
+    float deepestPress = 1, highestHop = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        deepestPress = std::min(deepestPress, hand.Parent()->LocalScale().x);
+        highestHop = std::max(highestHop, puppet.LocalPosition().y);
+        ASSERT_FLOAT_EQ(puppet.LocalPosition().x * side, std::abs(puppet.LocalPosition().x));
+    }
+    EXPECT_LT(deepestPress, 0.9f);
+    EXPECT_GT(highestHop, 0.2f);
+    EXPECT_FLOAT_EQ(hand.LocalScale().x, 1);
+
+    const Rect fingers = DrawnOnScreen(hand);
+    Tap(fingers.Center());
+    RunSeconds(6);
+    EXPECT_EQ(Game().Row(), 1);
+    EXPECT_EQ(Game().Column(), JumperField::CENTER_COLUMN + side);
+    EXPECT_EQ(hand.LocalScale().x, 0);
+    EXPECT_EQ(puppet.LocalPosition(), Vec3(0));
 }
 
 TEST_F(JumperTest, ACollapseDropsTheCreatureAndContinuingGivesItFirmGround) {

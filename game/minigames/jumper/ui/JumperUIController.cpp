@@ -10,6 +10,12 @@ constexpr float PRESSED_SCALE = 0.8f;
 constexpr float TALL_ITEM_CLEARANCE = 1.4f;
 constexpr float SPRING_TIME = 0.3f;
 
+/// The start hint taps a few times, then rests a moment, so that the taps read as a rhythm.
+constexpr int HINT_TAPS = 2;
+constexpr float HINT_REST = 0.7f;
+/// The fingertip lands on the arrow, just above the middle of its button.
+constexpr Vec2 HINT_FINGER_AT{0, 50};
+
 void SpringFrom(Object& object, float scale) {
     Tween::CancelAll(object);
     object.SetLocalScale(scale);
@@ -27,6 +33,7 @@ void JumperUIController::Describe(Fields& fields) {
     fields.Required("textScore", textScore);
     fields.Required("nextStep", nextStep);
     fields.Required("pointer", pointer);
+    fields.Required("hintHand", hintHand);
     fields.Optional("nextStepDelay", nextStepDelay);
 }
 
@@ -36,6 +43,31 @@ void JumperUIController::SetControlsVisible(bool visible) const {
 
 void JumperUIController::PressJumpButton(int side) const {
     SpringFrom(side > 0 ? *btnRight : *btnLeft, PRESSED_SCALE);
+}
+
+void JumperUIController::ShowStartHint(int side, std::function<void()> onTap) {
+    hintTaps = hintHand->tapped.Subscribe([this, side, onTap = std::move(onTap)] {
+        PressJumpButton(side);
+        if (onTap) onTap();
+    });
+    // The hand leans in from the middle of the screen.
+    hintHand->SetMirrored(side > 0);
+    beckoning = Start(Beckon(side > 0 ? btnRight : btnLeft));
+}
+
+void JumperUIController::HideStartHint() {
+    beckoning.Stop();
+    hintTaps = {};
+    hintHand->Disappear(SPRING_TIME);
+}
+
+Task JumperUIController::Beckon(Handle<Object> button) {
+    for (;;) {
+        bool done = false;
+        hintHand->ShowHintTapping(*button, HINT_TAPS, [&done] { done = true; }, HINT_FINGER_AT);
+        co_await Until([&done] { return done; });
+        co_await Seconds(HINT_REST);
+    }
 }
 
 void JumperUIController::ShowNextStep(Vec3 position, bool hasTallItem) {
