@@ -210,8 +210,9 @@ void DailyBonusController::PutEggInGlow() {
 void DailyBonusController::ShowButtons(bool withClaim) {
     exitBtn->Show(POP_TIME);
     exitBtn->Enable();
+    // The day's own button claims the piece even where the claim button stays away, after a claim earlier in this run.
+    if (CanGiveDailyBonus()) eggAnim->Beckon(UpcomingDayIndex() + 1);
     if (!withClaim) return;
-    eggAnim->Beckon(UpcomingDayIndex() + 1);
     claimButton->Show(POP_TIME);
     claimButton->Enable();
 }

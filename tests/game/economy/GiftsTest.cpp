@@ -1,3 +1,4 @@
+#include "engine/core/WallClock.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigData.h"
 #include "game/economy/gifts/DailyBonusAnimations.h"
@@ -78,6 +79,16 @@ TEST_F(GiftsTest, OnTheBoardOnlyTheGhostOfThePieceDueTodayGlows) {
     const std::map<std::string, float> claimed = leastBlue();
     EXPECT_EQ(claimed.size(), 3u) << "the fourth piece has come";
     for (const auto& [ghost, blue] : claimed) EXPECT_FLOAT_EQ(blue, 1) << ghost << ": nothing more is due today";
+
+    // Past midnight, with the game still running, the fifth day's own button claims its piece: its ghost glows.
+    Object::Find("ExitButton")->RequireComponent<AnimatableButton>().OnClick.Raise();
+    RunSeconds(1);
+    WallClock::Set(WallClock::Now().AddDays(1));
+    DailyBonusController::ShowPanel();
+    RunSeconds(2);
+    const std::map<std::string, float> nextDay = leastBlue();
+    EXPECT_LT(nextDay.at("ghost5"), 0.8f) << "the fifth piece is due";
+    for (const char* later : {"ghost6", "ghost7"}) EXPECT_FLOAT_EQ(nextDay.at(later), 1) << later;
 }
 
 TEST_F(GiftsTest, OnlyABoxThatPaysIsUsedUp) {

@@ -469,7 +469,10 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
     Settings::Override("event_theme=Christmas");
     for (const auto& [room, keys] : rooms) {
         for (const Vec2& size : shapes) {
+            // The screen has its shape before the room opens, as in the game, so that no late news of a new shape
+            // places the banner again once the globe is there: the globe's arrival must.
             Screen::SetSize(size.x, size.y);
+            RunFrames();
             Enter(room, keys);
             RunSeconds(2);
             const Rect globe = largest(The<SnowGlobe>().Owner(), 1.1f);
