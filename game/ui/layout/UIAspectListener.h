@@ -20,7 +20,7 @@ struct UIElementSettings {
 /// that it makes room for.
 class UIAspectListener final : public Component {
 public:
-    /// To be raised when a neighbour that others make room for comes or goes.
+    /// To be raised when a neighbour that others make room for arrives (a neighbour leaves only with its room).
     static Event<>& OnNeighboursChanged() { return Global<Events>().neighboursChanged; }
 
     void Describe(Fields& fields) override;
