@@ -345,6 +345,38 @@ TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverP
     EXPECT_NE(passer.State(), AnimalState::Dragging);
 }
 
+// A tap on the resting portal's price buys the skip. Back from the run that won the portal's egg, the room opens on
+// the egg, which showers it with tunes; in that view, and in the first view and the one on the portal, at shapes from
+// 4:3 to 21:9, the price and the countdown lie clear of the reach of every HUD button and arrow.
+TEST_F(MachinesTest, TheRestingPortalsPriceOpensClearOfTheHud) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterWith({SmallBlue}, {{"Portal", "3"}, {"TunesRemaining", "9"}, {"GamesUnlocked", "1"}});
+        TempDataManager::Get().closePortal = true;
+        Enter(Scenes::Room);
+        RunSeconds(5);
+        const Object* const egg = Object::Find("LockedEgg");
+        ASSERT_NE(egg, nullptr) << size.x << "x" << size.y;
+        const float shower = Camera::Main()->Owner().Position().x;
+        for (const float x : {shower, egg->Position().x, PortalController::Instance()->Owner().Position().x}) {
+            CameraMovement::SetPosition(x, true);
+            RunFrames(2);
+            const std::string where = fmt::format("with the view on x {:.1f} at {}x{}", x, size.x, size.y);
+            Object* price = Object::Find("SkipByCoins");
+            if (!price) price = Object::Find("SkipByVideo");
+            ASSERT_NE(price, nullptr) << where;
+            const Rect shown =
+                DrawnOnScreen(*price).Union(DrawnOnScreen(*Handle(Object::Find("PortalCountdown"))->FindChild("Box")));
+            for (const Object* button : Handle(Object::Find("Buttons"))->Children()) {
+                if (!button->IsActive() || button->Name() == "Draggables") continue;
+                const Rect reach = button->RequireComponent<RectTransform>().ScreenRect().Grown(Vec2(25));
+                EXPECT_FALSE(shown.Overlaps(reach)) << button->Name() << " " << where;
+            }
+        }
+    }
+}
+
 // The hint stands over the machine, which a scroll may bring under either column of the HUD: wherever the machine
 // stands, at every shape, none of the hint goes under the HUD, and with the machine nearest the middle of the view it
 // is up in full.
