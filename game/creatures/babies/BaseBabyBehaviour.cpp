@@ -83,6 +83,11 @@ void BaseBabyBehaviour::SetAnimalData(const AnimalData& data) {
         Hatch();
     }
 
+    if (const std::optional<Vec3> origin = std::exchange(arrivesFrom, std::nullopt);
+        origin && Stage() == AnimalLifeTypes::Egg) {
+        Start(Arrive(*origin));
+        return;
+    }
     Owner().SetLocalScale(0);
     Tween::Scale(Owner(), AnimalController::SceneScaleMultiplier(), POP_IN_TIME).Ease(Ease::OutBack);
 }
@@ -99,7 +104,7 @@ void BaseBabyBehaviour::Show(bool show) {
 }
 
 void BaseBabyBehaviour::SetColliderActive(bool active) {
-    clickCollider->SetEnabled(active && visible);
+    clickCollider->SetEnabled(active && visible && !landing);
 }
 
 void BaseBabyBehaviour::SetAlpha(float alpha) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/content/Template.h"
 #include "engine/core/Tween.h"
 #include "engine/rig/TrackEntry.h"
@@ -45,6 +47,10 @@ public:
 
     /// Binds it to its creature, and takes up where that left off.
     virtual void SetAnimalData(const AnimalData& data);
+    /// Has the new egg that `SetAnimalData` lays come out of `origin`, in sight of whoever made it: it pops out there,
+    /// flies to where it was made with the room's view going along, and lands there with a bounce. Its countdown and
+    /// its taps wait for it to land. Called before `SetAnimalData`.
+    void ComeOutOf(Vec3 origin) { arrivesFrom = origin; }
     const AnimalData& Data() const { return animalData; }
     UnicornTypes Kind() const { return animalData.type; }
     AnimalLifeTypes Stage() const { return animalData.lifeType; }
@@ -65,7 +71,8 @@ public:
     void PlayStarEffect() const { PlayEffect(FXStarExplosion); }
 
     RoomCharacterType GetRoomCharacterType() const override { return RoomCharacterType::BabyAnimal; }
-    Vec3 Position() const override { return Owner().Position(); }
+    /// Where it stands; for an egg that is still flying in, the place where it lands.
+    Vec3 Position() const override { return landing.value_or(Owner().Position()); }
     bool CanEat() const override { return status == AnimalBabyStatus::Hungry; }
     void Eat(FoodType) override { ChangeStatus(AnimalBabyStatus::Eat); }
     bool CanInteractWithChar() const override { return false; }
@@ -96,6 +103,7 @@ private:
     void SetAlpha(float alpha);
 
     void BeginAsEgg();
+    Task Arrive(Vec3 origin);
     float HatchTime() const;
     void TickEgg();
     void TapEgg();
@@ -138,6 +146,9 @@ private:
     TaskHandle routine;
     Tween fade;
     bool visible = true;
+    std::optional<Vec3> arrivesFrom;
+    /// Its place on the floor while it flies there.
+    std::optional<Vec3> landing;
 };
 
 /// The egg and newborn of any kind of creature.

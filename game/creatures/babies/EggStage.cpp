@@ -8,7 +8,9 @@
 #include "game/economy/UnicornSpawnData.h"
 #include "game/economy/skip/TimerSkipPopups.h"
 #include "game/frame/audio/SoundController.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/utils/MathHelper.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/timers/Timer.h"
@@ -24,14 +26,71 @@ constexpr float TAP_COOLDOWN = 0.5f;
 /// Of the click clips, the one before any tap.
 constexpr int BOUNCE = 0;
 
+/// An egg that comes out of something pops out at this share of its size, then grows as it flies.
+constexpr float POPPED_OUT_SIZE = 0.6f;
+constexpr float POP_OUT_TIME = 0.3f;
+constexpr float FLIGHT_TIME_PER_UNIT = 0.12f;
+constexpr float MIN_FLIGHT_TIME = 0.8f, MAX_FLIGHT_TIME = 1.6f;
+constexpr float FLIGHT_HEIGHT = 2;
+constexpr float SQUASH_TIME = 0.08f;
+constexpr float HOP_TIME = 0.3f;
+constexpr float HOP_HEIGHT = 0.4f;
+constexpr float SETTLE_TIME = 0.25f;
+
 }  // namespace
 
 void BaseBabyBehaviour::BeginAsEgg() {
     ChangeType(AnimalLifeTypes::Egg);
-    PlayEffect(templateFXEgg);
-    SoundController::PlaySound(Sounds::AnimalEggAppear);
+    // One that comes flying appears where it comes out, and shows its effect where it lands.
+    if (!arrivesFrom) {
+        PlayEffect(templateFXEgg);
+        SoundController::PlaySound(Sounds::AnimalEggAppear);
+    }
     PlayAnimation(BabyAnimation::EggIdle, Playback::Loop);
     UpdateTimer();
+}
+
+Task BaseBabyBehaviour::Arrive(Vec3 origin) {
+    Object& body = Owner();
+    const Vec3 place = body.Position();
+    const float size = AnimalController::SceneScaleMultiplier();
+    // The slots that are free and the room's width go by where it lands.
+    landing = place;
+    timer->Owner().SetActive(false);
+    SetColliderActive(false);
+
+    body.SetPosition(origin);
+    body.SetLocalScale(0);
+    SoundController::PlaySound(Sounds::AnimalEggAppear);
+    co_await Tween::Scale(body, size * POPPED_OUT_SIZE, POP_OUT_TIME).Ease(Ease::OutBack);
+
+    // The view eases from where it looked at the egg's making to the egg's place, and lets a finger take it over.
+    CameraMovement* const view = CameraMovement::Instance();
+    const float viewFrom = view ? view->Owner().Position().x : place.x;
+    bool following = view != nullptr;
+    const float flight = Clamp(FLIGHT_TIME_PER_UNIT * glm::distance(origin, place), MIN_FLIGHT_TIME, MAX_FLIGHT_TIME);
+    SoundController::PlaySound(Sounds::AnimalEggJump);
+    Tween::Scale(body, size, flight).Ease(Ease::InOutQuad);
+    co_await Tween::Progress(body, flight, [&](float t) {
+        body.SetPosition(MathHelper::Parabola(origin, place, FLIGHT_HEIGHT, t));
+        following = following && !view->IsDragging();
+        if (following) view->SetPositionX(SmoothStep(viewFrom, place.x, t), true);
+    });
+
+    // It lands squashed, hops once more, and settles.
+    PlayEffect(templateFXEgg);
+    SoundController::PlaySound(Sounds::AnimalEggJump);
+    co_await Tween::Scale(body, Vec3(1.25f, 0.75f, 1) * size, SQUASH_TIME).Ease(Ease::OutQuad);
+    Tween::Scale(body, size, HOP_TIME).Ease(Ease::OutBack);
+    co_await Tween::Progress(body, HOP_TIME, [&body, place](float t) {
+        body.SetPosition(MathHelper::Parabola(place, place, HOP_HEIGHT, t));
+    });
+    co_await Tween::Scale(body, Vec3(1.12f, 0.88f, 1) * size, SQUASH_TIME).Ease(Ease::OutQuad);
+    co_await Tween::Scale(body, size, SETTLE_TIME).Ease(Ease::OutBack);
+
+    landing.reset();
+    timer->Owner().SetActive(true);
+    SetColliderActive(true);
 }
 
 float BaseBabyBehaviour::HatchTime() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/content/Template.h"
@@ -23,9 +24,10 @@ public:
     static constexpr int PRESENT_SLOT = 29;
 
     /// Lays the egg of a kind that is new to the player, and shows it; an owned kind is only loaded, if it is not here.
-    /// A special egg is a present: it stands a little further back, in the slot that is asked for.
+    /// A special egg is a present: it stands a little further back, in the slot that is asked for. With `origin`, the
+    /// egg comes flying out of there to its slot, and the view goes along from where it is.
     static void SpawnAnimal(UnicornTypes kind, bool isSpecial, int eggPosIndex,
-                            bool doNotIncreaseTimersForFutureAnimals);
+                            bool doNotIncreaseTimersForFutureAnimals, std::optional<Vec3> origin = std::nullopt);
     /// Makes a kind the player's without making an object. Needs no roster; does nothing if the kind is owned.
     static void CreateAnimalData(UnicornTypes kind, AnimalLifeTypes stage, bool doNotIncreaseTimersForFutureAnimals);
     /// Gives the adult of this kind, made at `position` if it is not here yet. Only one made `isForced` saves its place
@@ -93,9 +95,9 @@ private:
     BaseAnimalBehaviour& LoadAdult(Vec3 position, UnicornTypes kind, bool savesPosition, bool fixedY);
 
     /// Whether an object was made.
-    bool Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex, bool isFree);
+    bool Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex, bool isFree, std::optional<Vec3> origin);
     void LoadBaby(const AnimalData& data);
-    BaseBabyBehaviour& CreateBaby(const AnimalData& data, Vec3 position);
+    BaseBabyBehaviour& CreateBaby(const AnimalData& data, Vec3 position, std::optional<Vec3> origin = std::nullopt);
     /// Throws unless the body has an adult on its rig and an egg with the skins of all its kinds.
     void RequireBodies(UnicornCategory body) const;
     Vec3 NextEggPosition() const;

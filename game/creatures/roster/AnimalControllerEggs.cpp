@@ -27,19 +27,21 @@ Vec3 OnTheFloor(float x, float z) {
 }  // namespace
 
 void AnimalController::SpawnAnimal(UnicornTypes kind, bool isSpecial, int eggPosIndex,
-                                   bool doNotIncreaseTimersForFutureAnimals) {
-    if (Instance() && Instance()->Spawn(kind, isSpecial, eggPosIndex, doNotIncreaseTimersForFutureAnimals))
+                                   bool doNotIncreaseTimersForFutureAnimals, std::optional<Vec3> origin) {
+    if (Instance() && Instance()->Spawn(kind, isSpecial, eggPosIndex, doNotIncreaseTimersForFutureAnimals, origin))
         AnalyticsTracker::TrackPetUnlockTime(kind);
 }
 
-bool AnimalController::Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex, bool isFree) {
+bool AnimalController::Spawn(UnicornTypes kind, bool isSpecial, int eggPosIndex, bool isFree,
+                             std::optional<Vec3> origin) {
     if (PlayerDataManager::AnimalExists(kind)) return TryLoadSingleUnicorn(kind);
 
     if (!isSpecial) SoundController::PlaySound(Sounds::Buy);
     const Vec3 position = isSpecial ? GetSpecialSpawnPosition(eggPosIndex) : NextEggPosition();
-    CreateBaby(Register(kind, AnimalLifeTypes::Egg, isFree), position);
+    CreateBaby(Register(kind, AnimalLifeTypes::Egg, isFree), position, origin);
     BaseRoomController::ExtendRoomWidth();
-    CameraMovement::SetPosition(position.x, true);
+    // A flying egg takes the view to its slot itself.
+    if (!origin) CameraMovement::SetPosition(position.x, true);
     if (World::Instance() && World::Instance()->machine) World::Instance()->machine->RefreshHint();
     return true;
 }
@@ -48,11 +50,12 @@ void AnimalController::LoadBaby(const AnimalData& data) {
     CreateBaby(data, NextEggPosition()).Owner().AddComponent<Saveable>().key = KindKey(data.type);
 }
 
-BaseBabyBehaviour& AnimalController::CreateBaby(const AnimalData& data, Vec3 position) {
+BaseBabyBehaviour& AnimalController::CreateBaby(const AnimalData& data, Vec3 position, std::optional<Vec3> origin) {
     const Template& body = babyTemplates.at(AnimalData::GetUnicornCategoryFromUnicornType(data.type));
     auto& baby = Instantiate<BaseBabyBehaviour>(body, position, animalsSpawnParent.Get());
     baby.Owner().SetName("Baby_" + KindKey(data.type));
     babyAnimals.emplace_back(baby);
+    if (origin) baby.ComeOutOf(*origin);
     baby.SetAnimalData(data);
     return baby;
 }

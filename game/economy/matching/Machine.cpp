@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/render/Affine.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
@@ -12,9 +13,11 @@
 #include "game/economy/matching/PopupMatchingHint.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/utils/MathHelper.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/effects/ParticlesPlayer.h"
 #include "sdk/core/SavedData.h"
 
 namespace game::inline economy {
@@ -26,6 +29,10 @@ constexpr std::array<std::string_view, 2> ANIMAL_KEYS{"MatchingAnimal1", "Matchi
 
 constexpr std::string_view EGG_SLOT = "egg";
 constexpr std::string_view EGG_PLACEHOLDER = "eggTemplate";
+
+/// How far before the machine its egg comes out, to fly before everything of it.
+constexpr float BEFORE_THE_GLASS = 1;
+constexpr float BURST_HEIGHT = 0.5f;
 
 constexpr float HOP_TIME = 1;
 constexpr float HOP_HEIGHT = 1;
@@ -181,6 +188,14 @@ void Machine::ShowEgg(UnicornTypes kind) {
     ShowEggs(rig, {{EGG_SLOT, EGG_PLACEHOLDER, kind}});
 }
 
+Vec3 Machine::EggInWindow() {
+    Rig& rig = *animList->SkeletonComponent();
+    const Rect egg = Affine(rig.Owner().WorldMatrix()) * rig.SlotBounds(rig.Data().FindSlot(EGG_SLOT));
+    const Vec3 here = Owner().Position();
+    if (egg.IsEmpty()) return here;
+    return {egg.Center().x, egg.min.y, here.z - BEFORE_THE_GLASS};
+}
+
 void Machine::PlaySoundHere(Sounds sound) const {
     SoundController::PlaySound(sound, 1, true, Owner().Position().x);
 }
@@ -237,7 +252,10 @@ void Machine::FinishRun() {
     for (const auto& pod : pods) Start(HopOut(std::exchange(pod->animal, nullptr)));
 
     AnalyticsTracker::Track("Used Matching Machine", EnumName(matchingResult));
-    AnimalController::SpawnAnimal(matchingResult, true, AnimalController::NEXT_FREE_SLOT, false);
+    const Vec3 window = EggInWindow();
+    AnimalController::SpawnAnimal(matchingResult, true, AnimalController::NEXT_FREE_SLOT, false, window);
+    ParticlesPlayer::PlayParticlesSimple(BaseRoomController::TemplateStarExplode(), window + Vec3(0, BURST_HEIGHT, 0));
+    PlaySoundHere(Sounds::Pop);
     SavedData::SetInt(COUNT_KEY, SavedData::GetInt(COUNT_KEY) + 1);
     EndRun();
     ShowIdle();

@@ -18,7 +18,8 @@ BOOST_DEFINE_ENUM_CLASS(MachineAnimation, Idle, IdleQuestionMark, Correct, Wrong
 class MatchingMachineAnimations final : public UnicornAnimationBase<MachineAnimation> {};
 
 /// The matching machine. With an adult in each pod it shows the egg that the pair makes, or a refusal; its start button
-/// then runs it, sends both home and lays that egg. A run is saved, and is done again after a restart.
+/// then runs it, sends both home and lays that egg, which bursts out of its window and flies to its slot. A run is
+/// saved, and is done again after a restart.
 class Machine final : public Component {
 public:
     static constexpr float MATCHING_TIME = 2;
@@ -52,6 +53,8 @@ private:
     void ShowIdle();
     void ShowWrong();
     void ShowEgg(UnicornTypes kind);
+    /// The foot of the egg that the window shows, just before the machine.
+    Vec3 EggInWindow();
     void PlaySoundHere(Sounds sound) const;
     void BringStartButtonForward(bool forward);
     /// The pair looks about while it waits, one creature alone stands at rest.

@@ -4,6 +4,7 @@
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/economy/matching/Machine.h"
 #include "game/economy/matching/PopupMatchingHint.h"
 #include "game/economy/portal/PortalBox.h"
@@ -375,6 +376,45 @@ TEST_F(MachinesTest, TheRestingPortalsPriceOpensClearOfTheHud) {
             }
         }
     }
+}
+
+// The egg that a run makes comes out of the machine's window and flies to its slot, which an egg laid on the way does
+// not take; it shows its countdown and takes taps only once it has landed there.
+TEST_F(MachinesTest, TheEggOfARunFliesFromTheWindowToASlotThatStaysItsOwn) {
+    EnterWith({SmallBlue, TallEmo});
+    Machine& machine = The<Machine>();
+    Seat(SmallBlue, "pod1_snap");
+    Seat(TallEmo, "pod2_snap");
+    const Vec3 slot = AnimalController::GetSpecialSpawnPosition(AnimalController::NEXT_FREE_SLOT);
+    machine.TryBeginMatching();
+    const auto made = [] {
+        for (BaseBabyBehaviour* const baby : AnimalController::BabyAnimals()) {
+            if (baby->Kind() == TallPurple) return baby;
+        }
+        return static_cast<BaseBabyBehaviour*>(nullptr);
+    };
+    for (int frame = 0; frame < 300 && !made(); ++frame) RunFrames();
+    ASSERT_TRUE(made());
+    BaseBabyBehaviour& egg = *made();
+    const Object& countdown = *egg.Owner().Parent()->FindChild("Countdown");
+    const Collider2D& taps = *egg.GetComponent<Collider2D>();
+
+    RunFrames();
+    const Vec3 out = egg.Owner().Position();
+    EXPECT_NEAR(out.x, machine.Owner().Position().x, 1.5f);
+    EXPECT_GT(out.y, Floor(out.x, out.z).y + 1) << "it comes out of the window, up on the machine";
+    EXPECT_FALSE(countdown.IsActive());
+    EXPECT_FALSE(taps.IsEnabled());
+
+    AnimalController::SpawnAnimal(SmallMint, false, AnimalController::NEXT_FREE_SLOT, false);
+    const float laidOnTheWay = AnimalController::BabyAnimals().back()->Position().x;
+    EXPECT_GE(std::abs(laidOnTheWay - slot.x), 1) << "the egg on the way shares its slot";
+
+    RunSeconds(3);
+    EXPECT_NEAR(glm::distance(egg.Owner().Position(), slot), 0, 0.01f);
+    EXPECT_NEAR(egg.Owner().LocalScale().y, AnimalController::SceneScaleMultiplier(), 0.01f);
+    EXPECT_TRUE(countdown.IsActive());
+    EXPECT_TRUE(taps.IsEnabled());
 }
 
 // The hint stands over the machine, which a scroll may bring under either column of the HUD: wherever the machine
