@@ -84,6 +84,8 @@ TEST_F(Timers, TheSkipViewRoundsUpAndStopsAtZero) {
     }
     EXPECT_NEAR(Named("Now").FindDescendant("Stripes")->LocalPosition().x, -79, 0.01);
     EXPECT_EQ(Named("After").FindDescendant("Stripes")->LocalPosition().x, 0);
+    // Under the after bar, the part that has passed already is laid apart from what the skip gains.
+    EXPECT_NEAR(Named("After").FindDescendant("Passed")->LocalPosition().x, -79, 0.01);
 }
 
 TEST_F(Timers, AllTheTimeAwayCountsButAClockSetBackDoesNot) {
