@@ -12,6 +12,7 @@
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/World.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/timers/CountdownSpacing.h"
 
 namespace game::inline creatures {
 
@@ -78,6 +79,13 @@ float AnimalController::GetEggXPos(int slot) const {
         if (std::ranges::none_of(present, isInTheWay)) return x;
     }
     return 0;
+}
+
+void AnimalController::LateTick() {
+    if (!IsInstance()) return;
+    std::vector<Timer*> countdowns;
+    for (const BaseBabyBehaviour* const baby : BabyAnimals()) countdowns.push_back(baby->Countdown());
+    CountdownSpacing::KeepApart(countdowns);
 }
 
 std::vector<BaseBabyBehaviour*> AnimalController::BabyAnimals() {

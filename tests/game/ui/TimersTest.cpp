@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "game/ui/timers/CoolDownTimer.h"
+#include "game/ui/timers/CountdownSpacing.h"
 #include "game/ui/timers/SpeedUpTimer.h"
 #include "game/ui/timers/TextTimer.h"
 #include "game/ui/timers/Timer.h"
@@ -71,6 +72,37 @@ TEST_F(Timers, TheCountdownOutlivesItsEggAndIsDoneOnce) {
     RunFrames();
     EXPECT_FALSE(The<BoxCollider2D>().IsEnabled());
     EXPECT_TRUE(Named("Box").IsActive());
+}
+
+// Eggs stand at least 1 apart, at depths that set their countdowns at different heights.
+TEST(CountdownSpacing, CountdownsOfEggsSideBySideNeverOverlapAndMoveNoMoreThanTheyMust) {
+    constexpr Vec2 BOX{2.45f, 0.9f};
+    const std::vector<std::vector<Vec2>> layouts{
+        {{0, 1.36f}, {-2.4f, 1.87f}},
+        {{0, 1.5f}, {1, 1.5f}, {2, 1.5f}, {-1, 1.4f}},
+        {{0, 1.5f}, {1.2f, 1.9f}, {2.4f, 1.5f}, {3.6f, 1.2f}, {6, 1.5f}},
+    };
+    for (const auto& layout : layouts) {
+        std::vector<Rect> homes;
+        for (const Vec2& middle : layout) homes.push_back(Rect::Around(middle, BOX));
+        const std::vector<Vec2> shifts = CountdownSpacing::Shifts(homes);
+        std::vector<Rect> moved;
+        for (size_t index = 0; index < homes.size(); ++index) {
+            EXPECT_TRUE(shifts[index].x >= 0 && shifts[index].y >= 0 && shifts[index].x <= CountdownSpacing::MAX_NUDGE);
+            moved.push_back({homes[index].min + shifts[index], homes[index].max + shifts[index]});
+        }
+        for (size_t a = 0; a < moved.size(); ++a) {
+            for (size_t b = a + 1; b < moved.size(); ++b) {
+                const Rect both = moved[a].Intersection(moved[b]);
+                EXPECT_TRUE(both.Width() <= 0 || both.Height() <= 0) << layout.size() << " eggs: " << a << " and " << b;
+            }
+        }
+    }
+    // Eggs in neighbouring slots: the right one's countdown only steps aside. With room, nothing moves.
+    const std::vector<Rect> neighbours{Rect::Around({0, 1.5f}, BOX), Rect::Around({2.4f, 1.5f}, BOX)};
+    EXPECT_EQ(CountdownSpacing::Shifts(neighbours)[1].y, 0);
+    const std::vector<Rect> apart{Rect::Around({0, 1.5f}, BOX), Rect::Around({6, 1.5f}, BOX)};
+    EXPECT_EQ(CountdownSpacing::Shifts(apart), std::vector<Vec2>(2, Vec2(0)));
 }
 
 TEST_F(Timers, TheSkipViewRoundsUpAndStopsAtZero) {
