@@ -62,6 +62,7 @@ public:
     /// Switched off, it lets what is dragged over it find the creatures behind.
     void SetColliderActive(bool active);
 
+    Timer* Countdown() const { return timer.Get(); }
     /// An egg sets its countdown afresh from the save.
     void UpdateTimer();
     /// An egg's countdown ends now.

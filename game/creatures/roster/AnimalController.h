@@ -79,6 +79,8 @@ public:
     void OnCreated() override;
     /// Loads the player's creatures. The room calls it once.
     void Initialize() override;
+    /// Keeps the countdowns of eggs laid side by side from covering one another and the faces of toys.
+    void LateTick() override;
 
 private:
     /// A slot is taken while an egg stands nearer to it than this.

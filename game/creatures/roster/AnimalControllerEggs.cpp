@@ -11,7 +11,10 @@
 #include "game/frame/progress/Saveable.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/toys/ToyBase.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
+#include "game/ui/timers/CountdownSpacing.h"
+#include "game/ui/timers/Timer.h"
 
 namespace game::inline creatures {
 
@@ -81,6 +84,24 @@ float AnimalController::GetEggXPos(int slot) const {
         if (std::ranges::none_of(present, isInTheWay)) return x;
     }
     return 0;
+}
+
+void AnimalController::LateTick() {
+    if (!IsInstance()) return;
+    std::vector<Timer*> countdowns;
+    bool anyShowing = false;
+    for (const BaseBabyBehaviour* const baby : BabyAnimals()) {
+        countdowns.push_back(baby->Countdown());
+        anyShowing = anyShowing || (baby->Countdown() && baby->Countdown()->showing);
+    }
+    // A toy is looked at in the face, so no countdown hides it.
+    std::vector<Rect> faces;
+    if (anyShowing) {
+        for (const ToyBase* const toy : Object::FindComponents<ToyBase>()) {
+            if (const Rect face = toy->FaceBounds(); !face.IsEmpty()) faces.push_back(face);
+        }
+    }
+    CountdownSpacing::KeepApart(countdowns, faces);
 }
 
 std::vector<BaseBabyBehaviour*> AnimalController::BabyAnimals() {

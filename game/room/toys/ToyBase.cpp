@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/rig/Rig.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/audio/SoundController.h"
@@ -78,6 +79,21 @@ void ToyBase::Tick() {
 
 void ToyBase::LateTick() {
     if (isHeld && equippedObject && IsEquipped()) HoldOnSeat();
+}
+
+Rect ToyBase::FaceBounds() const {
+    static constexpr std::string_view FACE_SLOTS[] = {"eyes", "mouth"};
+    Rect face = Rect::Nothing();
+    for (Rig* const rig : Owner().GetComponentsInChildren<Rig>()) {
+        if (!rig->IsEnabled()) continue;
+        Rect drawn = Rect::Nothing();
+        for (const std::string_view name : FACE_SLOTS) {
+            const int slot = rig->Data().FindSlot(name);
+            if (slot != RigData::NONE) drawn = drawn.Union(rig->SlotBounds(slot));
+        }
+        if (!drawn.IsEmpty()) face = face.Union(Affine(rig->Owner().WorldMatrix()) * drawn);
+    }
+    return face;
 }
 
 void ToyBase::EndEquip() {

@@ -54,6 +54,9 @@ public:
     virtual void SetLocked();
     virtual void Unlock(bool animate);
 
+    /// Round its face (the eyes and mouth of its puppet) as drawn now, in the world; nothing if it shows none.
+    Rect FaceBounds() const;
+
     ToyState State() const { return state; }
     bool IsEquipped() const { return state == ToyState::Equipped; }
     /// The occupant, if it is a creature.

@@ -17,10 +17,16 @@ public:
     void Describe(Fields& fields) override;
     /// Shows how `timer` stands at that moment, rounding the time left up.
     void Show(const Timer& timer, DateTime moment);
+    /// Lays how the timer stands at an earlier moment over the bar, where there is a bar for it, so that what lies
+    /// between the two moments shows apart.
+    void ShowEarlier(const Timer& timer, DateTime moment);
 
 private:
+    static void PlaceBar(Object& progress, const Timer& timer, DateTime moment);
+
     Handle<UILabel> timeLeft;
     Handle<Object> maskedProgress;
+    Handle<Object> earlierProgress;
 };
 
 /// In a skip popup: the time that is left now, and what would be left after the skip.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Drawable.h"
 
 namespace game::inline ui {
 
@@ -98,6 +99,20 @@ void Timer::Hide(bool onlyCollider) {
     if (onlyCollider) return;
     SetVisuals(false);
     box->SetActive(false);
+}
+
+Rect Timer::BoxBounds() const {
+    Rect bounds = Rect::Nothing();
+    for (const Drawable* drawable : box->GetComponentsInChildren<Drawable>()) {
+        if (drawable->IsEnabled()) bounds = bounds.Union(drawable->WorldBounds());
+    }
+    return bounds;
+}
+
+void Timer::SetShift(Vec2 value) {
+    if (value == shift) return;
+    Owner().SetPosition(Owner().Position() + Vec3(value - shift, 0));
+    shift = value;
 }
 
 void Timer::SetVisuals(bool shown) {

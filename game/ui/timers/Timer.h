@@ -36,6 +36,12 @@ public:
     void HideVisualsOnly();
     void Hide(bool onlyCollider = false);
 
+    /// Round the box as it is drawn now, in world space.
+    Rect BoxBounds() const;
+    /// How far it stands from its own place, to keep clear of others beside it.
+    Vec2 Shift() const { return shift; }
+    void SetShift(Vec2 value);
+
     Event<> OnTouched;
     /// The owner saves it.
     int skipMinutes = 0;
@@ -66,6 +72,7 @@ private:
     bool started = false;
     float updateTimer = 0;
     double totalTimeInSeconds = 0;
+    Vec2 shift{0};
 };
 
 }  // namespace game::inline ui

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/audio/MainGameMusic.h"
 #include "game/frame/audio/SoundSource.h"
@@ -18,6 +19,7 @@
 #include "game/room/toys/ToyBase.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "game/room/toys/loose/ToyBox.h"
+#include "game/ui/timers/Timer.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -529,6 +531,29 @@ TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
             Park(animal);
         }
     }
+}
+
+// A countdown over an egg that stands in front of a toy leaves the toy's face in sight.
+TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
+    EnterRoom({{"AnimalId", "4"},
+               {"TallEmo", "0"},
+               {"TallEmoNumber", "3"},
+               {"EggHatching3", "1"},
+               {"EggStart3", "2026-03-05T14:00:00.0000000"},
+               {"Egg3", "2026-03-05T18:00:00.0000000"}});
+    Display().UnlockAllToys();
+    RunSeconds(1);
+    const Rect face = Seats("Piano")[0]->FaceBounds();
+    ASSERT_FALSE(face.IsEmpty());
+    Timer& countdown = *The<BaseBabyBehaviour>().Countdown();
+    ASSERT_TRUE(countdown.showing);
+    // Where the egg's countdown would hide the face.
+    countdown.Owner().SetPosition(countdown.Owner().Position() +
+                                  Vec3(face.Center() - countdown.BoxBounds().Center(), 0));
+    RunFrames(2);
+    const Rect box = countdown.BoxBounds();
+    EXPECT_FALSE(box.Overlaps(face));
+    EXPECT_GE(box.min.y, face.max.y);
 }
 
 // The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island over

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "game/ui/timers/CoolDownTimer.h"
+#include "game/ui/timers/CountdownSpacing.h"
 #include "game/ui/timers/SpeedUpTimer.h"
 #include "game/ui/timers/TextTimer.h"
 #include "game/ui/timers/Timer.h"
@@ -73,6 +74,62 @@ TEST_F(Timers, TheCountdownOutlivesItsEggAndIsDoneOnce) {
     EXPECT_TRUE(Named("Box").IsActive());
 }
 
+// Eggs stand at least 1 apart, at depths that set their countdowns at different heights.
+TEST(CountdownSpacing, CountdownsOfEggsSideBySideNeverOverlapAndMoveNoMoreThanTheyMust) {
+    constexpr Vec2 BOX{2.45f, 0.9f};
+    // A whole row of eggs in neighbouring slots, as a room full of new eggs lays them.
+    const std::vector<Vec2> row{{-8.4f, 1.36f}, {-6, 1.52f},   {-3.6f, 1.49f}, {-1.2f, 1.34f},
+                                {1.2f, 1.44f},  {3.6f, 1.38f}, {6, 1.5f},      {8.4f, 1.47f}};
+    const std::vector<std::vector<Vec2>> layouts{
+        {{0, 1.36f}, {-2.4f, 1.87f}},
+        {{0, 1.5f}, {1, 1.5f}, {2, 1.5f}, {-1, 1.4f}},
+        {{0, 1.5f}, {1.2f, 1.9f}, {2.4f, 1.5f}, {3.6f, 1.2f}, {6, 1.5f}},
+        row,
+    };
+    for (const auto& layout : layouts) {
+        std::vector<Rect> homes;
+        for (const Vec2& middle : layout) homes.push_back(Rect::Around(middle, BOX));
+        const std::vector<Vec2> shifts = CountdownSpacing::Shifts(homes);
+        std::vector<Rect> moved;
+        for (size_t index = 0; index < homes.size(); ++index) {
+            EXPECT_TRUE(shifts[index].y >= 0 && std::abs(shifts[index].x) <= CountdownSpacing::MAX_NUDGE);
+            // Over eggs in neighbouring slots, they only step aside, however many stand in the row.
+            if (layout == row) EXPECT_EQ(shifts[index].y, 0) << "egg " << index << " of the row";
+            moved.push_back({homes[index].min + shifts[index], homes[index].max + shifts[index]});
+        }
+        for (size_t a = 0; a < moved.size(); ++a) {
+            for (size_t b = a + 1; b < moved.size(); ++b) {
+                const Rect both = moved[a].Intersection(moved[b]);
+                EXPECT_TRUE(both.Width() <= 1e-3f || both.Height() <= 1e-3f)
+                    << layout.size() << " eggs: " << a << " and " << b;
+            }
+        }
+    }
+    // Eggs in neighbouring slots: the right one's countdown only steps aside. With room, nothing moves.
+    const std::vector<Rect> neighbours{Rect::Around({0, 1.5f}, BOX), Rect::Around({2.4f, 1.5f}, BOX)};
+    EXPECT_EQ(CountdownSpacing::Shifts(neighbours)[1].y, 0);
+    const std::vector<Rect> apart{Rect::Around({0, 1.5f}, BOX), Rect::Around({6, 1.5f}, BOX)};
+    EXPECT_EQ(CountdownSpacing::Shifts(apart), std::vector<Vec2>(2, Vec2(0)));
+}
+
+TEST(CountdownSpacing, ACountdownThatWouldCoverAToysFaceRisesJustAboveIt) {
+    constexpr Vec2 BOX{2.45f, 0.9f};
+    // Eggs 1.2 apart, where every other countdown rises; behind the second stands a toy whose face it would cover.
+    const std::vector<Rect> homes{Rect::Around({0, 1.5f}, BOX), Rect::Around({1.2f, 1.5f}, BOX),
+                                  Rect::Around({2.4f, 1.5f}, BOX)};
+    const Rect face = Rect::Around({1.4f, 2.6f}, {1.4f, 0.5f});
+    const std::vector<Vec2> shifts = CountdownSpacing::Shifts(homes, {&face, 1});
+    std::vector<Rect> moved;
+    for (size_t index = 0; index < homes.size(); ++index) {
+        moved.push_back({homes[index].min + shifts[index], homes[index].max + shifts[index]});
+        const Rect covered = moved.back().Intersection(face);
+        EXPECT_TRUE(covered.Width() <= 0 || covered.Height() <= 0) << "countdown " << index;
+    }
+    EXPECT_TRUE(shifts[0].y == 0 && shifts[2].y == 0);
+    EXPECT_GE(moved[1].min.y, face.max.y);
+    EXPECT_LT(moved[1].min.y, face.max.y + 0.5f);
+}
+
 TEST_F(Timers, TheSkipViewRoundsUpAndStopsAtZero) {
     MakeUI("[{template: ui/speed-up}]");
     const auto textOf = [](std::string_view line) { return Named(line).GetComponentInChildren<UILabel>()->Text(); };
@@ -84,6 +141,8 @@ TEST_F(Timers, TheSkipViewRoundsUpAndStopsAtZero) {
     }
     EXPECT_NEAR(Named("Now").FindDescendant("Stripes")->LocalPosition().x, -79, 0.01);
     EXPECT_EQ(Named("After").FindDescendant("Stripes")->LocalPosition().x, 0);
+    // Under the after bar, the part that has passed already is laid apart from what the skip gains.
+    EXPECT_NEAR(Named("After").FindDescendant("Passed")->LocalPosition().x, -79, 0.01);
 }
 
 TEST_F(Timers, AllTheTimeAwayCountsButAClockSetBackDoesNot) {
