@@ -156,6 +156,7 @@ TEST_F(JumperTest, OnlyALateTapIsKeptForTheLandingAndNoneOnTheHudJumps) {
 TEST_F(JumperTest, AHandTapsTheWayToGoUntilTheFirstTouch) {
     Enter(Scenes::Jumper);
     RunSeconds(0.6);
+    ASSERT_NE(Object::Find("HintHand"), nullptr) << "no hand shows the way";
     Object& hand = *Object::Find("HintHand");
     Object& puppet = The<UnicornAnimations>().Owner();
     const int side = Object::Find("NextStep")->Position().x > CreaturePosition().x ? 1 : -1;
@@ -196,6 +197,7 @@ TEST_F(JumperTest, TheHandThatShowsTheWayStaysWholeInView) {
                 engine::Random::Seed(seed);
                 Enter(Scenes::Jumper);
                 Object* shown = Object::Find("HintHand");
+                ASSERT_NE(shown, nullptr) << "no hand shows the way";
                 if (shown->Parent()->Name() == (side > 0 ? "RightButton" : "LeftButton")) hand = shown;
             }
             const Rect text = Object::Find("StartText")->RequireComponent<UILabel>().TextScreenBounds();
