@@ -50,6 +50,10 @@ void HintHand::SetMirrored(bool mirrored) {
     hand.SetLocalScale(scale);
 }
 
+void HintHand::SetLean(float degrees) {
+    skeletonGraphics->Owner().SetLocalAngles({0, 0, degrees});
+}
+
 void HintHand::ShowHintTapping(Object& parent, int tapCount, Callback callback, Vec2 localOffset, Vec2 pivot) {
     Prepare(std::move(callback));
     MoveUnder(parent);

@@ -32,6 +32,8 @@ public:
 
     /// A mirrored hand reaches in from the left of what it points at, which keeps it on screen at the right edge.
     void SetMirrored(bool mirrored);
+    /// Turns the hand about its fingertip, counter-clockwise, so that it reaches in at a slant.
+    void SetLean(float degrees);
 
     /// Raised on each tap, with its sound: what the hand points at can answer as if it had been touched.
     Event<> tapped;

@@ -1,4 +1,6 @@
+#include "engine/core/Random.h"
 #include "engine/input/InputFeed.h"
+#include "engine/ui/graphics/UILabel.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
@@ -154,6 +156,7 @@ TEST_F(JumperTest, OnlyALateTapIsKeptForTheLandingAndNoneOnTheHudJumps) {
 TEST_F(JumperTest, AHandTapsTheWayToGoUntilTheFirstTouch) {
     Enter(Scenes::Jumper);
     RunSeconds(0.6);
+    ASSERT_NE(Object::Find("HintHand"), nullptr) << "no hand shows the way";
     Object& hand = *Object::Find("HintHand");
     Object& puppet = The<UnicornAnimations>().Owner();
     const int side = Object::Find("NextStep")->Position().x > CreaturePosition().x ? 1 : -1;
@@ -177,6 +180,47 @@ TEST_F(JumperTest, AHandTapsTheWayToGoUntilTheFirstTouch) {
     EXPECT_EQ(Game().Column(), JumperField::CENTER_COLUMN + side);
     EXPECT_EQ(hand.LocalScale().x, 0);
     EXPECT_EQ(puppet.LocalPosition(), Vec3(0));
+}
+
+// The hand that shows the way is seen whole, over either button and at every shape, through a round of taps: no
+// part of it reaches the edge of the screen, and it leaves the start text free to read.
+TEST_F(JumperTest, TheHandThatShowsTheWayStaysWholeInView) {
+    NeedWindow();
+    for (const int side : {-1, 1}) {
+        for (const Vec2& size : SCREEN_SHAPES) {
+            const std::string where = fmt::format("{} at {}x{}", side > 0 ? "right" : "left", size.x, size.y);
+            Screen::SetSize(size.x, size.y);
+            // The first good step is on one side or the other, as the field falls.
+            Object* hand = nullptr;
+            for (uint64_t seed = 1; !hand; ++seed) {
+                ASSERT_LT(seed, 30u) << "no field starts to the " << where;
+                engine::Random::Seed(seed);
+                Enter(Scenes::Jumper);
+                Object* shown = Object::Find("HintHand");
+                ASSERT_NE(shown, nullptr) << "no hand shows the way";
+                if (shown->Parent()->Name() == (side > 0 ? "RightButton" : "LeftButton")) hand = shown;
+            }
+            const Rect text = Object::Find("StartText")->RequireComponent<UILabel>().TextScreenBounds();
+            int shown = 0, edge = 0, onText = 0;
+            for (int look = 0; look < 10; ++look) {
+                RunFrames(15);
+                const Image seen = Renderer::Screenshot();
+                const Image bare = ScreenWithout({hand});
+                const int w = seen.Width(), h = seen.Height();
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        if (!Differs(seen.At(x, y), bare.At(x, y))) continue;
+                        ++shown;
+                        edge += x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                        onText += text.Contains({x + 0.5f, h - y - 0.5f});
+                    }
+                }
+            }
+            EXPECT_GT(shown, 0) << where;
+            EXPECT_EQ(edge, 0) << "pixels of the hand on the edge of the screen, " << where;
+            EXPECT_EQ(onText, 0) << "pixels of the hand on the start text, " << where;
+        }
+    }
 }
 
 TEST_F(JumperTest, ACollapseDropsTheCreatureAndContinuingGivesItFirmGround) {

@@ -15,6 +15,9 @@ constexpr int HINT_TAPS = 2;
 constexpr float HINT_REST = 0.7f;
 /// The fingertip lands on the arrow, just above the middle of its button.
 constexpr Vec2 HINT_FINGER_AT{0, 50};
+/// Upright, the hand would hang below the bottom of the screen from a button in a corner: it leans in from the
+/// middle instead, its finger pointing at the button from the side.
+constexpr float HINT_LEAN = 40;
 
 void SpringFrom(Object& object, float scale) {
     Tween::CancelAll(object);
@@ -50,8 +53,9 @@ void JumperUIController::ShowStartHint(int side, std::function<void()> onTap) {
         PressJumpButton(side);
         if (onTap) onTap();
     });
-    // The hand leans in from the middle of the screen.
+    // The hand reaches in from the middle of the screen.
     hintHand->SetMirrored(side > 0);
+    hintHand->SetLean(static_cast<float>(-side) * HINT_LEAN);
     beckoning = Start(Beckon(side > 0 ? btnRight : btnLeft));
 }
 
