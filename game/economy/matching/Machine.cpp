@@ -12,6 +12,7 @@
 #include "game/economy/matching/PopupMatchingHint.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/utils/MathHelper.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
@@ -69,7 +70,8 @@ void Machine::Tick() {
         ClearPod(*pod);
         ShowResult();
     }
-    BringStartButtonForward(AreBothPodsEquipped());
+    // What the player holds stays on top: the button goes back to its place while anything is carried about the room.
+    BringStartButtonForward(AreBothPodsEquipped() && !BaseRoomController::IsDraggingObject());
     LetThePairWait(AreBothPodsEquipped());
     if (!AreBothPodsEquipped() || result == MachineResults::Wrong) return;
 
