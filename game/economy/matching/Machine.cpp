@@ -76,8 +76,8 @@ void Machine::Tick() {
         ClearPod(*pod);
         ShowResult();
     }
-    BringStartButtonForward(AreBothPodsEquipped());
-    LetThePairWait(AreBothPodsEquipped());
+    // What the player holds stays on top: the button goes back to its place while anything is carried about the room.
+    BringStartButtonForward(AreBothPodsEquipped() && !BaseRoomController::IsDraggingObject());
     if (!AreBothPodsEquipped() || result == MachineResults::Wrong) return;
 
     if (PlayerDataManager::AnimalExists(matchingResult)) {
@@ -97,20 +97,6 @@ void Machine::BringStartButtonForward(bool forward) {
         startButton->SetZ(RoomRestrictions::MIN_Z() - 1);
     } else {
         startButton->SetLocalZ(startButtonZ);
-    }
-}
-
-void Machine::LetThePairWait(bool pair) {
-    if (pair == pairWaiting) return;
-    pairWaiting = pair;
-    for (const auto& pod : pods) {
-        if (!pod->animal || !pod->animal->IsInPod()) continue;
-        UnicornAnimations& puppet = *pod->animal->animController;
-        if (pair) {
-            puppet.PlayAnimation(VivletAnimation::BodyLookAround, Playback::Loop, AnimationTrack::Body);
-        } else {
-            puppet.PlayAnimation(Animations::Idle, Playback::Loop);
-        }
     }
 }
 

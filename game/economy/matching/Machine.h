@@ -57,8 +57,6 @@ private:
     Vec3 EggInWindow();
     void PlaySoundHere(Sounds sound) const;
     void BringStartButtonForward(bool forward);
-    /// The pair looks about while it waits, one creature alone stands at rest.
-    void LetThePairWait(bool pair);
 
     void RestoreRun();
     void BeginRun();
@@ -73,7 +71,6 @@ private:
     /// Drawn, and tapped, before whoever passes the machine while a pair waits in it.
     Handle<Object> startButton;
     float startButtonZ = 0;
-    bool pairWaiting = false;
     MatchingHintData recipes{KindCatalogue::Recipes()};
 
     MachineResults result = MachineResults::Waiting;

@@ -43,6 +43,19 @@ protected:
     static void Seat(UnicornTypes kind, std::string_view pod) {
         The<Machine>().PutAnimalInPodIfPossible(Creature(kind), Object::Find(pod)->RequireComponent<MachinePod>());
     }
+
+    /// How many pixels of the 31 by 31 around a point of the screen the object changes.
+    static int PixelsChangedAround(Object& thing, Vec2 middle) {
+        const Image with = Renderer::Screenshot();
+        const Image without = ScreenWithout({&thing});
+        int changed = 0;
+        for (int dy = -15; dy <= 15; ++dy)
+            for (int dx = -15; dx <= 15; ++dx) {
+                const int x = int(middle.x) + dx, y = with.Height() - int(middle.y) + dy;
+                changed += Differs(with.At(x, y), without.At(x, y));
+            }
+        return changed;
+    }
 };
 
 TEST_F(MachinesTest, TheHintIsTheOpenRecipeThatIsClosestAndThenTheFirst) {
@@ -294,9 +307,9 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
     }
 }
 
-// While a pair waits in the machine they look about, and its start button stays whole in sight and takes the tap even
-// with a third creature standing right before it, at the back of where creatures walk. Without the pair the third
-// stands before the button like anything else.
+// While a pair waits in the machine its start button stays whole in sight and takes the tap even with a third creature
+// standing right before it, at the back of where creatures walk. Without the pair the third stands before the button
+// like anything else.
 TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverPasses) {
     NeedWindow();
     EnterWith({SmallBlue, TallEmo, DedozevAngel});
@@ -312,17 +325,7 @@ TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverP
         ASSERT_TRUE(DrawnOnScreen(passer.Owner()).Contains(middle));
     };
     // How many pixels of the button's middle the passer changes.
-    const auto hidden = [&] {
-        const Image with = Renderer::Screenshot();
-        const Image without = ScreenWithout({&passer.Owner()});
-        int changed = 0;
-        for (int dy = -15; dy <= 15; ++dy)
-            for (int dx = -15; dx <= 15; ++dx) {
-                const int x = int(middle.x) + dx, y = with.Height() - int(middle.y) + dy;
-                changed += Differs(with.At(x, y), without.At(x, y));
-            }
-        return changed;
-    };
+    const auto hidden = [&] { return PixelsChangedAround(passer.Owner(), middle); };
 
     stepBefore();
     EXPECT_GT(hidden(), 100) << "alone in the machine";
@@ -330,12 +333,6 @@ TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverP
     Seat(SmallBlue, "pod1_snap");
     Seat(TallEmo, "pod2_snap");
     RunSeconds(0.5);
-    for (const UnicornTypes kind : {SmallBlue, TallEmo}) {
-        const UnicornAnimations& puppet = *Creature(kind).animController;
-        EXPECT_EQ(puppet.SkeletonComponent()->GetTracks().Current(int(AnimationTrack::Body)).ClipName(),
-                  puppet.ClipName(VivletAnimation::BodyLookAround))
-            << EnumName(kind);
-    }
     stepBefore();
     EXPECT_EQ(hidden(), 0);
     InputFeed::FingerDown(0, middle);
@@ -415,6 +412,37 @@ TEST_F(MachinesTest, TheEggOfARunFliesFromTheWindowToASlotThatStaysItsOwn) {
     EXPECT_NEAR(egg.Owner().LocalScale().y, AnimalController::SceneScaleMultiplier(), 0.01f);
     EXPECT_TRUE(countdown.IsActive());
     EXPECT_TRUE(taps.IsEnabled());
+}
+
+// What the player carries stays on top: a creature held over the waiting pair's start button is drawn over it, and the
+// button comes forward again once the creature is let go.
+TEST_F(MachinesTest, ACreatureCarriedOverTheWaitingPairsButtonIsDrawnOverIt) {
+    NeedWindow();
+    EnterWith({SmallBlue, TallEmo, DedozevAngel});
+    Machine& machine = The<Machine>();
+    Object& button = *machine.Owner().FindDescendant("StartButton");
+    BaseAnimalBehaviour& carried = Creature(DedozevAngel);
+    CameraMovement::SetPosition(machine.Owner().Position().x, true);
+    Seat(SmallBlue, "pod1_snap");
+    Seat(TallEmo, "pod2_snap");
+    carried.Owner().SetPosition({button.Position().x + 3, RoomRestrictions::GetYFromZ(-3), -3});
+    RunSeconds(1.5);
+    const Vec2 middle = OnScreen(button.Position());
+    const float forward = button.Position().z;
+
+    RunUntil(carried, AnimalState::Walking);
+    PickUp(carried);
+    for (int frame = 0; frame < 40; ++frame) {
+        InputFeed::FingerMove(0, middle);
+        RunFrames();
+    }
+    ASSERT_EQ(carried.State(), AnimalState::Dragging);
+    ASSERT_TRUE(DrawnOnScreen(carried.Owner()).Contains(middle));
+    EXPECT_GT(PixelsChangedAround(carried.Owner(), middle), 600);
+
+    InputFeed::FingerUp(0, middle);
+    RunFrames(2);
+    EXPECT_EQ(button.Position().z, forward);
 }
 
 // The hint stands over the machine, which a scroll may bring under either column of the HUD: wherever the machine

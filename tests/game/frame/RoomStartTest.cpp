@@ -500,7 +500,9 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
 // below the hook to its foot 2.36 below, may not.
 TEST_F(RoomStartTest, TheArcadesLanternsHangClearOfTheHud) {
     Settings::Override("event_theme=Christmas");
-    for (const Vec2& size : SCREEN_SHAPES) {
+    // Narrower than 16:10 the view takes in more above the room, so the lanterns hang the lower on the screen the
+    // narrower it is, and highest from 16:10 on.
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1080, 720), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
         for (const float end : {0.f, -1.f, 1.f}) {
             Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});

@@ -52,6 +52,17 @@ protected:
         RunUntil([&] { return toy.IsEquipped(); }, 3);
     }
 
+    /// Where the picture in a slot of a machine's looks is drawn on the screen.
+    static Rect SlotOnScreen(Object& machine, std::string_view name) {
+        Rig& rig = machine.FindChild("Looks")->RequireComponent<Rig>();
+        const Skeleton& skeleton = rig.GetSkeleton();
+        const int slot = skeleton.Data().FindSlot(name);
+        const Attachment& shown = *skeleton.ShownAttachment(slot);
+        const Affine bone = skeleton.BoneTransforms()[skeleton.Data().slots[slot].bone];
+        return Camera::Main()->WorldToScreenTransform() * Affine(rig.Owner().WorldMatrix()) * skeleton.SheetToObject() *
+               bone * shown.placement * shown.LoadPicture().InkBounds();
+    }
+
     static void ExpectFreeOnTheFloor(const BaseAnimalBehaviour& animal) {
         RunUntil([&] { return !animal.IsInToy() && animal.IsGrounded() && HeightAboveFloor(animal) < 0.4f; }, 4);
         EXPECT_GT(HeightAboveFloor(animal), -0.4f);
@@ -441,15 +452,6 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
 // neither of them where it would hide the hammer's pad.
 TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
     NeedWindow();
-    const auto slotOnScreen = [](Object& machine, std::string_view name) {
-        Rig& rig = machine.FindChild("Looks")->RequireComponent<Rig>();
-        const Skeleton& skeleton = rig.GetSkeleton();
-        const int slot = skeleton.Data().FindSlot(name);
-        const Attachment& shown = *skeleton.ShownAttachment(slot);
-        const Affine bone = skeleton.BoneTransforms()[skeleton.Data().slots[slot].bone];
-        return Camera::Main()->WorldToScreenTransform() * Affine(rig.Owner().WorldMatrix()) * skeleton.SheetToObject() *
-               bone * shown.placement * shown.LoadPicture().InkBounds();
-    };
     for (const bool christmas : {false, true}) {
         Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
         for (const Vec2& size :
@@ -464,9 +466,9 @@ TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
             Object& hockey = *Object::Find("AirHockey");
             Object& karaoke = *Object::Find("Karaoke");
             const std::pair<std::string_view, Rect> faces[] = {
-                {"the bell", slotOnScreen(hammer, "bell")},
-                {"the air hockey's star", slotOnScreen(hockey, "topper")},
-                {"the mirror ball", slotOnScreen(karaoke, "ball")}};
+                {"the bell", SlotOnScreen(hammer, "bell")},
+                {"the air hockey's star", SlotOnScreen(hockey, "topper")},
+                {"the mirror ball", SlotOnScreen(karaoke, "ball")}};
             for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton",
                                                 "ShopButton", "BackButton", "CareItems"}) {
                 const Object* button = Object::Find(name);
@@ -488,6 +490,23 @@ TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
             EXPECT_EQ(pad, PixelsShownOfSlot(hammer, "pad")) << "the hammer's pad " << where;
             hockey.SetActive(true);
         }
+    }
+}
+
+// At Christmas the snow globe at the top of the arcade's right end leaves the karaoke's mirror ball in sight at every
+// shape, those between 4:3 and 16:10 too, where the room is seen from further away than at 16:9.
+TEST_F(ArcadeTest, AtTheRightEndTheSnowGlobeLeavesTheMirrorBallInSight) {
+    NeedWindow();
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1080, 720), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+        RunSeconds(1);
+        CameraMovement::SetPosition(1000, true);
+        RunFrames(2);
+        EXPECT_FALSE(SlotOnScreen(*Object::Find("Karaoke"), "ball")
+                         .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
+            << "at " << size.x << "x" << size.y;
     }
 }
 
