@@ -36,6 +36,8 @@ constexpr float SQUASH_TIME = 0.08f;
 constexpr float HOP_TIME = 0.3f;
 constexpr float HOP_HEIGHT = 0.4f;
 constexpr float SETTLE_TIME = 0.25f;
+/// A view that has moved this far from where the flying egg put it has been moved by something else.
+constexpr float VIEW_MOVED = 1e-3f;
 
 }  // namespace
 
@@ -54,6 +56,15 @@ Task BaseBabyBehaviour::Arrive(Vec3 origin) {
     Object& body = Owner();
     const Vec3 place = body.Position();
     const float size = AnimalController::SceneScaleMultiplier();
+    // The view goes along from where it looks as the egg is made, for as long as nothing else moves it: a finger that
+    // scrolls the room, or another egg that takes the view to itself, keeps the view from then on.
+    const Handle<CameraMovement> view = CameraMovement::Instance();
+    std::optional<float> steered;
+    if (view) steered = view->Owner().Position().x;
+    const auto stillSteered = [&] {
+        if (steered && (!view || std::abs(view->Owner().Position().x - *steered) > VIEW_MOVED)) steered.reset();
+        return steered.has_value();
+    };
     // The slots that are free and the room's width go by where it lands.
     landing = place;
     timer->Owner().SetActive(false);
@@ -64,17 +75,15 @@ Task BaseBabyBehaviour::Arrive(Vec3 origin) {
     SoundController::PlaySound(Sounds::AnimalEggAppear);
     co_await Tween::Scale(body, size * POPPED_OUT_SIZE, POP_OUT_TIME).Ease(Ease::OutBack);
 
-    // The view eases from where it looked at the egg's making to the egg's place, and lets a finger take it over.
-    CameraMovement* const view = CameraMovement::Instance();
-    const float viewFrom = view ? view->Owner().Position().x : place.x;
-    bool following = view != nullptr;
+    const float viewFrom = steered.value_or(place.x);
     const float flight = Clamp(FLIGHT_TIME_PER_UNIT * glm::distance(origin, place), MIN_FLIGHT_TIME, MAX_FLIGHT_TIME);
     SoundController::PlaySound(Sounds::AnimalEggJump);
     Tween::Scale(body, size, flight).Ease(Ease::InOutQuad);
     co_await Tween::Progress(body, flight, [&](float t) {
         body.SetPosition(MathHelper::Parabola(origin, place, FLIGHT_HEIGHT, t));
-        following = following && !view->IsDragging();
-        if (following) view->SetPositionX(SmoothStep(viewFrom, place.x, t), true);
+        if (!stillSteered()) return;
+        view->SetPositionX(SmoothStep(viewFrom, place.x, t), true);
+        steered = view->Owner().Position().x;
     });
 
     // It lands squashed, hops once more, and settles.

@@ -48,6 +48,12 @@ void Timer::OnStarted() {
     timerCollider->SetTrigger(true);
 }
 
+void Timer::OnActivated() {
+    if (!showing) return;
+    UpdateText();
+    UpdateBar();
+}
+
 void Timer::Tick() {
     timerCollider->SetEnabled(showing);
     updateTimer += Time::Delta();

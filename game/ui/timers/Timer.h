@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreated() override;
     void OnStarted() override;
+    /// Back in sight, it reads the time left now, not what was left when it went away.
+    void OnActivated() override;
     void Tick() override;
     void OnTouch(const SharedTouch&) override { OnTouched.Raise(); }
 

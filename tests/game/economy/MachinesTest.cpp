@@ -445,6 +445,40 @@ TEST_F(MachinesTest, ACreatureCarriedOverTheWaitingPairsButtonIsDrawnOverIt) {
     EXPECT_EQ(button.Position().z, forward);
 }
 
+// As the egg of a run flies, the view goes along from the machine to its slot, and a finger that only taps the floor
+// leaves it going. An egg laid on the way takes the view to itself, and there the view stays.
+TEST_F(MachinesTest, TheViewGoesAlongWithTheFlyingEggUntilSomethingElseMovesIt) {
+    EnterWith({SmallBlue, TallEmo});
+    Machine& machine = The<Machine>();
+    CameraMovement& camera = The<CameraMovement>();
+    const auto view = [&camera] { return camera.Owner().Position().x; };
+    const auto framed = [&camera](float x) { return camera.ClampX(x, camera.CamHalfWidth()); };
+    CameraMovement::SetPosition(machine.Owner().Position().x, true);
+    Seat(SmallBlue, "pod1_snap");
+    Seat(TallEmo, "pod2_snap");
+    const Vec3 slot = AnimalController::GetSpecialSpawnPosition(AnimalController::NEXT_FREE_SLOT);
+    ASSERT_GT(std::abs(framed(slot.x) - view()), 5) << "the slot is far from the machine";
+    machine.TryBeginMatching();
+    for (int frame = 0; frame < 300 && !AnimalController::AnimalExists(TallPurple); ++frame) RunFrames();
+    ASSERT_TRUE(AnimalController::AnimalExists(TallPurple));
+
+    // Out of the window, and on its way: a tap on the free floor.
+    RunSeconds(0.4);
+    const float tapped = view();
+    constexpr Vec2 FLOOR{640, 70};
+    InputFeed::FingerDown(0, FLOOR);
+    RunFrames(3);
+    InputFeed::FingerUp(0, FLOOR);
+    RunSeconds(0.4);
+    EXPECT_GT(std::abs(view() - tapped), 1) << "the view goes on along after a tap";
+
+    AnimalController::SpawnAnimal(SmallMint, false, AnimalController::NEXT_FREE_SLOT, false);
+    const float laid = AnimalController::BabyAnimals().back()->Position().x;
+    ASSERT_GT(std::abs(framed(laid) - framed(slot.x)), 1);
+    RunSeconds(3);
+    EXPECT_NEAR(view(), framed(laid), 0.01f) << "the view stays on the egg laid on the way";
+}
+
 // The hint stands over the machine, which a scroll may bring under either column of the HUD: wherever the machine
 // stands, at every shape, none of the hint goes under the HUD, and with the machine nearest the middle of the view it
 // is up in full.

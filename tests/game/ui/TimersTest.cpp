@@ -130,6 +130,16 @@ TEST(CountdownSpacing, ACountdownThatWouldCoverAToysFaceRisesJustAboveIt) {
     EXPECT_LT(moved[1].min.y, face.max.y + 0.5f);
 }
 
+// Switched off for a while, as over an egg that is still on its way, it reads the time left as soon as it is back.
+TEST_F(Timers, ACountdownBackInSightReadsTheTimeLeftAtOnce) {
+    Timer& timer = Countdown(245.5);
+    timer.Owner().SetActive(false);
+    RunSeconds(3);
+    timer.Owner().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(The<Text>().text, "<mspace=0.6em>04:02");
+}
+
 TEST_F(Timers, TheSkipViewRoundsUpAndStopsAtZero) {
     MakeUI("[{template: ui/speed-up}]");
     const auto textOf = [](std::string_view line) { return Named(line).GetComponentInChildren<UILabel>()->Text(); };
