@@ -1,4 +1,6 @@
+#include "engine/content/Content.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/PictureSheet.h"
 #include "game/frame/scenery/BackgroundLoader.h"
 #include "game/frame/scenery/Foreground.h"
 #include "game/frame/scenery/MainRoomLights.h"
@@ -85,6 +87,31 @@ TEST_F(SceneryTest, AShipTurnsAtItsBoundsAndFacesItsWay) {
     RunFrames(8);
     EXPECT_EQ(ship.Position().x, -1);
     EXPECT_EQ(ship.LocalScale().x, 1);
+}
+
+// The playroom's wall, ceiling and floor are tiles laid side by side along the room: in either theme, what
+// leaves a tile at one side comes back in at the other, so that no half bead, half sparkle or cut stripe marks a seam.
+TEST_F(SceneryTest, ThePlayroomsTilesJoinWithNoSeam) {
+    for (const std::string_view theme : {"default", "christmas"}) {
+        const PictureSheet sheet =
+            PictureSheet::Read(Content::File(fmt::format("frame/scenery/{}/playroom{}", theme, PictureSheet::SUFFIX)));
+        for (const std::string_view part : {"wall", "ceiling", "floor"}) {
+            const SheetPicture* tile = sheet.Find(part);
+            ASSERT_NE(tile, nullptr) << part;
+            ASSERT_EQ(tile->inkMax.x - tile->inkMin.x, tile->size.x) << part << " fills its box from side to side";
+            const Image pixels = sheet.ReadPixels(*tile);
+            // The two edge columns stand side by side in the room: each row of one must match the other at that row
+            // or the next, as a sloping line moves by a row from one column to its neighbour.
+            const int last = pixels.Width() - 1;
+            int seams = 0;
+            for (int y = 1; y + 1 < pixels.Height(); ++y) {
+                bool met = false;
+                for (int dy = -1; dy <= 1; ++dy) met = met || !Differs(pixels.At(0, y), pixels.At(last, y + dy));
+                seams += !met;
+            }
+            EXPECT_EQ(seams, 0) << "rows where the " << theme << " " << part << "'s two sides do not meet";
+        }
+    }
 }
 
 }  // namespace
