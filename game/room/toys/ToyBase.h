@@ -54,7 +54,8 @@ public:
     virtual void SetLocked();
     virtual void Unlock(bool animate);
 
-    /// Round its face (the eyes and mouth of its puppet) as drawn now, in the world; nothing if it shows none.
+    /// Round its face (the eyes and mouth of its puppet, or of the toy it is a seat of) as drawn now, in the world;
+    /// nothing if it shows none.
     Rect FaceBounds() const;
 
     ToyState State() const { return state; }

@@ -533,7 +533,8 @@ TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
     }
 }
 
-// A countdown over an egg that stands in front of a toy leaves the toy's face in sight.
+// A countdown over an egg that stands in front of a toy leaves the toy's face in sight, also where the face is that of
+// a toy with several seats.
 TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
     EnterRoom({{"AnimalId", "4"},
                {"TallEmo", "0"},
@@ -542,18 +543,22 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
                {"EggStart3", "2026-03-05T14:00:00.0000000"},
                {"Egg3", "2026-03-05T18:00:00.0000000"}});
     Display().UnlockAllToys();
+    World::Instance()->ExtendRoom();
     RunSeconds(1);
-    const Rect face = Seats("Piano")[0]->FaceBounds();
-    ASSERT_FALSE(face.IsEmpty());
     Timer& countdown = *The<BaseBabyBehaviour>().Countdown();
     ASSERT_TRUE(countdown.showing);
-    // Where the egg's countdown would hide the face.
-    countdown.Owner().SetPosition(countdown.Owner().Position() +
-                                  Vec3(face.Center() - countdown.BoxBounds().Center(), 0));
-    RunFrames(2);
-    const Rect box = countdown.BoxBounds();
-    EXPECT_FALSE(box.Overlaps(face));
-    EXPECT_GE(box.min.y, face.max.y);
+    for (const std::string_view toy : {"Piano", "Seesaw", "Tree", "FerrisWheel"}) {
+        const ToyBase& seat = *Seats(toy).at(0);
+        const Rect face = seat.FaceBounds();
+        ASSERT_FALSE(face.IsEmpty()) << toy;
+        // Where the egg's countdown would hide the face, were it not moved aside.
+        const Vec2 home = countdown.BoxBounds().Center() - countdown.Shift();
+        countdown.Owner().SetPosition(countdown.Owner().Position() + Vec3(face.Center() - home, 0));
+        RunFrames(2);
+        const Rect box = countdown.BoxBounds();
+        EXPECT_FALSE(box.Overlaps(seat.FaceBounds())) << toy;
+        EXPECT_GE(box.min.y, face.min.y) << toy;
+    }
 }
 
 // The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island over
