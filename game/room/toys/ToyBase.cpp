@@ -82,12 +82,15 @@ void ToyBase::LateTick() {
 }
 
 Rect ToyBase::FaceBounds() const {
-    static constexpr std::string_view FACE_SLOTS[] = {"eyes", "mouth"};
     // A seat of a toy with several, such as either end of the seesaw, has the toy's puppet beside it, on its parent.
-    std::vector<Rig*> rigs = Owner().GetComponentsInChildren<Rig>();
-    if (rigs.empty() && Owner().Parent()) rigs = Owner().Parent()->GetComponentsInChildren<Rig>();
+    const bool hasPuppet = !Owner().GetComponentsInChildren<Rig>().empty();
+    return FaceBoundsBelow(hasPuppet || !Owner().Parent() ? Owner() : *Owner().Parent());
+}
+
+Rect ToyBase::FaceBoundsBelow(const Object& toy) {
+    static constexpr std::string_view FACE_SLOTS[] = {"eyes", "mouth"};
     Rect face = Rect::Nothing();
-    for (Rig* const rig : rigs) {
+    for (Rig* const rig : toy.GetComponentsInChildren<Rig>()) {
         if (!rig->IsEnabled()) continue;
         Rect drawn = Rect::Nothing();
         for (const std::string_view name : FACE_SLOTS) {

@@ -57,6 +57,8 @@ public:
     /// Round its face (the eyes and mouth of its puppet, or of the toy it is a seat of) as drawn now, in the world;
     /// nothing if it shows none.
     Rect FaceBounds() const;
+    /// Round the face of the toy puppets on `toy` and below it, as drawn now, in the world; nothing if they show none.
+    static Rect FaceBoundsBelow(const Object& toy);
 
     ToyState State() const { return state; }
     bool IsEquipped() const { return state == ToyState::Equipped; }

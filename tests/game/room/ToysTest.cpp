@@ -17,6 +17,7 @@
 #include "game/room/display/ItemsDisplay.h"
 #include "game/room/display/ToyCheats.h"
 #include "game/room/toys/ToyBase.h"
+#include "game/room/toys/loose/LavaLampToy.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "game/room/toys/loose/ToyBox.h"
 #include "game/ui/timers/Timer.h"
@@ -534,7 +535,7 @@ TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
 }
 
 // A countdown over an egg that stands in front of a toy leaves the toy's face in sight, also where the face is that of
-// a toy with several seats.
+// a toy with several seats, or of the lava lamp.
 TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
     EnterRoom({{"AnimalId", "4"},
                {"TallEmo", "0"},
@@ -547,16 +548,18 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
     RunSeconds(1);
     Timer& countdown = *The<BaseBabyBehaviour>().Countdown();
     ASSERT_TRUE(countdown.showing);
-    for (const std::string_view toy : {"Piano", "Seesaw", "Tree", "FerrisWheel"}) {
-        const ToyBase& seat = *Seats(toy).at(0);
-        const Rect face = seat.FaceBounds();
+    const auto faceOf = [](std::string_view toy) {
+        return toy == "LavaLamp" ? The<LavaLampToy>().FaceBounds() : Seats(toy).at(0)->FaceBounds();
+    };
+    for (const std::string_view toy : {"Piano", "Seesaw", "Tree", "FerrisWheel", "LavaLamp"}) {
+        const Rect face = faceOf(toy);
         ASSERT_FALSE(face.IsEmpty()) << toy;
         // Where the egg's countdown would hide the face, were it not moved aside.
         const Vec2 home = countdown.BoxBounds().Center() - countdown.Shift();
         countdown.Owner().SetPosition(countdown.Owner().Position() + Vec3(face.Center() - home, 0));
         RunFrames(2);
         const Rect box = countdown.BoxBounds();
-        EXPECT_FALSE(box.Overlaps(seat.FaceBounds())) << toy;
+        EXPECT_FALSE(box.Overlaps(faceOf(toy))) << toy;
         EXPECT_GE(box.min.y, face.min.y) << toy;
     }
 }
