@@ -12,6 +12,7 @@
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/World.h"
 #include "game/room/toys/ToyBase.h"
+#include "game/room/toys/loose/LavaLampToy.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/timers/CountdownSpacing.h"
 #include "game/ui/timers/Timer.h"
@@ -99,6 +100,9 @@ void AnimalController::LateTick() {
     if (anyShowing) {
         for (const ToyBase* const toy : Object::FindComponents<ToyBase>()) {
             if (const Rect face = toy->FaceBounds(); !face.IsEmpty()) faces.push_back(face);
+        }
+        for (const LavaLampToy* const lamp : Object::FindComponents<LavaLampToy>()) {
+            if (const Rect face = lamp->FaceBounds(); !face.IsEmpty()) faces.push_back(face);
         }
     }
     CountdownSpacing::KeepApart(countdowns, faces);

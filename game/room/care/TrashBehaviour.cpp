@@ -42,11 +42,6 @@ void TrashBehaviour::Init(const TrashData& data, const Picture& picture) {
     sr->picture = picture;
 }
 
-void TrashBehaviour::SetLookDepth(float depth) {
-    Object& look = sr->Owner();
-    look.SetLocalPosition({look.LocalPosition().x, look.LocalPosition().y, depth});
-}
-
 void TrashBehaviour::CollectSilently() {
     CoinsBar::AddCoins(trashData.coinAmount, Owner().Position());
     Owner().Destroy();

@@ -16,8 +16,6 @@ public:
     void OnTouch(const SharedTouch& touch) override;
 
     void Init(const TrashData& data, const Picture& picture);
-    /// Draws it, and takes touches for it, this much nearer or further than where it lies.
-    void SetLookDepth(float depth);
     /// Pays and goes, without a sound, and leaves its record alone.
     void CollectSilently();
     void UpdateVisuals(EnvironmentEffectType effect, float fraction);

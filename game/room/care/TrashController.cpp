@@ -22,9 +22,6 @@ constexpr float POOP_OFFSET = 1;
 /// Other trash than poop never lies higher than the floor at this depth.
 constexpr float HIGHEST_DEPTH = 0.9f;
 constexpr float POOP_DELAY = 1;
-/// A poop lies behind the creature that made it, where the creature would hide it for as long as it stands there, and
-/// take the taps meant for it. It is drawn and touched just in front of that creature instead.
-constexpr float POOP_LOOK_DEPTH = -(POOP_OFFSET + 2 * DROP_OFFSET);
 constexpr float POP_IN_TIME = 0.3f;
 
 /// While the player is away, each adult drops a piece this often.
@@ -176,7 +173,6 @@ void TrashController::CreatePiece(const TrashData& data, float y) {
         Instantiate<TrashBehaviour>(templateTrash, Vec3(data.x, y, data.z), BaseRoomController::GameParent().Get());
     piece.Init(data, pictures.at(data.type));
     sceneTrash.emplace_back(piece);
-    if (data.type == TrashData::POOP_TRASH_INDEX) piece.SetLookDepth(POOP_LOOK_DEPTH);
 
     Object& object = piece.Owner();
     Tween::Scale(object, object.LocalScale() * trashSizeMultiplier, POP_IN_TIME).Ease(Ease::OutBack);

@@ -82,9 +82,15 @@ void ToyBase::LateTick() {
 }
 
 Rect ToyBase::FaceBounds() const {
+    // A seat of a toy with several, such as either end of the seesaw, has the toy's puppet beside it, on its parent.
+    const bool hasPuppet = !Owner().GetComponentsInChildren<Rig>().empty();
+    return FaceBoundsBelow(hasPuppet || !Owner().Parent() ? Owner() : *Owner().Parent());
+}
+
+Rect ToyBase::FaceBoundsBelow(const Object& toy) {
     static constexpr std::string_view FACE_SLOTS[] = {"eyes", "mouth"};
     Rect face = Rect::Nothing();
-    for (Rig* const rig : Owner().GetComponentsInChildren<Rig>()) {
+    for (Rig* const rig : toy.GetComponentsInChildren<Rig>()) {
         if (!rig->IsEnabled()) continue;
         Rect drawn = Rect::Nothing();
         for (const std::string_view name : FACE_SLOTS) {

@@ -54,8 +54,11 @@ public:
     virtual void SetLocked();
     virtual void Unlock(bool animate);
 
-    /// Round its face (the eyes and mouth of its puppet) as drawn now, in the world; nothing if it shows none.
+    /// Round its face (the eyes and mouth of its puppet, or of the toy it is a seat of) as drawn now, in the world;
+    /// nothing if it shows none.
     Rect FaceBounds() const;
+    /// Round the face of the toy puppets on `toy` and below it, as drawn now, in the world; nothing if they show none.
+    static Rect FaceBoundsBelow(const Object& toy);
 
     ToyState State() const { return state; }
     bool IsEquipped() const { return state == ToyState::Equipped; }

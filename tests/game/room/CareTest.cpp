@@ -1,5 +1,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/progress/PlayerDataManager.h"
@@ -8,6 +9,7 @@
 #include "game/room/care/ItemFoodBox.h"
 #include "game/room/care/ItemMilkBottle.h"
 #include "game/room/care/TrashBehaviour.h"
+#include "game/room/care/TrashController.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -155,6 +157,40 @@ TEST_F(CareTest, TrashBroughtInFromBeyondTheWallsKeepsOffTheFloorKeptClear) {
     ASSERT_EQ(pieces.size(), 1);
     EXPECT_FLOAT_EQ(pieces[0]->Owner().Position().x, 1 - BaseRoomController::RoomWidthLeft());
     EXPECT_EQ(SavedTrash().size(), 2);
+}
+
+// A poop lies a step behind the creature that made it: a finger on the creature where the poop shows behind it lifts
+// the creature and leaves the poop, and a finger on the poop where nothing stands in front of it cleans it up.
+TEST_F(CareTest, APoopLiesBehindItsCreatureWhichAFingerThereStillLifts) {
+    Enter(Scenes::Room, {{"SmallBlue", "3"}, {"LastTime", "03/05/2026 14:00:00"}});
+    RunSeconds(1);
+    auto& adult = The<BaseAnimalBehaviour>();
+    TrashController::CreateTrashPoop(adult.Position());
+    RunSeconds(1.1);
+    auto& poop = The<TrashBehaviour>();
+    const Vec3 lies = poop.Owner().Position();
+    for (const Drawable* drawn : poop.Owner().GetComponentsInChildren<Drawable>())
+        EXPECT_FLOAT_EQ(drawn->Owner().Position().z, lies.z);
+
+    const Vec2 onThePoop = Camera::Main()->WorldToScreen(lies + Vec3(0, 0.4f, 0));
+    const float front = lies.z - 1.05f;
+    adult.SetPosition({lies.x, RoomRestrictions::GetYFromZ(front), front});
+    InputFeed::FingerDown(0, onThePoop);
+    RunFrames(2);
+    EXPECT_EQ(adult.State(), AnimalState::Dragging);
+    EXPECT_EQ(PiecesOnTheFloor(), 1);
+    InputFeed::FingerMove(0, onThePoop + Vec2(400, 0));
+    RunFrames(2);
+    InputFeed::FingerUp(0, onThePoop + Vec2(400, 0));
+    RunSeconds(2);
+
+    adult.SetPosition({lies.x + 8, RoomRestrictions::GetYFromZ(front), front});
+    InputFeed::FingerDown(0, onThePoop);
+    RunFrames(3);
+    InputFeed::FingerUp(0, onThePoop);
+    RunFrames(2);
+    EXPECT_EQ(PiecesOnTheFloor(), 0);
+    EXPECT_TRUE(SavedTrash().empty());
 }
 
 }  // namespace

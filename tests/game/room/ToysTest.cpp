@@ -17,6 +17,7 @@
 #include "game/room/display/ItemsDisplay.h"
 #include "game/room/display/ToyCheats.h"
 #include "game/room/toys/ToyBase.h"
+#include "game/room/toys/loose/LavaLampToy.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "game/room/toys/loose/ToyBox.h"
 #include "game/ui/timers/Timer.h"
@@ -533,7 +534,8 @@ TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
     }
 }
 
-// A countdown over an egg that stands in front of a toy leaves the toy's face in sight.
+// A countdown over an egg that stands in front of a toy leaves the toy's face in sight, also where the face is that of
+// a toy with several seats, or of the lava lamp.
 TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
     EnterRoom({{"AnimalId", "4"},
                {"TallEmo", "0"},
@@ -542,18 +544,24 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
                {"EggStart3", "2026-03-05T14:00:00.0000000"},
                {"Egg3", "2026-03-05T18:00:00.0000000"}});
     Display().UnlockAllToys();
+    World::Instance()->ExtendRoom();
     RunSeconds(1);
-    const Rect face = Seats("Piano")[0]->FaceBounds();
-    ASSERT_FALSE(face.IsEmpty());
     Timer& countdown = *The<BaseBabyBehaviour>().Countdown();
     ASSERT_TRUE(countdown.showing);
-    // Where the egg's countdown would hide the face.
-    countdown.Owner().SetPosition(countdown.Owner().Position() +
-                                  Vec3(face.Center() - countdown.BoxBounds().Center(), 0));
-    RunFrames(2);
-    const Rect box = countdown.BoxBounds();
-    EXPECT_FALSE(box.Overlaps(face));
-    EXPECT_GE(box.min.y, face.max.y);
+    const auto faceOf = [](std::string_view toy) {
+        return toy == "LavaLamp" ? The<LavaLampToy>().FaceBounds() : Seats(toy).at(0)->FaceBounds();
+    };
+    for (const std::string_view toy : {"Piano", "Seesaw", "Tree", "FerrisWheel", "LavaLamp"}) {
+        const Rect face = faceOf(toy);
+        ASSERT_FALSE(face.IsEmpty()) << toy;
+        // Where the egg's countdown would hide the face, were it not moved aside.
+        const Vec2 home = countdown.BoxBounds().Center() - countdown.Shift();
+        countdown.Owner().SetPosition(countdown.Owner().Position() + Vec3(face.Center() - home, 0));
+        RunFrames(2);
+        const Rect box = countdown.BoxBounds();
+        EXPECT_FALSE(box.Overlaps(faceOf(toy))) << toy;
+        EXPECT_GE(box.min.y, face.min.y) << toy;
+    }
 }
 
 // The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island over

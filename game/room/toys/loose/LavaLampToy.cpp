@@ -2,6 +2,7 @@
 
 #include "engine/core/Tween.h"
 #include "game/frame/rooms/RoomRestrictions.h"
+#include "game/room/toys/ToyBase.h"
 
 namespace game::inline room {
 
@@ -42,6 +43,10 @@ void LavaLampToy::OnPointerClick(const PointerEvent&) {
     // A finished clip would hold its last pose over the idle.
     animations->PlayAnimation(LavaLampToyAnim::Click, CLICK_TRACK,
                               [this] { animations->SetEmptyAnimation(CLICK_TRACK, BLEND_OUT_TIME); });
+}
+
+Rect LavaLampToy::FaceBounds() const {
+    return ToyBase::FaceBoundsBelow(Owner());
 }
 
 }  // namespace game::inline room

@@ -21,6 +21,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    /// Round its face as drawn now, in the world.
+    Rect FaceBounds() const;
 
 private:
     Handle<LavaLampToyAnimations> animations;
