@@ -560,7 +560,7 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
         RunFrames(2);
         const Rect box = countdown.BoxBounds();
         EXPECT_FALSE(box.Overlaps(faceOf(toy))) << toy;
-        EXPECT_GE(box.min.y, face.min.y) << toy;
+        EXPECT_GE(box.min.y, face.max.y) << toy;
     }
 }
 
