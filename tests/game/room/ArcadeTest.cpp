@@ -143,6 +143,10 @@ protected:
         RunFrames();
     }
 
+    /// What the room's HUD shows over the room at the top and in the bottom corner, the snow globe at Christmas too.
+    static constexpr std::string_view HUD_ITEMS[] = {"CoinsBar",    "TunesBar",   "FreeGiftButton", "SnowGlobe",
+                                                     "GamesButton", "ShopButton", "BackButton",     "CareItems"};
+
     static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
     static std::string Score() { return Object::Find("Score")->RequireComponent<Text>().PlainText(); }
 };
@@ -256,8 +260,7 @@ TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
-                         testing::Values(DropSpot{"PriceOverTheKaraokesStage", {0.5f, 0, 0}},
-                                         DropSpot{"Lock", {-2.1f, -2.5f, 0}}),
+                         testing::Values(DropSpot{"Price", {0.5f, 0, 0}}, DropSpot{"Lock", {-2.95f, 0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
@@ -469,8 +472,7 @@ TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
                 {"the bell", SlotOnScreen(hammer, "bell")},
                 {"the air hockey's star", SlotOnScreen(hockey, "topper")},
                 {"the mirror ball", SlotOnScreen(karaoke, "ball")}};
-            for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton",
-                                                "ShopButton", "BackButton", "CareItems"}) {
+            for (const std::string_view name : HUD_ITEMS) {
                 const Object* button = Object::Find(name);
                 if (!button) continue;
                 for (const auto& [face, drawn] : faces)
@@ -510,6 +512,61 @@ TEST_F(ArcadeTest, AtTheRightEndTheSnowGlobeLeavesTheMirrorBallInSight) {
     }
 }
 
+// However the room is scrolled, at every shape and at Christmas too, the hammer's bell passes under no part of the HUD:
+// it hangs below the buttons at the top, so that it is in sight in every view on the way to the arcade's right end.
+TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
+    for (const bool christmas : {false, true}) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+        for (const Vec2& size :
+             {Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+            RunSeconds(1);
+            std::array<float, 2> ends{};
+            for (int end = 0; end < 2; ++end) {
+                CameraMovement::SetPosition(end == 0 ? -1000.f : 1000.f, true);
+                RunFrames(2);
+                ends[end] = Camera::Main()->Owner().Position().x;
+            }
+            Object& hammer = *Object::Find("Hammer");
+            for (float x = ends[0]; x <= ends[1] + 0.25f; x += 0.5f) {
+                CameraMovement::SetPosition(std::min(x, ends[1]), true);
+                RunFrames();
+                const Rect bell = SlotOnScreen(hammer, "bell");
+                for (const std::string_view name : HUD_ITEMS)
+                    if (const Object* item = Object::Find(name); item && item->IsActive())
+                        EXPECT_FALSE(bell.Overlaps(item->RequireComponent<RectTransform>().ScreenRect()))
+                            << "the bell lies under " << name << " with the view at x " << x << ", " << size.x << "x"
+                            << size.y << (christmas ? ", Christmas" : "");
+            }
+        }
+    }
+}
+
+// While the machines are locked, each one's price is drawn over no other machine at every shape, with the view on any
+// of them, so that it reads as its own machine's: the air hockey's stands beside its lock, clear of the stages behind.
+TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
+    NeedWindow();
+    const char* const names[] = {"CottonCandy", "Hammer", "AirHockey", "Karaoke"};
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+        RunSeconds(1);
+        for (const char* view : names) {
+            CameraMovement::SetPosition(Object::Find(view)->Position().x, true);
+            RunFrames(2);
+            for (const char* name : names) {
+                Object& price = *Object::Find(name)->FindDescendant("PriceTag");
+                for (const char* other : names)
+                    if (std::string_view(other) != name)
+                        EXPECT_EQ(PixelsDrawnByBoth(price, *Object::Find(other)), 0)
+                            << name << "'s price over " << other << ", the view on " << view << " at " << size.x << "x"
+                            << size.y;
+            }
+        }
+    }
+}
+
 // While a machine is locked, a tap on the middle of its price or of its lock, at every shape, is a tap on that machine
 // and on none behind it or before it: the air hockey's price, board and lock stand before the stages at the back, and
 // the machine shows where to win its tunes. Bought, it opens, and from that moment neither its price nor its lock is
@@ -525,6 +582,10 @@ TEST_F(ArcadeTest, APriceAndALockTakeATapForTheirMachineUntilItIsBought) {
                                    {"AirHockey_u", "0"},
                                    {"Karaoke_u", "0"}});
         RunSeconds(1);
+        // The fairy at home in her nook, where her trips cannot take her before a price at the moment of a tap.
+        auto& fairy = The<FairyGirlBehaviour>();
+        fairy.TryEquipHome(Object::Find("FairyNook")->RequireComponent<FairyGirlHome>(), true);
+        fairy.ChangeState(FairyGirlState::IdleAtHome);
         std::vector<std::string> tapped;
         std::vector<Subscription> listening;
         for (ArcadeUnlockableToy* machine : Object::FindComponents<ArcadeUnlockableToy>()) {
