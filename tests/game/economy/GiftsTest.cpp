@@ -91,6 +91,24 @@ TEST_F(GiftsTest, OnTheBoardOnlyTheGhostOfThePieceDueTodayGlows) {
     for (const char* later : {"ghost6", "ghost7"}) EXPECT_FLOAT_EQ(nextDay.at(later), 1) << later;
 }
 
+// Once a day is claimed, the next day's card wears a "Tomorrow" tag: above the card, leaving its number in the
+// corner in sight.
+TEST_F(GiftsTest, TheTomorrowTagLeavesTheNextDaysNumberInSight) {
+    for (int claimed = 0; claimed < DailyBonusController::MAX_DAYS - 1; ++claimed) {
+        Enter(Scenes::Intro, {{"dailyBonusIndex", std::to_string(claimed)}, {"dailyBonusDate", "03/01/2026 10:00:00"}});
+        DailyBonusController::ShowPanel();
+        RunSeconds(2);
+        Object::Find("ClaimButton")->RequireComponent<AnimatableButton>().OnClick.Raise();
+        RunSeconds(2);
+        const Object& card = *Handle(Object::Find(fmt::format("Day{}", claimed + 2)));
+        const Object* tag = card.FindChild("Tomorrow");
+        ASSERT_TRUE(tag && tag->IsActive()) << "day " << claimed + 2;
+        EXPECT_GE(tag->RequireComponent<RectTransform>().ScreenRect().min.y,
+                  card.RequireComponent<RectTransform>().ScreenRect().max.y - 1)
+            << "day " << claimed + 2;
+    }
+}
+
 TEST_F(GiftsTest, OnlyABoxThatPaysIsUsedUp) {
     // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a kind that a later version may save
     EnterRoomWith({GiftboxType::Coins, GiftboxType::ClothesRack, static_cast<GiftboxType>(40), GiftboxType::DressUp});

@@ -1,5 +1,6 @@
 #include <array>
 #include <map>
+#include <tuple>
 
 #include "engine/input/Pointers.h"
 #include "engine/platform/Settings.h"
@@ -82,6 +83,36 @@ TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
             const float shown = std::max(0.f, drawn.Intersection(view).Width());
             EXPECT_TRUE(shown == 0 || shown >= drawn.Width() / 2)
                 << name << " shows " << shown << " of " << drawn.Width() << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// The fairy's island floats over the back row beside the window, where the piano, the lava lamp, the bed and at
+// Christmas the tree stand below and beside it: in a room with every toy, each of them is seen whole, none standing
+// before another, at every shape.
+TEST_F(RoomStartTest, TheIslandAndTheBackRowStandApart) {
+    NeedWindow();
+    SaveKeys keys{{"fairy_girl_spawned", "1"}, {"GamesUnlocked", "1"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    for (const bool christmas : {false, true}) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::Room, keys);
+            RunSeconds(2);
+            std::vector<Object*> row;
+            for (const std::string_view name : {"FairyIsland", "LavaLamp", "Piano", "Bed", "ChristmasTree"})
+                if (Object* thing = Object::Find(name)) row.push_back(thing);
+            ASSERT_EQ(row.size(), christmas ? 5u : 4u);
+            for (size_t a = 0; a < row.size(); ++a)
+                for (size_t b = a + 1; b < row.size(); ++b) {
+                    const float between = (row[a]->Position().x + row[b]->Position().x) / 2;
+                    CameraMovement::SetPosition(between, true);
+                    RunFrames(2);
+                    EXPECT_EQ(PixelsDrawnByBoth(*row[a], *row[b]), 0)
+                        << row[a]->Name() << " and " << row[b]->Name() << " at " << size.x << "x" << size.y
+                        << (christmas ? ", Christmas" : "");
+                }
         }
     }
 }
@@ -495,29 +526,38 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
     }
 }
 
-// The arcade's Christmas lanterns hang clear of the HUD as the arcade opens and at both its ends, with the tunes bar in
-// sight. A lantern's cord rises 1.6 above its hook and may pass behind a button; the lantern itself, from its cap 0.7
-// below the hook to its foot 2.36 below, may not.
-TEST_F(RoomStartTest, TheArcadesLanternsHangClearOfTheHud) {
+// A Christmas lantern hangs on a short cord from a bow pinned to the wall. As each room opens, for a new player
+// greeted by the fairy too, and at both ends of each, the whole of it, bow and all, hangs clear of the HUD: none may
+// seem to hang from a button.
+TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
     Settings::Override("event_theme=Christmas");
+    const SaveKeys returning{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"TunesRemaining", "4"}};
+    const std::tuple<std::string_view, Scenes, SaveKeys> rooms[] = {
+        {"the main room", Scenes::Room, returning},
+        {"a new player's main room", Scenes::Room, {}},
+        {"the arcade", Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}}}};
     // Narrower than 16:10 the view takes in more above the room, so the lanterns hang the lower on the screen the
     // narrower it is, and highest from 16:10 on.
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1080, 720), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size :
+         {Vec2(1024, 768), Vec2(1080, 720), Vec2(1152, 720), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
-        for (const float end : {0.f, -1.f, 1.f}) {
-            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
-            RunSeconds(2);
-            if (end != 0) CameraMovement::SetPosition(end * 1000, true);
-            RunFrames(2);
-            for (const Lantern* lantern : Handle(Object::Find("Evening"))->GetComponentsInChildren<Lantern>()) {
-                const Rect drawn = lantern->Owner().RequireComponent<Drawable>().ScreenBounds();
-                const Rect body{drawn.min, {drawn.max.x, drawn.min.y + drawn.Height() * (2.36f - 0.7f) / 3.96f}};
-                for (const std::string_view name :
-                     {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
-                    if (const Object* hud = Object::Find(name))
-                        EXPECT_FALSE(body.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
-                            << "a lantern at x " << lantern->Owner().Position().x << " lies under " << name << " at "
-                            << size.x << "x" << size.y << ", end " << end;
+        for (const auto& [where, scene, keys] : rooms) {
+            for (const float end : {0.f, -1.f, 1.f}) {
+                if (keys.empty() && end != 0) continue;
+                Enter(scene, keys);
+                // A new player is greeted first, and the view stays where the greeting leaves it.
+                RunSeconds(keys.empty() ? 8 : 2);
+                if (end != 0) CameraMovement::SetPosition(end * 1000, true);
+                RunFrames(2);
+                for (const Lantern* lantern : Object::FindComponents<Lantern>()) {
+                    const Rect drawn = lantern->Owner().RequireComponent<Drawable>().ScreenBounds();
+                    for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe",
+                                                        "GamesButton", "ShopButton", "BackButton"})
+                        if (const Object* hud = Object::Find(name))
+                            EXPECT_FALSE(drawn.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
+                                << "a lantern at x " << lantern->Owner().Position().x << " in " << where
+                                << " hangs from " << name << " at " << size.x << "x" << size.y << ", end " << end;
+                }
             }
         }
     }

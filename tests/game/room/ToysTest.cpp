@@ -294,8 +294,8 @@ TEST_F(Toys, ACreatureCanBeFetchedFromAnySeatAtAnyMoment) {
     }
 }
 
-// The trampoline stands on the middle of the floor, with the piano's legs and the lava lamp coming down behind its
-// top. A creature let go anywhere over the trampoline, the strip just above its mat included, lands on it.
+// The trampoline stands on the middle of the floor, with the piano's legs coming down behind its top. A creature let go
+// anywhere over the trampoline, the strip just above its mat included, lands on it.
 TEST_F(Toys, ACreatureLetGoAnywhereOverTheTrampolineLandsOnIt) {
     EnterRoomWithEveryToy();
     ToyBase& trampoline = *Seats("Trampoline")[0];
@@ -506,8 +506,8 @@ TEST_F(Toys, ABubbleFloatsBelowTheButtonsOnEveryFlight) {
     }
 }
 
-// The fairy's island floats over the left half of the piano and is drawn in front of it: a rider of any body, facing
-// either way, must sit where its head stays in sight.
+// The fairy's island floats beside the piano and is drawn in front of it: a rider of any body, facing either way,
+// must sit where its head stays in sight.
 TEST_F(Toys, APianoPlayerSitsClearOfTheFairysIsland) {
     EnterRoomWithEveryToy();
     ToyBase& piano = *Seats("Piano")[0];
@@ -564,7 +564,7 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
     }
 }
 
-// The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island over
+// The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island beside
 // the low keys are all drawn under it, and its hooves come down on the key that sounds, wherever it lands.
 TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
     EnterRoomWithEveryToy();
