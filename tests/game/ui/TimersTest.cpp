@@ -88,6 +88,7 @@ TEST(CountdownSpacing, CountdownsOfEggsSideBySideNeverOverlapAndMoveNoMoreThanTh
     };
     for (const auto& layout : layouts) {
         std::vector<Rect> homes;
+        homes.reserve(layout.size());
         for (const Vec2& middle : layout) homes.push_back(Rect::Around(middle, BOX));
         const std::vector<Vec2> shifts = CountdownSpacing::Shifts(homes);
         std::vector<Rect> moved;
