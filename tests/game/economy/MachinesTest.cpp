@@ -375,6 +375,44 @@ TEST_F(MachinesTest, TheRestingPortalsPriceOpensClearOfTheHud) {
     }
 }
 
+// While the machine works, the egg of the pair's result throbs and sways in the heart's round window, and all of it
+// stays inside the window's gold ring.
+TEST_F(MachinesTest, TheEggInTheHeartStaysInsideItsWindowThroughARun) {
+    EnterWith({SmallBlue, TallEmo});
+    Machine& machine = The<Machine>();
+    Seat(SmallBlue, "pod1_snap");
+    Seat(TallEmo, "pod2_snap");
+    // A rig out of sight rests.
+    CameraMovement::SetPosition(machine.Owner().Position().x, true);
+    RunSeconds(0.5);
+    machine.TryBeginMatching();
+    const Skeleton& skeleton = machine.Owner().RequireComponent<Rig>().GetSkeleton();
+    const RigData& data = skeleton.Data();
+    const int egg = data.FindSlot("egg");
+    const int heart = data.FindBone("heart");
+    // The inside of the ring, on the sheet: the heart's window, where it is drawn.
+    const Vec2 window = Vec2(0, -397);
+    const float inside = 66.5f;
+    float deepest = 0;
+    for (int frame = 0; frame < 100 && machine.MatchingInProgress(); ++frame) {
+        RunFrames();
+        const Attachment* const shown = skeleton.ShownAttachment(egg);
+        ASSERT_NE(shown, nullptr);
+        const Affine& ring = skeleton.BoneTransforms()[heart];
+        const Vec2 middle = ring * window;
+        const float radius = inside * ring.MaxScale();
+        const Affine place = skeleton.BoneTransforms()[data.slots[egg].bone] * shown->placement;
+        // The egg as the oval that fills its picture's inked rectangle.
+        const Rect ink = shown->LoadPicture().InkBounds();
+        for (int step = 0; step < 36; ++step) {
+            const float turn = float(step) * 6.2831853f / 36;
+            const Vec2 edge = ink.Center() + Vec2(std::cos(turn), std::sin(turn)) * ink.Size() / 2.f;
+            deepest = std::max(deepest, glm::distance(place * edge, middle) / radius);
+        }
+    }
+    EXPECT_LE(deepest, 1) << "of the window's radius, the egg's farthest point";
+}
+
 // The egg that a run makes comes out of the machine's window and flies to its slot, which an egg laid on the way does
 // not take; it shows its countdown and takes taps only once it has landed there.
 TEST_F(MachinesTest, TheEggOfARunFliesFromTheWindowToASlotThatStaysItsOwn) {

@@ -370,6 +370,46 @@ TEST_F(Toys, TheTreadmillThrowsOffItsRunnerAndNotTheNextOne) {
     EXPECT_FALSE(treadmill.Owner().FindChild("Smoke"));
 }
 
+// The treadmill's dial has six coloured marks, from the blue to the red, one for each speed. Standing, its needle rests
+// below the first mark; each speed of a run points it at its own mark, on which it quivers but which it never leaves.
+TEST_F(Toys, TheTreadmillsNeedleRestsBelowTheMarksAndPointsAtOneForEachSpeed) {
+    EnterRoomWithEveryToy();
+    ToyBase& treadmill = *Seats("Treadmill")[0];
+    const Skeleton& skeleton = treadmill.Owner().FindDescendant("Looks")->RequireComponent<Rig>().GetSkeleton();
+    const int needle = skeleton.Data().FindBone("needle");
+    // Degrees clockwise from straight up, as the dial is drawn.
+    const auto pointing = [&] {
+        const Vec2 up = skeleton.BoneTransforms()[needle] * Vec2(0, -1) - skeleton.BoneTransforms()[needle] * Vec2(0);
+        return glm::degrees(std::atan2(up.x, -up.y));
+    };
+    // Where the marks are drawn, and half their width at the needle's tip.
+    const auto mark = [](int speed) { return speed * 34.f - 85; };
+    constexpr float HALF_MARK = 14.6f;
+    const auto sweep = [&](float seconds) {
+        std::pair<float, float> range{180, -180};
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            RunFrames();
+            range = {std::min(range.first, pointing()), std::max(range.second, pointing())};
+        }
+        return range;
+    };
+
+    World::Instance()->SetCameraX(treadmill.Owner().Position().x, true);
+    const auto [lowest, highest] = sweep(4);
+    EXPECT_LT(highest, mark(0) - HALF_MARK) << "at rest";
+    EXPECT_GT(lowest, -120) << "at rest";
+
+    Drop(Adult(0), treadmill);
+    ASSERT_TRUE(RunUntil([&] { return treadmill.IsEquipped(); }, 2));
+    for (int speed = 0; speed < 6; ++speed) {
+        if (speed > 0) Tap(Adult(0));
+        RunSeconds(0.2);
+        const auto [from, to] = sweep(1);
+        EXPECT_GE(from, mark(speed) - HALF_MARK) << "at speed " << speed;
+        EXPECT_LE(to, mark(speed) + HALF_MARK) << "at speed " << speed;
+    }
+}
+
 TEST_F(Toys, TheSlingshotWaitsAndThenShootsAgainstThePull) {
     EnterRoomWithEveryToy();
     ToyBase& slingshot = *Seats("Slingshot")[0];
