@@ -228,8 +228,8 @@ struct DropSpot {
 
 class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInterface<DropSpot> {};
 
-// The air hockey's price and lock stand in front of the machines behind it, and take a dropped creature for the table:
-// it is bought, and neither of those behind. There are tunes enough for any of them.
+// The air hockey's price and lock stand beside the table, in front of the hammer and the karaoke behind it, and take a
+// dropped creature for the table: it is bought, and neither of those behind. There are tunes enough for any of them.
 TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
     Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
     const Object& price = *Object::Find("AirHockey")->FindChild("Looks")->FindChild("PriceTag");
