@@ -44,6 +44,14 @@ protected:
         The<Machine>().PutAnimalInPodIfPossible(Creature(kind), Object::Find(pod)->RequireComponent<MachinePod>());
     }
 
+    /// A room with two adults for the machine and a third, seen from the machine: its start button.
+    static Object& MachinesStartButtonWithAThirdCreature() {
+        EnterWith({SmallBlue, TallEmo, DedozevAngel});
+        const Machine& machine = The<Machine>();
+        CameraMovement::SetPosition(machine.Owner().Position().x, true);
+        return *machine.Owner().FindDescendant("StartButton");
+    }
+
     /// How many pixels of the 31 by 31 around a point of the screen the object changes.
     static int PixelsChangedAround(Object& thing, Vec2 middle) {
         const Image with = Renderer::Screenshot();
@@ -312,11 +320,9 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
 // like anything else.
 TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverPasses) {
     NeedWindow();
-    EnterWith({SmallBlue, TallEmo, DedozevAngel});
+    Object& button = MachinesStartButtonWithAThirdCreature();
     Machine& machine = The<Machine>();
-    Object& button = *machine.Owner().FindDescendant("StartButton");
     BaseAnimalBehaviour& passer = Creature(DedozevAngel);
-    CameraMovement::SetPosition(machine.Owner().Position().x, true);
     RunSeconds(1.5);
     const Vec2 middle = OnScreen(button.Position());
     const auto stepBefore = [&] {
@@ -456,11 +462,8 @@ TEST_F(MachinesTest, TheEggOfARunFliesFromTheWindowToASlotThatStaysItsOwn) {
 // button comes forward again once the creature is let go.
 TEST_F(MachinesTest, ACreatureCarriedOverTheWaitingPairsButtonIsDrawnOverIt) {
     NeedWindow();
-    EnterWith({SmallBlue, TallEmo, DedozevAngel});
-    Machine& machine = The<Machine>();
-    Object& button = *machine.Owner().FindDescendant("StartButton");
+    Object& button = MachinesStartButtonWithAThirdCreature();
     BaseAnimalBehaviour& carried = Creature(DedozevAngel);
-    CameraMovement::SetPosition(machine.Owner().Position().x, true);
     Seat(SmallBlue, "pod1_snap");
     Seat(TallEmo, "pod2_snap");
     carried.Owner().SetPosition({button.Position().x + 3, RoomRestrictions::GetYFromZ(-3), -3});

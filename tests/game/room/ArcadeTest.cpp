@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/InputFeed.h"
 #include "engine/input/Pointers.h"
 #include "engine/render/Camera.h"
@@ -35,6 +37,21 @@ using testing::HasSubstr;
 
 class ArcadeTest : public AdultsTest {
 protected:
+    /// Opens the arcade, as after its first visit and with tunes for a machine, at each of the shapes, with and without
+    /// Christmas, and hands each opening to `look` with its shape and season.
+    static void OpenAtEveryShapeAndSeason(std::initializer_list<Vec2> shapes,
+                                          const std::function<void(Vec2, bool)>& look) {
+        for (const bool christmas : {false, true}) {
+            Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+            for (const Vec2& size : shapes) {
+                Screen::SetSize(size.x, size.y);
+                Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+                RunSeconds(1);
+                look(size, christmas);
+            }
+        }
+    }
+
     static SaveKeys With(SaveKeys keys, const SaveKeys& more) {
         for (const auto& [key, value] : more) keys[key] = value;
         return keys;
@@ -455,44 +472,38 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
 // neither of them where it would hide the hammer's pad.
 TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
     NeedWindow();
-    for (const bool christmas : {false, true}) {
-        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
-        for (const Vec2& size :
-             {Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720), Vec2(1366, 768), Vec2(1680, 720), Vec2(2400, 1080)}) {
-            Screen::SetSize(size.x, size.y);
-            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
-            RunSeconds(1);
-            CameraMovement::SetPosition(1000, true);
-            RunFrames(2);
-            const std::string where = fmt::format("at {}x{}{}", size.x, size.y, christmas ? ", Christmas" : "");
-            Object& hammer = *Object::Find("Hammer");
-            Object& hockey = *Object::Find("AirHockey");
-            Object& karaoke = *Object::Find("Karaoke");
-            const std::pair<std::string_view, Rect> faces[] = {
-                {"the bell", SlotOnScreen(hammer, "bell")},
-                {"the air hockey's star", SlotOnScreen(hockey, "topper")},
-                {"the mirror ball", SlotOnScreen(karaoke, "ball")}};
-            for (const std::string_view name : HUD_ITEMS) {
-                const Object* button = Object::Find(name);
-                if (!button) continue;
-                for (const auto& [face, drawn] : faces)
-                    EXPECT_FALSE(drawn.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
-                        << face << " lies under " << name << " " << where;
-            }
-            if (christmas)
-                for (Lantern* lantern : Handle(Object::Find("Evening"))->GetComponentsInChildren<Lantern>())
-                    for (Object* machine : {&hammer, &karaoke, &hockey})
-                        EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *machine), 0)
-                            << "a lantern at x " << lantern->Owner().Position().x << " and " << machine->Name() << " "
-                            << where;
-            // Their shadows may just meet on the floor.
-            EXPECT_LT(PixelsDrawnByBoth(hammer, karaoke), 10) << where;
-            const int pad = PixelsShownOfSlot(hammer, "pad");
-            hockey.SetActive(false);
-            EXPECT_EQ(pad, PixelsShownOfSlot(hammer, "pad")) << "the hammer's pad " << where;
-            hockey.SetActive(true);
+    const auto shapes = {Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720),
+                         Vec2(1366, 768), Vec2(1680, 720), Vec2(2400, 1080)};
+    OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
+        CameraMovement::SetPosition(1000, true);
+        RunFrames(2);
+        const std::string where = fmt::format("at {}x{}{}", size.x, size.y, christmas ? ", Christmas" : "");
+        Object& hammer = *Object::Find("Hammer");
+        Object& hockey = *Object::Find("AirHockey");
+        Object& karaoke = *Object::Find("Karaoke");
+        const std::pair<std::string_view, Rect> faces[] = {{"the bell", SlotOnScreen(hammer, "bell")},
+                                                           {"the air hockey's star", SlotOnScreen(hockey, "topper")},
+                                                           {"the mirror ball", SlotOnScreen(karaoke, "ball")}};
+        for (const std::string_view name : HUD_ITEMS) {
+            const Object* button = Object::Find(name);
+            if (!button) continue;
+            for (const auto& [face, drawn] : faces)
+                EXPECT_FALSE(drawn.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                    << face << " lies under " << name << " " << where;
         }
-    }
+        if (christmas)
+            for (Lantern* lantern : Handle(Object::Find("Evening"))->GetComponentsInChildren<Lantern>())
+                for (Object* machine : {&hammer, &karaoke, &hockey})
+                    EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *machine), 0)
+                        << "a lantern at x " << lantern->Owner().Position().x << " and " << machine->Name() << " "
+                        << where;
+        // Their shadows may just meet on the floor.
+        EXPECT_LT(PixelsDrawnByBoth(hammer, karaoke), 10) << where;
+        const int pad = PixelsShownOfSlot(hammer, "pad");
+        hockey.SetActive(false);
+        EXPECT_EQ(pad, PixelsShownOfSlot(hammer, "pad")) << "the hammer's pad " << where;
+        hockey.SetActive(true);
+    });
 }
 
 // At Christmas the snow globe at the top of the arcade's right end leaves the karaoke's mirror ball in sight at every
@@ -515,32 +526,27 @@ TEST_F(ArcadeTest, AtTheRightEndTheSnowGlobeLeavesTheMirrorBallInSight) {
 // However the room is scrolled, at every shape and at Christmas too, the hammer's bell passes under no part of the HUD:
 // it hangs below the buttons at the top, so that it is in sight in every view on the way to the arcade's right end.
 TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
-    for (const bool christmas : {false, true}) {
-        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
-        for (const Vec2& size :
-             {Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)}) {
-            Screen::SetSize(size.x, size.y);
-            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
-            RunSeconds(1);
-            std::array<float, 2> ends{};
-            for (int end = 0; end < 2; ++end) {
-                CameraMovement::SetPosition(end == 0 ? -1000.f : 1000.f, true);
-                RunFrames(2);
-                ends[end] = Camera::Main()->Owner().Position().x;
-            }
-            Object& hammer = *Object::Find("Hammer");
-            for (float x = ends[0]; x <= ends[1] + 0.25f; x += 0.5f) {
-                CameraMovement::SetPosition(std::min(x, ends[1]), true);
-                RunFrames();
-                const Rect bell = SlotOnScreen(hammer, "bell");
-                for (const std::string_view name : HUD_ITEMS)
-                    if (const Object* item = Object::Find(name); item && item->IsActive())
-                        EXPECT_FALSE(bell.Overlaps(item->RequireComponent<RectTransform>().ScreenRect()))
-                            << "the bell lies under " << name << " with the view at x " << x << ", " << size.x << "x"
-                            << size.y << (christmas ? ", Christmas" : "");
-            }
+    const auto shapes = {Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800),
+                         Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
+    OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
+        std::array<float, 2> ends{};
+        for (int end = 0; end < 2; ++end) {
+            CameraMovement::SetPosition(end == 0 ? -1000.f : 1000.f, true);
+            RunFrames(2);
+            ends[end] = Camera::Main()->Owner().Position().x;
         }
-    }
+        Object& hammer = *Object::Find("Hammer");
+        for (float x = ends[0]; x <= ends[1] + 0.25f; x += 0.5f) {
+            CameraMovement::SetPosition(std::min(x, ends[1]), true);
+            RunFrames();
+            const Rect bell = SlotOnScreen(hammer, "bell");
+            for (const std::string_view name : HUD_ITEMS)
+                if (const Object* item = Object::Find(name); item && item->IsActive())
+                    EXPECT_FALSE(bell.Overlaps(item->RequireComponent<RectTransform>().ScreenRect()))
+                        << "the bell lies under " << name << " with the view at x " << x << ", " << size.x << "x"
+                        << size.y << (christmas ? ", Christmas" : "");
+        }
+    });
 }
 
 // While the machines are locked, each one's price is drawn over no other machine at every shape, with the view on any
