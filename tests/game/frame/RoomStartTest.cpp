@@ -467,12 +467,13 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
 
 // The gift's banner and the snow globe share the top row of either room at every shape from 5:4 to 21:9: neither hides
 // the other, and a tap on the banner opens the gift. Both are measured at their largest, as they pulse; the globe also
-// keeps clear of the buttons on either side of it and of the games button's badge. Out of season there is no globe to
-// make room for, and the banner keeps its full size at every shape.
+// keeps clear of the buttons on either side of it and of the games button's badge. It has a place of its own, the same
+// at every shape: halfway between the banner and the badge, as far from each as the row's buttons stand apart at the
+// least. Out of season there is no globe to make room for, and the banner keeps its full size at every shape.
 TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
     const std::pair<Scenes, SaveKeys> rooms[] = {{Scenes::Room, {{"GamesUnlocked", "1"}}},
                                                  {Scenes::ArcadeRoom, {{"BackstageVisited", "1"}}}};
-    const Vec2 shapes[] = {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720),
+    const Vec2 shapes[] = {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 800),
                            Vec2(1280, 720),  Vec2(1680, 720), Vec2(2400, 1080)};
     const auto largest = [](Object& pulsing, float pulse) {
         pulsing.SetLocalScale(pulse);
@@ -522,6 +523,16 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
                 {"GamesBadge", largest(*games->FindChild("GamesBadge"), 1.12f)}};
             for (const auto& [name, rect] : neighbours)
                 EXPECT_FALSE(globe.Overlaps(rect)) << "the snow globe hangs over " << name << " " << where;
+            const float spacing =
+                Handle(Object::Find("ShopButton"))->RequireComponent<RectTransform>().ScreenRect().min.x -
+                neighbours[1].second.max.x;
+            const float fromBanner = globe.min.x - std::max(banner.max.x, neighbours[0].second.max.x);
+            const float fromBadge = neighbours[2].second.min.x - globe.max.x;
+            EXPECT_GE(std::min(fromBanner, fromBadge), spacing)
+                << "the snow globe stands " << fromBanner << " px from the banner and " << fromBadge
+                << " px from the badge, the buttons " << spacing << " px apart, " << where;
+            EXPECT_NEAR(fromBanner, fromBadge, 1)
+                << "the snow globe is not halfway from the banner to the badge " << where;
         }
     }
 }
