@@ -469,7 +469,8 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
 // the other, and a tap on the banner opens the gift. Both are measured at their largest, as they pulse; the globe also
 // keeps clear of the buttons on either side of it and of the games button's badge. It has a place of its own, the same
 // at every shape: halfway between the banner and the badge, as far from each as the row's buttons stand apart at the
-// least. Out of season there is no globe to make room for, and the banner keeps its full size at every shape.
+// least, and its hit area reaches past it as theirs do. Out of season there is no globe to make room for, and the
+// banner keeps its full size at every shape.
 TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
     const std::pair<Scenes, SaveKeys> rooms[] = {{Scenes::Room, {{"GamesUnlocked", "1"}}},
                                                  {Scenes::ArcadeRoom, {{"BackstageVisited", "1"}}}};
@@ -533,6 +534,11 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
                 << " px from the badge, the buttons " << spacing << " px apart, " << where;
             EXPECT_NEAR(fromBanner, fromBadge, 1)
                 << "the snow globe is not halfway from the banner to the badge " << where;
+            // A finger that lands just beside it, towards the banner, still taps it, as it would a button.
+            Object& owner = The<SnowGlobe>().Owner();
+            const Rect resting = largest(owner, 1);
+            const Object* const hit = Pointers::Raycast({resting.min.x - 4, resting.Center().y}).object.Get();
+            EXPECT_TRUE(hit && hit->IsInside(owner)) << "a tap beside the snow globe misses " << where;
         }
     }
 }
