@@ -545,8 +545,9 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
 
 // A Christmas lantern hangs on a short cord from a bow pinned to the wall. As each room opens, for a new player
 // greeted by the fairy too, and at both ends of each, the whole of it, bow and all, hangs clear of the HUD: none may
-// seem to hang from a button.
+// seem to hang from a button. Nor may one hang out of sight behind the arcade's door.
 TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
+    NeedWindow();
     Settings::Override("event_theme=Christmas");
     const SaveKeys returning{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"TunesRemaining", "4"}};
     const std::tuple<std::string_view, Scenes, SaveKeys> rooms[] = {
@@ -566,7 +567,7 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                 RunSeconds(keys.empty() ? 8 : 2);
                 if (end != 0) CameraMovement::SetPosition(end * 1000, true);
                 RunFrames(2);
-                for (const Lantern* lantern : Object::FindComponents<Lantern>()) {
+                for (Lantern* lantern : Object::FindComponents<Lantern>()) {
                     const Rect drawn = lantern->Owner().RequireComponent<Drawable>().ScreenBounds();
                     for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe",
                                                         "GamesButton", "ShopButton", "BackButton"})
@@ -574,6 +575,11 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                             EXPECT_FALSE(drawn.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
                                 << "a lantern at x " << lantern->Owner().Position().x << " in " << where
                                 << " hangs from " << name << " at " << size.x << "x" << size.y << ", end " << end;
+                    // Nor does the room's own furniture hide it: the arcade's door stands before the wall.
+                    if (Object* door = Object::Find("ArcadeDoor"); door && drawn.Overlaps(DrawnOnScreen(*door)))
+                        EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *door), 0)
+                            << "a lantern at x " << lantern->Owner().Position().x
+                            << " hangs behind the arcade's door at " << size.x << "x" << size.y << ", end " << end;
                 }
             }
         }
