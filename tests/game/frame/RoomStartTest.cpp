@@ -475,7 +475,7 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
     const std::pair<Scenes, SaveKeys> rooms[] = {{Scenes::Room, {{"GamesUnlocked", "1"}}},
                                                  {Scenes::ArcadeRoom, {{"BackstageVisited", "1"}}}};
     const Vec2 shapes[] = {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 800),
-                           Vec2(1280, 720),  Vec2(1680, 720), Vec2(2400, 1080)};
+                           Vec2(1024, 600),  Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
     const auto largest = [](Object& pulsing, float pulse) {
         pulsing.SetLocalScale(pulse);
         pulsing.SetLocalAngles(Vec3(0));
