@@ -5,7 +5,6 @@
 #include "engine/rig/Rig.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
-#include "game/creatures/roster/AnimalController.h"
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/rooms/World.h"
 #include "game/room/dancing/ForceDance.h"
@@ -17,28 +16,6 @@ namespace {
 /// The depths to which an occupant may jump back.
 constexpr Vec2 RETURN_DEPTHS{-4, 1.5f};
 constexpr Vec3 TAP_EFFECT_OFFSET{0, 0.6f, 0};
-/// How far to either side of the point it got on from a creature that gets off looks for room, and in what steps.
-constexpr float LANDING_REACH = 3;
-constexpr float LANDING_STEP = 0.25f;
-
-/// About how long a jump down from a toy takes, from its squat to its landing squat, and the room kept beside another.
-constexpr float LANDING_TIME = 1.25f;
-constexpr float LANDING_GAP = 0.1f;
-
-Vec2 Ground(Vec3 point) {
-    return {point.x, point.z};
-}
-
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float length = glm::dot(along, along);
-    const float at = length > 0 ? Clamp(glm::dot(point - from, along) / length, 0, 1) : 0;
-    return glm::distance(point, from + along * at);
-}
-
-float FootRadius(const BaseAnimalBehaviour& animal) {
-    return animal.sphereCollider->Radius() * std::abs(animal.Owner().WorldScale().x);
-}
 
 }  // namespace
 
@@ -152,31 +129,9 @@ void ToyBase::BeginRemove() {
         SetPivotRaised(false);
         // A hop that is cut short would go on to the floor from halfway along its arc.
         if (animal->jumpSetup) animal->CancelJump();
-        // One that came down on another's back would stand there, or be flung off it.
-        beginPos = ClearLanding(beginPos);
     }
     equippedObject->BeginRemove();
     state = ToyState::Removing;
-}
-
-Vec3 ToyBase::ClearLanding(Vec3 point) const {
-    const float radius = FootRadius(*animal);
-    const auto isClear = [&](Vec3 spot) {
-        for (const BaseAnimalBehaviour* const other : AnimalController::Animals()) {
-            if (other == animal || other->IsInToy() || other->State() == AnimalState::Dragging) continue;
-            // A walker is judged along the way it goes while the jumper is in the air.
-            const Vec2 from = Ground(other->Position()),
-                       to = from + Ground(other->rigidBody->Velocity()) * LANDING_TIME;
-            if (DistanceToSegment(Ground(spot), from, to) < radius + FootRadius(*other) + LANDING_GAP) return false;
-        }
-        return true;
-    };
-    for (float step = 0; step <= LANDING_REACH; step += LANDING_STEP) {
-        for (const float side : {1.f, -1.f}) {
-            if (const Vec3 spot{point.x + side * step, point.y, point.z}; isClear(spot)) return spot;
-        }
-    }
-    return point;
 }
 
 void ToyBase::EndRemove() {

@@ -127,9 +127,6 @@ protected:
     Handle<AudioSource> loop;
 
 private:
-    /// The floor point nearest `point`, along the floor, on which no other creature stands.
-    Vec3 ClearLanding(Vec3 point) const;
-
     void SetDropTargetEnabled(bool enabled) const;
 
     bool isHeld = false;

@@ -315,38 +315,6 @@ TEST_F(Toys, ACreatureLetGoAnywhereOverTheTrampolineLandsOnIt) {
     }
 }
 
-// A rider gets off beside one that stands where it got on, or walks across there while it is in the air, and not on
-// its back.
-TEST_F(Toys, ARiderGetsOffBesideAnotherCreatureAndNotOnIt) {
-    EnterRoomWithEveryToy();
-    ToyBase& skate = *Seats("Skateboard")[0];
-    BaseAnimalBehaviour &rider = Adult(1), &other = Adult(0);
-    const auto footprint = [](const BaseAnimalBehaviour& animal) {
-        return animal.sphereCollider->Radius() * animal.Owner().WorldScale().x;
-    };
-    for (const float walk : {0.f, 4.f}) {
-        SCOPED_TRACE(walk == 0 ? "standing" : "walking across");
-        Drop(rider, skate);
-        ASSERT_TRUE(RunUntil([&] { return skate.IsEquipped(); }, 2));
-        ASSERT_TRUE(RunUntil([&] { return skate.equipedTimer > skate.timeInToy - 1.2f; }, 6));
-        const Vec3 spot = skate.beginPos;
-        other.EndManualControl();
-        other.SetPosition(spot + Vec3(walk, 0, 0));
-        if (walk == 0) {
-            other.TakeManualControl();
-        } else {
-            other.ForceMoveToTarget(spot - Vec3(4, 0, 0), {});
-        }
-        ASSERT_TRUE(RunUntil([&] { return skate.State() == ToyState::Empty; }, 3));
-        const Vec3 apart = rider.Position() - other.Position();
-        EXPECT_GT(glm::length(Vec2(apart.x, apart.z)), footprint(rider) + footprint(other));
-        EXPECT_LT(std::abs(rider.Position().x - spot.x), 3);
-        ExpectBackOnTheFloor(rider);
-        Park(rider);
-        Park(other);
-    }
-}
-
 TEST_F(Toys, ACreatureTiresOfOneKindOfToyAndALockedToyRefusesAll) {
     EnterRoomWithEveryToy();
     BaseAnimalBehaviour& animal = Adult(0);
