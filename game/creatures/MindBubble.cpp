@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/render/Sprite.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/room/care/ItemFoodBox.h"
@@ -33,16 +32,12 @@ void MindBubble::Describe(Fields& fields) {
 }
 
 void MindBubble::OnCreated() {
-    restX = Owner().LocalPosition().x;
     restY = Owner().LocalPosition().y;
     Owner().SetLocalScale(0);
 }
 
 void MindBubble::Tick() {
-    if (!isShowing && scale == 0) {
-        Owner().SetLocalPosition({restX, restY, Owner().LocalPosition().z});
-        return;
-    }
+    if (!isShowing && scale == 0) return;
 
     const auto wave = [](float speed) { return static_cast<float>(std::sin(Time::Now() * speed)); };
     const bool pulses = isShowing && bubbleType == MindBubbleType::GrowUp;
@@ -54,27 +49,12 @@ void MindBubble::Tick() {
     if (!isShowing && scale < TOO_SMALL_TO_SEE) scale = 0;
     Owner().SetLocalScale(scale);
 
-    const Vec2 moved = shift / ParentScale();
-    const float x = restX + moved.x;
-    const float y = restY + moved.y + (bobs ? wave(FLOAT_VELOCITY) * FLOAT_SIZE : 0);
-    const Vec3 now = Owner().LocalPosition();
-    Owner().SetLocalPosition(
-        {SmoothDamp(now.x, x, glideVelocity, smoothTime), SmoothDamp(now.y, y, floatVelocity, smoothTime), now.z});
+    const float y = restY + (bobs ? wave(FLOAT_VELOCITY) * FLOAT_SIZE : 0);
+    Owner().SetLocalY(SmoothDamp(Owner().LocalPosition().y, y, floatVelocity, smoothTime));
 
     if (bubbleType != MindBubbleType::AdultFeed && bubbleType != MindBubbleType::Communicate) return;
     timeLeft -= Time::Delta();
     if (timeLeft <= 0) Hide();
-}
-
-Vec2 MindBubble::ParentScale() const {
-    const Object* const parent = Owner().Parent();
-    return parent ? glm::abs(Vec2(parent->WorldScale())) : Vec2(1);
-}
-
-Rect MindBubble::CloudBounds() const {
-    const auto* const cloud = Owner().GetComponent<Sprite>();
-    if (!cloud) return Rect::Nothing();
-    return cloud->WorldBoundsAt(Owner().WorldMatrixAt({restX, restY, Owner().LocalPosition().z}, Vec3(maxScale)));
 }
 
 void MindBubble::OnTouch(const SharedTouch& touch) {

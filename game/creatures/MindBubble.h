@@ -29,12 +29,6 @@ public:
     void ShowCustom(const Picture& image);
     void Hide() { isShowing = false; }
 
-    /// Where the cloud stands once grown, over its owner, before any shift.
-    Rect CloudBounds() const;
-    /// Moves the bubble that far in the world from its place over its owner, gliding there.
-    void SetShift(Vec2 value) { shift = value; }
-    Vec2 Shift() const { return shift; }
-
     /// From the call that shows it to the one that hides it, however far it has grown or shrunk.
     bool IsShowing() const { return isShowing; }
     /// Whether shown or not.
@@ -44,7 +38,6 @@ public:
     void SetParentTouchable(Handle<ITouchable> parent) { parentTouchable = parent; }
 
 private:
-    Vec2 ParentScale() const;
     void Open(const Picture& image, float customTime);
 
     std::map<MindBubbleState, Picture> icons;
@@ -64,8 +57,6 @@ private:
     float timeLeft = 0;
     float scale = 0, scaleVelocity = 0;
     float restY = 0, floatVelocity = 0;
-    float restX = 0, glideVelocity = 0;
-    Vec2 shift{0};
 };
 
 }  // namespace game::inline creatures

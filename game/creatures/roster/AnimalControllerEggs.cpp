@@ -1,7 +1,6 @@
 // The part of AnimalController that keeps the eggs and newborns.
 
 #include "engine/core/Random.h"
-#include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
@@ -96,17 +95,9 @@ void AnimalController::LateTick() {
         countdowns.push_back(baby->Countdown());
         anyShowing = anyShowing || (baby->Countdown() && baby->Countdown()->showing);
     }
-    std::vector<MindBubble*> bubbles;
-    for (MindBubble* const bubble : Object::FindComponents<MindBubble>()) {
-        if (!bubble->IsShowing()) {
-            bubble->SetShift(Vec2(0));
-            continue;
-        }
-        bubbles.push_back(bubble);
-    }
-    // A toy is looked at in the face, so no countdown or thought bubble hides it.
+    // A toy is looked at in the face, so no countdown hides it.
     std::vector<Rect> faces;
-    if (anyShowing || !bubbles.empty()) {
+    if (anyShowing) {
         for (const ToyBase* const toy : Object::FindComponents<ToyBase>()) {
             if (const Rect face = toy->FaceBounds(); !face.IsEmpty()) faces.push_back(face);
         }
@@ -115,12 +106,6 @@ void AnimalController::LateTick() {
         }
     }
     CountdownSpacing::KeepApart(countdowns, faces);
-
-    // The bubbles of creatures that stand together, or before a toy, step apart as the countdowns do.
-    std::vector<Rect> clouds;
-    for (const MindBubble* const bubble : bubbles) clouds.push_back(bubble->CloudBounds());
-    const std::vector<Vec2> shifts = CountdownSpacing::Shifts(clouds, faces);
-    for (size_t index = 0; index < bubbles.size(); ++index) bubbles[index]->SetShift(shifts[index]);
 }
 
 std::vector<BaseBabyBehaviour*> AnimalController::BabyAnimals() {

@@ -7,7 +7,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
-#include "game/creatures/MindBubble.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
@@ -602,30 +601,6 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
         const Rect box = countdown.BoxBounds();
         EXPECT_FALSE(box.Overlaps(faceOf(toy))) << toy;
         EXPECT_GE(box.min.y, face.max.y) << toy;
-    }
-}
-
-// Creatures that stop before the piano, the back row's widest face, think aloud beside one another and off its face.
-TEST_F(Toys, ThoughtBubblesKeepOffEachOtherAndTheFaceOfAToyBehind) {
-    EnterRoomWithEveryToy();
-    const ToyBase& piano = *Seats("Piano")[0];
-    const Rect face = piano.FaceBounds();
-    ASSERT_FALSE(face.IsEmpty());
-    const auto cloud = [](const BaseAnimalBehaviour& animal) {
-        return animal.mindBubble->Owner().RequireComponent<Sprite>().WorldBounds();
-    };
-    const float x = piano.Owner().Position().x;
-    World::Instance()->SetCameraX(x, true);
-    for (int body = 0; body < 3; ++body) {
-        BaseAnimalBehaviour& animal = Adult(body);
-        animal.SetPosition({x + 0.8f * static_cast<float>(body - 1), RoomRestrictions::GetYFromZ(1.5f), 1.5f});
-        animal.mindBubble->Show(MindBubbleState::Happy, 10);
-    }
-    RunSeconds(1.5);
-    for (int body = 0; body < 3; ++body) {
-        SCOPED_TRACE(EnumName(BODIES[body]));
-        EXPECT_FALSE(cloud(Adult(body)).Overlaps(face));
-        EXPECT_FALSE(cloud(Adult(body)).Overlaps(cloud(Adult((body + 1) % 3))));
     }
 }
 
