@@ -72,10 +72,8 @@ void BaseAnimalBehaviour::Land() {
 void BaseAnimalBehaviour::Meet(BaseAnimalBehaviour& other) {
     if (!IsAtLeisure(other) || other.isMovingByForce) return;
     if (IsAtLeisure(*this)) {
-        // A chat freezes both, so neither may be in the air; and one that walks off from a chat, or has just been
-        // put down, keeps its pause whoever runs into it, or a crowd in view would pass it on from chat to chat.
+        // A chat freezes both, so neither may be in the air.
         if (!isGrounded || !other.isGrounded) return;
-        if (other.state == Walking && other.ignoreCollisionTimer > 0) return;
         const float along = Normalized(other.Position() - Position()).x;
         BeginCommunication(*this, other, std::acos(Clamp(along, -1, 1)) * RAD_TO_DEG);
     } else if (state == Dragging) {

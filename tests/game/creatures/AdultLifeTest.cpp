@@ -20,18 +20,6 @@ protected:
     static bool FacesRight(const BaseAnimalBehaviour& animal) {
         return animal.animController->SkeletonComponent()->GetSkeleton().Scale().x < 0;
     }
-
-    /// Walks `walker` side by side into `other`, who stands in that state.
-    static void Bump(BaseAnimalBehaviour& walker, BaseAnimalBehaviour& other, AnimalState standing) {
-        other.SetState(standing);
-        other.SetPosition(Floor(-4, -1));
-        walker.SetState(Walking);
-        walker.SetPosition(Floor(-8, -1));
-        RunFrames(3);
-        other.SetPosition(Floor(-4, -1));
-        walker.SetPosition(Floor(-5.7f, -1));
-        RunFrames(4);
-    }
 };
 
 TEST_F(AdultLife, GreetsThePlayerOnlyTheFirstTime) {
@@ -116,7 +104,15 @@ TEST_F(AdultLife, TheJellyKindHopsEveryEightSecondsOfWalking) {
 TEST_F(AdultLife, TwoThatBumpSideBySideFaceEachOtherAndTalk) {
     Enter(Scenes::Room, Adults(2));
     BaseAnimalBehaviour &walker = Adult(0), &other = Adult(1);
-    const auto bump = [&] { Bump(walker, other, Waiting); };
+    const auto bump = [&] {
+        other.SetState(Waiting);
+        other.SetPosition(Floor(-4, -1));
+        walker.SetState(Walking);
+        walker.SetPosition(Floor(-8, -1));
+        RunFrames(3);
+        walker.SetPosition(Floor(-5.7f, -1));
+        RunFrames(4);
+    };
     bump();
     EXPECT_NE(walker.State(), Talking) << "it has only just arrived";
 
@@ -128,20 +124,6 @@ TEST_F(AdultLife, TwoThatBumpSideBySideFaceEachOtherAndTalk) {
     EXPECT_TRUE(FacesRight(walker));
     EXPECT_FALSE(FacesRight(other));
     EXPECT_GT(RunUntil([&] { return walker.State() != Talking && other.State() != Talking; }, 21), 2.4);
-}
-
-// One that walks off from a chat keeps its pause whoever runs into it, so a crowd does not hand it on from chat to
-// chat.
-TEST_F(AdultLife, OneWalkingOffFromATalkIsNotStoppedForAnother) {
-    Enter(Scenes::Room, Adults(2));
-    BaseAnimalBehaviour &walker = Adult(0), &other = Adult(1);
-    other.BeginCommunication(other, walker, 0);
-    ASSERT_EQ(other.State(), Talking);
-    other.SetState(Walking);
-    walker.SetState(Dragging);  // sociable at once
-    Bump(walker, other, Walking);
-    EXPECT_EQ(walker.State(), Walking);
-    EXPECT_EQ(other.State(), Walking);
 }
 
 TEST_F(AdultLife, NobodyIsLeftTalkingAlone) {
