@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/platform/Preferences.h"
+#include "engine/rig/Animator.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
@@ -33,6 +34,19 @@ protected:
     }
 
     static void EnterWithHungryNewborn() { Enter(Scenes::Room, HungryNewborn()); }
+
+    /// The least height of the newest egg's shell for its width over that long, as it is drawn.
+    static float Flattest(double seconds) {
+        Rig& puppet = *Newest().Owner().GetComponentInChildren<Rig>();
+        const int shell = puppet.Data().FindBone("egg");
+        float least = std::numeric_limits<float>::max();
+        for (double time = 0; time < seconds; time += FRAME) {
+            RunFrames();
+            const Affine drawn = puppet.BoneToWorld(shell);
+            least = std::min(least, glm::length(drawn.y) / glm::length(drawn.x));
+        }
+        return least;
+    }
 };
 
 TEST_F(BabiesTest, EggsMoveAlongTheHatchTableUnlessTheyAreFree) {
@@ -172,6 +186,20 @@ TEST_F(BabiesTest, EachCountedTapPlaysItsOwnClickAndLeavesItsCrackStageThroughAR
     RunFrames(2);
     EXPECT_EQ(clipOn(AnimationTrack::Face), "eggCracks2");
     EXPECT_EQ(Newest().State(), AnimalBabyState::CanGrow);
+}
+
+TEST_F(BabiesTest, AnEggsHintKnocksNoFlatterThanATapSquashesIt) {
+    Enter(Scenes::Room);
+    Lay(TallEmo);
+    RunSeconds(1);
+    Newest().Owner().RequireComponent<Animator>().Play("Hint");
+    const float hint = Flattest(1.6);
+
+    Restart(BaseBabyBehaviour::DEFAULT_HATCH_TIME);
+    Enter(Scenes::Room);
+    RunFrames(2);
+    Newest().OnTouch({});
+    EXPECT_GE(hint, Flattest(0.9));
 }
 
 TEST_F(BabiesTest, EndedCountdownsStayEndedThroughARestart) {

@@ -574,13 +574,15 @@ TEST_F(RoomStartTest, TheArcadesSnowGlobeLeavesTheWayHomeInSight) {
 
 // The gift's banner and the snow globe share the top row of either room at every shape from 5:4 to 21:9: neither hides
 // the other, and a tap on the banner opens the gift. Both are measured at their largest, as they pulse; the globe also
-// keeps clear of the buttons on either side of it and of the games button's badge. Out of season there is no globe to
-// make room for, and the banner keeps its full size at every shape.
+// keeps clear of the buttons on either side of it and of the games button's badge. It has a place of its own, the same
+// at every shape: halfway between the banner and the badge, as far from each as the row's buttons stand apart at the
+// least, and its hit area reaches past it as theirs do. Out of season there is no globe to make room for, and the
+// banner keeps its full size at every shape.
 TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
     const std::pair<Scenes, SaveKeys> rooms[] = {{Scenes::Room, {{"GamesUnlocked", "1"}}},
                                                  {Scenes::ArcadeRoom, {{"BackstageVisited", "1"}}}};
-    const Vec2 shapes[] = {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720),
-                           Vec2(1280, 720),  Vec2(1680, 720), Vec2(2400, 1080)};
+    const Vec2 shapes[] = {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 800),
+                           Vec2(1024, 600),  Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
     const auto largest = [](Object& pulsing, float pulse) {
         pulsing.SetLocalScale(pulse);
         pulsing.SetLocalAngles(Vec3(0));
@@ -629,14 +631,30 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
                 {"GamesBadge", largest(*games->FindChild("GamesBadge"), 1.12f)}};
             for (const auto& [name, rect] : neighbours)
                 EXPECT_FALSE(globe.Overlaps(rect)) << "the snow globe hangs over " << name << " " << where;
+            const float spacing =
+                Handle(Object::Find("ShopButton"))->RequireComponent<RectTransform>().ScreenRect().min.x -
+                neighbours[1].second.max.x;
+            const float fromBanner = globe.min.x - std::max(banner.max.x, neighbours[0].second.max.x);
+            const float fromBadge = neighbours[2].second.min.x - globe.max.x;
+            EXPECT_GE(std::min(fromBanner, fromBadge), spacing)
+                << "the snow globe stands " << fromBanner << " px from the banner and " << fromBadge
+                << " px from the badge, the buttons " << spacing << " px apart, " << where;
+            EXPECT_NEAR(fromBanner, fromBadge, 1)
+                << "the snow globe is not halfway from the banner to the badge " << where;
+            // A finger that lands just beside it, towards the banner, still taps it, as it would a button.
+            Object& owner = The<SnowGlobe>().Owner();
+            const Rect resting = largest(owner, 1);
+            const Object* const hit = Pointers::Raycast({resting.min.x - 4, resting.Center().y}).object.Get();
+            EXPECT_TRUE(hit && hit->IsInside(owner)) << "a tap beside the snow globe misses " << where;
         }
     }
 }
 
 // A Christmas lantern hangs on a short cord from a bow pinned to the wall. As each room opens, for a new player
 // greeted by the fairy too, and at both ends of each, the whole of it, bow and all, hangs clear of the HUD: none may
-// seem to hang from a button.
+// seem to hang from a button. Nor may one hang out of sight behind the arcade's door.
 TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
+    NeedWindow();
     Settings::Override("event_theme=Christmas");
     const SaveKeys returning{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"TunesRemaining", "4"}};
     const std::tuple<std::string_view, Scenes, SaveKeys> rooms[] = {
@@ -656,7 +674,7 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                 RunSeconds(keys.empty() ? 8 : 2);
                 if (end != 0) CameraMovement::SetPosition(end * 1000, true);
                 RunFrames(2);
-                for (const Lantern* lantern : Object::FindComponents<Lantern>()) {
+                for (Lantern* lantern : Object::FindComponents<Lantern>()) {
                     const Rect drawn = lantern->Owner().RequireComponent<Drawable>().ScreenBounds();
                     for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe",
                                                         "GamesButton", "ShopButton", "BackButton"})
@@ -664,6 +682,11 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                             EXPECT_FALSE(drawn.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
                                 << "a lantern at x " << lantern->Owner().Position().x << " in " << where
                                 << " hangs from " << name << " at " << size.x << "x" << size.y << ", end " << end;
+                    // Nor does the room's own furniture hide it: the arcade's door stands before the wall.
+                    if (Object* door = Object::Find("ArcadeDoor"); door && drawn.Overlaps(DrawnOnScreen(*door)))
+                        EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *door), 0)
+                            << "a lantern at x " << lantern->Owner().Position().x
+                            << " hangs behind the arcade's door at " << size.x << "x" << size.y << ", end " << end;
                 }
             }
         }

@@ -507,11 +507,13 @@ TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
 }
 
 // At Christmas the snow globe at the top of the arcade's right end leaves the karaoke's mirror ball in sight at every
-// shape, those between 4:3 and 16:10 too, where the room is seen from further away than at 16:9.
+// shape, those between 4:3 and 16:10 too, where the room is seen from further away than at 16:9, and those just
+// wider than 17:10, where the ball comes up into the row.
 TEST_F(ArcadeTest, AtTheRightEndTheSnowGlobeLeavesTheMirrorBallInSight) {
     NeedWindow();
     Settings::Override("event_theme=Christmas");
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1080, 720), Vec2(1152, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size :
+         {Vec2(1024, 768), Vec2(1080, 720), Vec2(1152, 720), Vec2(1024, 600), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
         RunSeconds(1);
