@@ -107,7 +107,7 @@ Task FairyGirlBehaviour::Greet() {
     CameraMovement::StopFollowingObject(ZOOM_TIME);
     // Back at its size, the view settles where it shows her home whole, and nothing cut in half at its sides.
     co_await Seconds(ZOOM_TIME);
-    if (World* const world = World::Instance(); world && currentHome) world->FrameTheView(&currentHome->Owner(), true);
+    if (World* const world = World::Instance(); world && currentHome) world->FrameTheView(&currentHome->Owner());
 }
 
 }  // namespace game::inline creatures

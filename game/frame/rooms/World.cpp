@@ -193,21 +193,26 @@ void World::PlaceCamera() {
     // These scenes have something of their own to show.
     if (from == Scenes::Drawing || from == Scenes::Basketball) return;
 
+    const Object* const newest = NewestGiftBox();
+    if (!newest) return;
+    SetCameraX(newest->Position().x, true);
+    Start(FrameTheOpeningView());
+}
+
+const Object* World::NewestGiftBox() const {
     const auto& gifts = listGifts.list;
     const auto newest = std::find_if(gifts.rbegin(), gifts.rend(), [](const GiftData& gift) { return gift.box.Get(); });
-    if (newest == gifts.rend()) return;
-    SetCameraX(newest->box->Position().x, true);
-    Start(FrameTheOpeningView());
+    return newest == gifts.rend() ? nullptr : newest->box.Get();
 }
 
 Task World::FrameTheOpeningView() {
     // By then the fairy's island shows its rainbow.
     constexpr float SETTLING_TIME = 0.3f;
     co_await Seconds(SETTLING_TIME);
-    FrameTheView(nullptr, true);
+    FrameTheView(nullptr);
 }
 
-void World::FrameTheView(const Object* onto, bool glide) {
+void World::FrameTheView(const Object* onto) {
     constexpr float GLIDE_TIME = 2;
     // A newborn's bottle comes up in the corner right of it: the view leaves it that much room.
     constexpr float ROOM_FOR_THE_BOTTLE = 2.5f;
@@ -217,24 +222,18 @@ void World::FrameTheView(const Object* onto, bool glide) {
         return;
     std::vector<Rect> kept;
     if (onto) kept.push_back(DrawnBounds(*onto));
-    const auto& gifts = listGifts.list;
-    const auto newest = std::find_if(gifts.rbegin(), gifts.rend(), [](const GiftData& gift) { return gift.box.Get(); });
-    if (newest != gifts.rend()) kept.push_back(DrawnBounds(*newest->box));
+    if (const Object* const newest = NewestGiftBox()) kept.push_back(DrawnBounds(*newest));
     // The eggs and newborns in sight of what the view is framed on stay in it.
-    const Rect view = Camera::Main()->ViewBounds();
-    for (const BaseBabyBehaviour* baby : AnimalController::BabyAnimals()) {
-        if (!onto) break;
-        Rect drawn = DrawnBounds(baby->Owner());
-        if (!drawn.Overlaps(view)) continue;
-        drawn.max.x += ROOM_FOR_THE_BOTTLE;
-        kept.push_back(drawn);
+    if (onto) {
+        const Rect view = Camera::Main()->ViewBounds();
+        for (const BaseBabyBehaviour* baby : AnimalController::BabyAnimals()) {
+            Rect drawn = DrawnBounds(baby->Owner());
+            if (!drawn.Overlaps(view)) continue;
+            drawn.max.x += ROOM_FOR_THE_BOTTLE;
+            kept.push_back(drawn);
+        }
     }
-    const float x = camera->FramedX(camera->Owner().Position().x, kept);
-    if (glide) {
-        camera->MoveCameraTo(x, GLIDE_TIME);
-    } else {
-        camera->SetPositionX(x, true);
-    }
+    camera->MoveCameraTo(camera->FramedX(camera->Owner().Position().x, kept), GLIDE_TIME);
 }
 
 void World::SetCameraX(float x, bool clamp) {
