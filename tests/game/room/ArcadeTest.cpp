@@ -498,6 +498,31 @@ TEST_F(ArcadeTest, WhereverTheRoomIsScrolledNoMachineLiesUnderTheCareItems) {
     }
 }
 
+// On a screen that sees more above the room than 16:10 does, the arrows at the sides stand above the face of a creature
+// wherever it stands on the floor beneath them, from the front to the back wall.
+TEST_F(ArcadeTest, OnANarrowScreenTheArrowsStandAboveEveryFace) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, With({{"BackstageVisited", "1"}}, Adults(1)));
+        RunSeconds(1);
+        BaseAnimalBehaviour& animal = Adult();
+        animal.TakeManualControl();
+        CameraMovement::SetPosition(0, true);
+        RunFrames(2);
+        for (const char* name : {"LeftArrow", "RightArrow"}) {
+            const Rect arrow = Object::Find(name)->RequireComponent<RectTransform>().ScreenRect();
+            const float x = Camera::Main()->ScreenToWorld(arrow.Center()).x;
+            for (float z = RoomRestrictions::MIN_Z(); z <= RoomRestrictions::MAX_Z + 0.01f; z += 0.5f) {
+                animal.SetPosition(Floor(x, z));
+                RunFrames(2);
+                EXPECT_FALSE(FaceOnScreen(animal.animController->Owner().RequireComponent<Rig>()).Overlaps(arrow))
+                    << "a face at z " << z << " under " << name << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
 // At the arcade's right end, at every shape and at Christmas too, the faces that the machines wear, the hammer's bell
 // and the air hockey's star, and the karaoke's mirror ball lie under no HUD button, nor the snow globe; no lantern
 // hangs before or behind a machine; and the machines at the back stand apart, with the air hockey's price before
