@@ -266,7 +266,7 @@ struct DropSpot {
 
 class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInterface<DropSpot> {};
 
-// The air hockey's price and lock stand beside the table, in front of the hammer and the karaoke behind it, and take a
+// The air hockey's price and lock stand over the table, between the hammer and the karaoke behind it, and take a
 // dropped creature for the table: it is bought, and neither of those behind. There are tunes enough for any of them.
 TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
     Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
@@ -298,7 +298,7 @@ TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
-                         testing::Values(DropSpot{"Price", {0.5f, 0, 0}}, DropSpot{"Lock", {-2.95f, 0, 0}}),
+                         testing::Values(DropSpot{"Price", {0.5f, 0, 0}}, DropSpot{"Lock", {0, -2.6f, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
@@ -602,7 +602,7 @@ TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
 }
 
 // While the machines are locked, each one's price is drawn over no other machine at every shape, with the view on any
-// of them, so that it reads as its own machine's: the air hockey's stands beside its lock, clear of the stages behind.
+// of them, so that it reads as its own machine's: the air hockey's stands above its star, clear of the stages behind.
 TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
     NeedWindow();
     const char* const names[] = {"CottonCandy", "Hammer", "AirHockey", "Karaoke"};
