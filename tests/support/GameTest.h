@@ -170,10 +170,11 @@ protected:
         return face.IsEmpty() ? face : Camera::Main()->WorldToScreenTransform() * face;
     }
 
-    /// The names of those of `things` that draw some of themselves under the HUD's art, in the view as it is: what
-    /// each draws is told from the screen drawn with and without the HUD, then without all of them. Needs a window.
-    static std::set<std::string> UnderTheHud(std::span<Object* const> things) {
-        Object& hud = *Object::Find("Hud");
+    /// The names of those of `things` that draw some of themselves under the HUD's art, or under that of the part of it
+    /// named `part`, in the view as it is: what each draws is told from the screen drawn with and without the HUD or
+    /// that part, then without all of them. Needs a window.
+    static std::set<std::string> UnderTheHud(std::span<Object* const> things, std::string_view part = "Hud") {
+        Object& hud = *Object::Find(part);
         const Image seen = Renderer::Screenshot();
         hud.SetActive(false);
         const Image bare = Renderer::Screenshot();

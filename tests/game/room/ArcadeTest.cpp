@@ -57,6 +57,27 @@ protected:
         return keys;
     }
 
+    /// Every machine bought, a grown creature about and a newborn, so that both care trays stand in the bottom corner.
+    static SaveKeys OpenWithANewborn() {
+        return {{"HammerToy_u", "1"},      {"CottonCandyMachine_u", "1"},
+                {"AirHockey_u", "1"},      {"Karaoke_u", "1"},
+                {"AnimalId", "2"},         {"TallEmo", "3"},
+                {"TallEmoNumber", "0"},    {"TallPurple", "1"},
+                {"TallPurpleNumber", "1"}, {"babyType1", "Newborn"},
+                {"babyState1", "2"},       {"babyStatus1", "1"}};
+    }
+
+    /// Where the camera stands with the room scrolled to its left end and to its right end.
+    static std::array<float, 2> ScrollEnds() {
+        std::array<float, 2> ends{};
+        for (int end = 0; end < 2; ++end) {
+            CameraMovement::SetPosition(end == 0 ? -1000.f : 1000.f, true);
+            RunFrames(2);
+            ends[end] = Camera::Main()->Owner().Position().x;
+        }
+        return ends;
+    }
+
     static void EnterWithAllMachines() {
         Enter(Scenes::ArcadeRoom,
               With(Adults(2),
@@ -245,7 +266,7 @@ struct DropSpot {
 
 class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInterface<DropSpot> {};
 
-// The air hockey's price and lock stand beside the table, in front of the hammer and the karaoke behind it, and take a
+// The air hockey's price and lock stand over the table, between the hammer and the karaoke behind it, and take a
 // dropped creature for the table: it is bought, and neither of those behind. There are tunes enough for any of them.
 TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
     Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
@@ -277,7 +298,7 @@ TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
-                         testing::Values(DropSpot{"Price", {0.5f, 0, 0}}, DropSpot{"Lock", {-2.95f, 0, 0}}),
+                         testing::Values(DropSpot{"Price", {0.5f, 0, 0}}, DropSpot{"Lock", {0, -2.6f, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
@@ -402,18 +423,7 @@ TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
 TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     NeedWindow();
     const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
-    const SaveKeys open = With(locked, {{"HammerToy_u", "1"},
-                                        {"CottonCandyMachine_u", "1"},
-                                        {"AirHockey_u", "1"},
-                                        {"Karaoke_u", "1"},
-                                        {"AnimalId", "2"},
-                                        {"TallEmo", "3"},
-                                        {"TallEmoNumber", "0"},
-                                        {"TallPurple", "1"},
-                                        {"TallPurpleNumber", "1"},
-                                        {"babyType1", "Newborn"},
-                                        {"babyState1", "2"},
-                                        {"babyStatus1", "1"}});
+    const SaveKeys open = With(locked, OpenWithANewborn());
     for (const SaveKeys* keys : {&locked, &open}) {
         for (const Vec2& size :
              {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
@@ -461,6 +471,53 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
                 const int wholeStar = PixelsShownOfSlot(*machine, "topper");
                 ShowLockAndPrice(*machine, true);
                 EXPECT_GT(star, wholeStar * 9 / 10) << "the air hockey's star, " << state;
+            }
+        }
+    }
+}
+
+// However the room is scrolled, at every shape, no machine draws any of itself under the care items in the bottom
+// corner, with both trays out for a newborn and a grown creature: the air hockey at the front stands above them too.
+TEST_F(ArcadeTest, WhereverTheRoomIsScrolledNoMachineLiesUnderTheCareItems) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, With({{"BackstageVisited", "1"}}, OpenWithANewborn()));
+        RunSeconds(1);
+        Object::Find("Hud")->FindDescendant("MilkBottle")->RequireComponent<ItemMilkBottle>().Show();
+        std::vector<Object*> machines;
+        for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+            machines.push_back(Object::Find(name));
+        const std::array<float, 2> ends = ScrollEnds();
+        for (float x = ends[0]; x <= ends[1] + 0.5f; x += 1) {
+            CameraMovement::SetPosition(std::min(x, ends[1]), true);
+            RunFrames(2);
+            EXPECT_THAT(UnderTheHud(machines, "CareItems"), testing::IsEmpty())
+                << "the view at x " << x << ", " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// On a screen that sees more above the room than 16:10 does, the arrows at the sides stand above the face of a creature
+// wherever it stands on the floor beneath them, from the front to the back wall.
+TEST_F(ArcadeTest, OnANarrowScreenTheArrowsStandAboveEveryFace) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, With({{"BackstageVisited", "1"}}, Adults(1)));
+        RunSeconds(1);
+        BaseAnimalBehaviour& animal = Adult();
+        animal.TakeManualControl();
+        CameraMovement::SetPosition(0, true);
+        RunFrames(2);
+        for (const char* name : {"LeftArrow", "RightArrow"}) {
+            const Rect arrow = Object::Find(name)->RequireComponent<RectTransform>().ScreenRect();
+            const float x = Camera::Main()->ScreenToWorld(arrow.Center()).x;
+            for (float z = RoomRestrictions::MIN_Z(); z <= RoomRestrictions::MAX_Z + 0.01f; z += 0.5f) {
+                animal.SetPosition(Floor(x, z));
+                RunFrames(2);
+                EXPECT_FALSE(FaceOnScreen(animal.animController->Owner().RequireComponent<Rig>()).Overlaps(arrow))
+                    << "a face at z " << z << " under " << name << " at " << size.x << "x" << size.y;
             }
         }
     }
@@ -531,12 +588,7 @@ TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
     const auto shapes = {Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800),
                          Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
     OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
-        std::array<float, 2> ends{};
-        for (int end = 0; end < 2; ++end) {
-            CameraMovement::SetPosition(end == 0 ? -1000.f : 1000.f, true);
-            RunFrames(2);
-            ends[end] = Camera::Main()->Owner().Position().x;
-        }
+        const std::array<float, 2> ends = ScrollEnds();
         Object& hammer = *Object::Find("Hammer");
         for (float x = ends[0]; x <= ends[1] + 0.25f; x += 0.5f) {
             CameraMovement::SetPosition(std::min(x, ends[1]), true);
@@ -552,7 +604,7 @@ TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
 }
 
 // While the machines are locked, each one's price is drawn over no other machine at every shape, with the view on any
-// of them, so that it reads as its own machine's: the air hockey's stands beside its lock, clear of the stages behind.
+// of them, so that it reads as its own machine's: the air hockey's stands above its star, clear of the stages behind.
 TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
     NeedWindow();
     const char* const names[] = {"CottonCandy", "Hammer", "AirHockey", "Karaoke"};
@@ -571,6 +623,28 @@ TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
                             << name << "'s price over " << other << ", the view on " << view << " at " << size.x << "x"
                             << size.y;
             }
+        }
+    }
+}
+
+// While the machines are locked, each one's price hangs above its own lock at every shape, within the lock's width, as
+// a tag tied to it, so that it reads as that machine's and not as the floor's beside it.
+TEST_F(ArcadeTest, EachPriceHangsAboveItsOwnLock) {
+    NeedWindow();
+    for (const Vec2& size : SCREEN_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+        RunSeconds(1);
+        for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
+            Object& machine = *Object::Find(name);
+            CameraMovement::SetPosition(machine.Position().x, true);
+            RunFrames(2);
+            const Rect lock = LockOnScreen(machine);
+            const Vec2 price = DrawnOnScreen(*machine.FindDescendant("PriceTag")).Center();
+            EXPECT_GT(price.y, lock.max.y);
+            EXPECT_GE(price.x, lock.min.x);
+            EXPECT_LE(price.x, lock.max.x);
         }
     }
 }

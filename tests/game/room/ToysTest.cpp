@@ -377,12 +377,17 @@ TEST_F(Toys, TheTreadmillsNeedleRestsBelowTheMarksAndPointsAtOneForEachSpeed) {
     ToyBase& treadmill = *Seats("Treadmill")[0];
     const Skeleton& skeleton = treadmill.Owner().FindDescendant("Looks")->RequireComponent<Rig>().GetSkeleton();
     const int needle = skeleton.Data().FindBone("needle");
-    // Degrees clockwise from straight up, as the dial is drawn.
+    const int gauge = skeleton.Data().FindBone("gauge");
+    ASSERT_NE(gauge, RigData::NONE);
+    // Degrees clockwise from straight up on the gauge, which carries the marks as the dial and its post rattle.
     const auto pointing = [&] {
-        const Vec2 up = skeleton.BoneTransforms()[needle] * Vec2(0, -1) - skeleton.BoneTransforms()[needle] * Vec2(0);
-        return glm::degrees(std::atan2(up.x, -up.y));
+        const auto up = [&](int bone) {
+            const Vec2 way = skeleton.BoneTransforms()[bone] * Vec2(0, -1) - skeleton.BoneTransforms()[bone] * Vec2(0);
+            return glm::degrees(std::atan2(way.x, -way.y));
+        };
+        return up(needle) - up(gauge);
     };
-    // Where the marks are drawn, and half their width at the needle's tip.
+    // Where the marks are drawn on the gauge, and half their width at the needle's tip.
     const auto mark = [](int speed) { return speed * 34.f - 85; };
     constexpr float HALF_MARK = 14.6f;
     const auto sweep = [&](float seconds) {
