@@ -24,13 +24,6 @@ void Drawable::OnParentChanged(const Object&, Keep) {
     placeVersion = 0;
 }
 
-Rect DrawnBounds(const Object& object) {
-    Rect drawn = Rect::Nothing();
-    for (const Drawable* part : object.GetComponentsInChildren<Drawable>())
-        if (part->IsEnabled()) drawn = drawn.Union(part->WorldBounds());
-    return drawn;
-}
-
 Rect Drawable::WorldBounds() const {
     return WorldBoundsAt(Owner().WorldMatrix());
 }

@@ -90,7 +90,4 @@ private:
     mutable SortingGroup* group = nullptr;
 };
 
-/// The world bounds of all that is drawn of an object and its active children: nothing when none is.
-Rect DrawnBounds(const Object& object);
-
 }  // namespace engine::inline render

@@ -6,7 +6,6 @@
 #include "game/frame/audio/SoundController.h"
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/colliders/ScaleByZ.h"
-#include "game/frame/rooms/World.h"
 
 namespace game::inline creatures {
 
@@ -105,9 +104,6 @@ Task FairyGirlBehaviour::Greet() {
     co_await Until([this, end] { return currentState != GreetingPlayer || Time::Now() >= end; });
     if (currentState == GreetingPlayer) ChangeState(IdleAtHome);
     CameraMovement::StopFollowingObject(ZOOM_TIME);
-    // Back at its size, the view settles where it shows her home whole, and nothing cut in half at its sides.
-    co_await Seconds(ZOOM_TIME);
-    if (World* const world = World::Instance(); world && currentHome) world->FrameTheView(&currentHome->Owner());
 }
 
 }  // namespace game::inline creatures

@@ -1,15 +1,10 @@
 #include "game/frame/camera/CameraMovement.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <vector>
 #include "engine/content/Fields.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/render/Drawable.h"
-#include "engine/ui/RectTransform.h"
-#include "game/frame/camera/NavBtn.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -179,49 +174,6 @@ float CameraMovement::ClampX(float x, float halfWidth) const {
     }
     if (!roomLeftPoint || !roomRightPoint) return x;
     return Clamp(x, roomLeftPoint->Position().x + halfWidth, roomRightPoint->Position().x - halfWidth);
-}
-
-float CameraMovement::FramedX(float x, std::span<const Rect> kept) const {
-    constexpr float STEP = 0.05f;
-    // What is framed keeps this far from the edges and the arrows, in world units.
-    constexpr float CLEARANCE = 0.15f;
-    const float halfWidth = CamHalfWidth();
-    const float here = Owner().Position().x;
-    // The arrows in world units, as though the view were at `here`; each is in the way of what lies beside it.
-    std::vector<Rect> arrows;
-    for (const NavBtn* arrow : Object::FindComponents<NavBtn>())
-        arrows.push_back(cameraToMove->ScreenToWorldTransform() *
-                         arrow->Owner().RequireComponent<RectTransform>().ScreenRect());
-    std::vector<Rect> things;
-    for (const StandsWholeInView* thing : Object::FindComponents<StandsWholeInView>())
-        if (const Rect drawn = DrawnBounds(thing->Owner()); !drawn.IsEmpty()) things.push_back(drawn);
-    // Whether a view at `at` shows `drawn` whole on screen and clear of the arrows.
-    const auto showsWhole = [&](float at, Rect drawn) {
-        drawn.min.x -= CLEARANCE;
-        drawn.max.x += CLEARANCE;
-        if (drawn.min.x < at - halfWidth || drawn.max.x > at + halfWidth) return false;
-        const Vec2 shift(at - here, 0);
-        return std::ranges::none_of(
-            arrows, [&](const Rect& arrow) { return Rect{arrow.min + shift, arrow.max + shift}.Overlaps(drawn); });
-    };
-    const auto cuts = [&](float at) {
-        if (!std::ranges::all_of(kept, [&](const Rect& drawn) { return showsWhole(at, drawn); })) return INT_MAX;
-        return static_cast<int>(std::ranges::count_if(things, [&](const Rect& drawn) {
-            const bool outOfSight = drawn.max.x <= at - halfWidth || drawn.min.x >= at + halfWidth;
-            return !outOfSight && !showsWhole(at, drawn);
-        }));
-    };
-    float best = ClampX(x, halfWidth);
-    int fewest = cuts(best);
-    for (float shift = STEP; fewest > 0 && shift <= 2 * halfWidth; shift += STEP) {
-        for (const float at : {ClampX(x - shift, halfWidth), ClampX(x + shift, halfWidth)}) {
-            if (const int cut = cuts(at); cut < fewest) {
-                best = at;
-                fewest = cut;
-            }
-        }
-    }
-    return best;
 }
 
 float CameraMovement::FingerOffset() const {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 
 #include "engine/core/Tween.h"
 #include "engine/input/PointerEvent.h"
@@ -61,10 +60,6 @@ public:
     }
     /// The nearest x at which a view of this half width stays in the room.
     float ClampX(float x, float halfWidth) const;
-    /// The x nearest to `x` at which a view of the present size, inside the room, shows each of `kept` whole and clear
-    /// of the arrows and cuts nothing that stands whole in view: each is out of sight, or whole and clear of the
-    /// arrows. Without one, the view that cuts the fewest of them.
-    float FramedX(float x, std::span<const Rect> kept = {}) const;
 
 private:
     /// The finger's place in world units from the middle of the view.
@@ -109,10 +104,6 @@ private:
     Vec3 currentVelocity;
     float currentSmoothTime = 0;
 };
-
-/// Something that a view chosen for the player, as a room opens or a greeting ends, shows whole between the arrows at
-/// the sides, or not at all: half of it under an arrow would look like a fault.
-class StandsWholeInView final : public Component {};
 
 /// Takes a press so that nothing above it does.
 class TriggerCameraMovement final : public Component, public IPointerDownHandler {

@@ -21,7 +21,7 @@ void StartTouchModule() {
     ContentTypes::AddComponents<Collideable, ColliderEvents, ColliderEvents2D, CollisionBase, CollisionDetector>();
     ContentTypes::AddComponents<ScaleByZ, HoverFeedback, MultipleHoverFeedback, ScaleByZWithMultipleHoverFeedbacks>();
     ContentTypes::AddComponents<RigTapArea>();
-    ContentTypes::AddComponents<CameraMovement, TriggerCameraMovement, StandsWholeInView>();
+    ContentTypes::AddComponents<CameraMovement, TriggerCameraMovement>();
 }
 
 }  // namespace game::inline frame

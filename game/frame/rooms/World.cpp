@@ -9,9 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Drawable.h"
 #include "game/creatures/IRoomCharacter.h"
-#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/fairy/FairySceneController.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
@@ -193,47 +191,9 @@ void World::PlaceCamera() {
     // These scenes have something of their own to show.
     if (from == Scenes::Drawing || from == Scenes::Basketball) return;
 
-    const Object* const newest = NewestGiftBox();
-    if (!newest) return;
-    SetCameraX(newest->Position().x, true);
-    Start(FrameTheOpeningView());
-}
-
-const Object* World::NewestGiftBox() const {
     const auto& gifts = listGifts.list;
     const auto newest = std::find_if(gifts.rbegin(), gifts.rend(), [](const GiftData& gift) { return gift.box.Get(); });
-    return newest == gifts.rend() ? nullptr : newest->box.Get();
-}
-
-Task World::FrameTheOpeningView() {
-    // By then the fairy's island shows its rainbow.
-    constexpr float SETTLING_TIME = 0.3f;
-    co_await Seconds(SETTLING_TIME);
-    FrameTheView(nullptr);
-}
-
-void World::FrameTheView(const Object* onto) {
-    constexpr float GLIDE_TIME = 2;
-    // A newborn's bottle comes up in the corner right of it: the view leaves it that much room.
-    constexpr float ROOM_FOR_THE_BOTTLE = 2.5f;
-    const auto camera = CameraMovement::Instance();
-    if (!camera || CameraMovement::IsFollowing() || PortalBox::IsPortalBoxUnlockSequenceActive() ||
-        ArcadeRoomEntrance::IsArcadeEntranceUnlockSequenceActive())
-        return;
-    std::vector<Rect> kept;
-    if (onto) kept.push_back(DrawnBounds(*onto));
-    if (const Object* const newest = NewestGiftBox()) kept.push_back(DrawnBounds(*newest));
-    // The eggs and newborns in sight of what the view is framed on stay in it.
-    if (onto) {
-        const Rect view = Camera::Main()->ViewBounds();
-        for (const BaseBabyBehaviour* baby : AnimalController::BabyAnimals()) {
-            Rect drawn = DrawnBounds(baby->Owner());
-            if (!drawn.Overlaps(view)) continue;
-            drawn.max.x += ROOM_FOR_THE_BOTTLE;
-            kept.push_back(drawn);
-        }
-    }
-    camera->MoveCameraTo(camera->FramedX(camera->Owner().Position().x, kept), GLIDE_TIME);
+    if (newest != gifts.rend()) SetCameraX(newest->box->Position().x, true);
 }
 
 void World::SetCameraX(float x, bool clamp) {

@@ -84,9 +84,6 @@ public:
     void ExtendRoomWidth(float x);
     /// Puts the camera there at once, unless an unlock sequence holds it.
     void SetCameraX(float x, bool clamp);
-    /// Glides the view as little as it must to cut nothing that stands whole in view in half, with the newest gift box
-    /// still whole in it, and `onto` with the eggs and newborns in sight of it.
-    void FrameTheView(const Object* onto);
 
     GiftList listGifts;
     Handle<Camera> gameCamera;
@@ -110,10 +107,6 @@ private:
     /// A new player is given an egg.
     void TryStartTutorial();
     void PlaceCamera();
-    /// The box of the last gift record that has one in the room, or nothing.
-    const Object* NewestGiftBox() const;
-    /// Once the room has laid out all it shows, frames the view.
-    Task FrameTheOpeningView();
     void SaveTimeEverySecond();
 
     void LoadMachines();

@@ -31,15 +31,6 @@ namespace {
 
 using RoomStartTest = GameTest;
 
-// A returning player's room with a daily coin gift at `x`, on which it opens.
-std::map<std::string, std::string> CoinGiftAt(float x) {
-    return std::map<std::string, std::string>{
-        {"GamesUnlocked", "1"},
-        {"fairy_girl_spawned", "1"},
-        {"CoinGiftActive", "1"},
-        {"GiftList", fmt::format(R"({{"list":[{{"x":{},"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}};
-}
-
 // At 16:9 the arcade door and the matching machine beside it stand beyond the left edge of the first view; no other
 // shape may bring them in under the HUD's left column, and a wider one shows more of the room on the right instead.
 // Every shape opens with the view's left edge in the same place.
@@ -126,49 +117,6 @@ TEST_F(RoomStartTest, TheIslandAndTheBackRowStandApart) {
     }
 }
 
-// The view that a daily coin gift opens the room on, anywhere in the stretch where the day's bonus leaves it, shows
-// what stands at its sides whole and clear of the arrows there, or not at all: a half under an arrow looks like a
-// fault. So for the bed, the lava lamp, the locked door to the arcade, the island, and at Christmas the tree and the
-// lanterns; and so does the view that the fairy's greeting leaves on a wide screen, where the lava lamp and the door
-// stand at its sides.
-TEST_F(RoomStartTest, TheFirstViewsShowNothingHalfUnderAnArrow) {
-    const auto expectNothingHalfUnderAnArrow = [](Vec2 size, std::string_view who, bool christmas) {
-        const std::string where =
-            fmt::format("with {} at {}x{}{}", who, size.x, size.y, christmas ? ", Christmas" : "");
-        const Rect screen{Vec2(0), size};
-        std::vector<Object*> sides;
-        for (const std::string_view name : {"Bed", "LavaLamp", "ArcadeDoor", "FairyIsland", "ChristmasTree"})
-            if (Object* thing = Object::Find(name)) sides.push_back(thing);
-        for (const Lantern* lantern : Object::FindComponents<Lantern>()) sides.push_back(&lantern->Owner());
-        ASSERT_EQ(sides.size(), christmas ? 8u : 4u) << where;
-        for (Object* thing : sides) {
-            const Rect drawn = DrawnOnScreen(*thing);
-            if (!drawn.Overlaps(screen)) continue;
-            const std::string what = fmt::format("{} at x {}", thing->Name(), thing->Position().x);
-            EXPECT_EQ(drawn.Intersection(screen), drawn) << what << " is cut by the edge " << where;
-            for (const std::string_view arrow : {"LeftArrow", "RightArrow"})
-                EXPECT_FALSE(
-                    drawn.Overlaps(Handle(Object::Find(arrow))->RequireComponent<RectTransform>().ScreenRect()))
-                    << what << " lies under the " << arrow << " " << where;
-        }
-    };
-    for (const bool christmas : {false, true}) {
-        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
-        for (const float x : {-11.f, -7.5f, -5.3f, -4.6f, -4.f}) {
-            for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1680, 720)}) {
-                Screen::SetSize(size.x, size.y);
-                Enter(Scenes::Room, CoinGiftAt(x));
-                RunSeconds(2);
-                expectNothingHalfUnderAnArrow(size, fmt::format("a coin gift at {}", x), christmas);
-            }
-        }
-        Screen::SetSize(1680, 720);
-        Enter(Scenes::Room, FairyToGreet());
-        RunSeconds(8);
-        expectNothingHalfUnderAnArrow({1680, 720}, "a new player", christmas);
-    }
-}
-
 // The egg that the portal has paid stands apart from the back row and from the portal's price, which is in coins
 // where its own is in tunes: no two "10"s side by side. Litter never lies on it.
 TEST_F(RoomStartTest, ThePortalsWonEggStandsApart) {
@@ -219,9 +167,11 @@ TEST_F(RoomStartTest, TheIslandFloatsClearOfTheWindowsCurtain) {
 TEST_F(RoomStartTest, TheMatchingMachineStandsApartFromTheArcadeDoor) {
     Enter(Scenes::Room, {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}});
     RunSeconds(1);
-    const float gap = DrawnBounds(*Handle(Object::Find("MatchingMachine"))).min.x -
-                      DrawnBounds(*Handle(Object::Find("ArcadeDoor"))).max.x;
-    EXPECT_GE(gap, 0.5f);
+    Object& machine = *Handle(Object::Find("MatchingMachine"));
+    Object& door = *Handle(Object::Find("ArcadeDoor"));
+    CameraMovement::SetPosition((machine.Position().x + door.Position().x) / 2, true);
+    RunFrames(2);
+    EXPECT_GE(DrawnInTheWorld(machine).min.x - DrawnInTheWorld(door).max.x, 0.5f);
 }
 
 // As the room opens, with every toy and Christmas's snow globe, nothing in the room stands under the food or the globe.
@@ -711,11 +661,18 @@ TEST_F(RoomStartTest, TheArcadesWallReachesTheTopOfANarrowScreen) {
 TEST_F(RoomStartTest, TheFairyAndEveryFaceStayClearOfTheHudASwipeFromTheFirstView) {
     SaveKeys allToys{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"Portal", "1"}};
     for (int level = 0; level < World::TOY_COUNT; ++level) allToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const auto coinGiftAt = [](float x) {
+        return SaveKeys{
+            {"GamesUnlocked", "1"},
+            {"fairy_girl_spawned", "1"},
+            {"CoinGiftActive", "1"},
+            {"GiftList", fmt::format(R"({{"list":[{{"x":{},"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}}]}})", x)}};
+    };
     const std::pair<std::string, SaveKeys> rooms[] = {{"every toy", allToys},
                                                       {"a new player", {}},
-                                                      {"a coin gift at -11", CoinGiftAt(-11)},
-                                                      {"a coin gift at -7.5", CoinGiftAt(-7.5f)},
-                                                      {"a coin gift at -4", CoinGiftAt(-4)}};
+                                                      {"a coin gift at -11", coinGiftAt(-11)},
+                                                      {"a coin gift at -7.5", coinGiftAt(-7.5f)},
+                                                      {"a coin gift at -4", coinGiftAt(-4)}};
     for (const bool christmas : {false, true}) {
         Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
         for (const auto& [who, keys] : rooms) {
