@@ -602,14 +602,19 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
 
 // A Christmas lantern hangs on a short cord from a bow pinned to the wall. As each room opens, for a new player
 // greeted by the fairy too, and at both ends of each, the whole of it, bow and all, hangs clear of the HUD: none may
-// seem to hang from a button. Nor may one hang out of sight behind the arcade's door.
+// seem to hang from a button. Nor may one hang out of sight behind the arcade's door, the matching machine beside it or
+// the cuckoo clock.
 TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
     NeedWindow();
     Settings::Override("event_theme=Christmas");
-    const SaveKeys returning{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"TunesRemaining", "4"}};
+    const SaveKeys returning{
+        {"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"TunesRemaining", "4"}, {"MatchingMachine", "0"}};
+    SaveKeys withTheMachine = returning;
+    withTheMachine["MatchingMachine"] = "1";
     const std::tuple<std::string_view, Scenes, SaveKeys> rooms[] = {
         {"the main room", Scenes::Room, returning},
         {"a new player's main room", Scenes::Room, {}},
+        {"the main room with the matching machine", Scenes::Room, withTheMachine},
         {"the arcade", Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}}}};
     // Narrower than 16:10 the view takes in more above the room, so the lanterns hang the lower on the screen the
     // narrower it is, and highest from 16:10 on.
@@ -632,11 +637,14 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                             EXPECT_FALSE(drawn.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
                                 << "a lantern at x " << lantern->Owner().Position().x << " in " << where
                                 << " hangs from " << name << " at " << size.x << "x" << size.y << ", end " << end;
-                    // Nor does the room's own furniture hide it: the arcade's door stands before the wall.
-                    if (Object* door = Object::Find("ArcadeDoor"); door && drawn.Overlaps(DrawnOnScreen(*door)))
-                        EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *door), 0)
-                            << "a lantern at x " << lantern->Owner().Position().x
-                            << " hangs behind the arcade's door at " << size.x << "x" << size.y << ", end " << end;
+                    // Nor does the room's own furniture hide it or hang in it: the arcade's door and the machine
+                    // stand before the wall, and the clock hangs on it.
+                    for (const std::string_view name : {"ArcadeDoor", "MatchingMachine", "Clock"})
+                        if (Object* thing = Object::Find(name); thing && drawn.Overlaps(DrawnOnScreen(*thing)))
+                            EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *thing), 0)
+                                << "a lantern at x " << lantern->Owner().Position().x << " in " << where
+                                << " hangs behind or on the " << name << " at " << size.x << "x" << size.y << ", end "
+                                << end;
                 }
             }
         }
