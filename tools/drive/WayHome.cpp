@@ -7,6 +7,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Pointers.h"
+#include "game/economy/gifts/DailyBonusDayButton.h"
 #include "tools/drive/Selector.h"
 #include "tools/drive/Targets.h"
 
@@ -16,26 +17,44 @@ namespace {
 
 constexpr std::string_view HOME = "Room";
 // What closes a popup, an ad, the adult picker, the parental gate or the daily bonus, wherever it lies. The daily bonus
-// is let go by its claim where it has one: its own close button goes back to the title, which may show it again.
-constexpr std::array<std::string_view, 6> CLOSERS{"ClaimButton", "AdCloseButton", "PickerBack",
-                                                  "CloseButton", "Close",         "ExitButton"};
+// is let go by its claim where it has one (below): its own close button goes back to the title, which shows it again
+// on the way to the room while the day's claim is due.
+constexpr std::array<std::string_view, 5> CLOSERS{"AdCloseButton", "PickerBack", "CloseButton", "Close", "ExitButton"};
 constexpr int MOST_TOUCHES = 12;
 constexpr double ANSWER_WAIT = 5;
 // Long enough for a fade, a scene to load and an ad that cannot be skipped; far less than a child would wait.
 constexpr double MOST_WAIT = 60;
 
-/// The object, if it is on screen and a finger at its middle would reach it.
+/// Whether it is on screen and a finger at its middle would reach it.
+bool InReach(const Object& object) {
+    if (!IsOnScreen(object)) return false;
+    const PointerHit hit = Pointers::Raycast(HitArea(object).Center());
+    return hit && hit.object->IsInside(object);
+}
+
+/// The object of that name that a finger would reach, if there is one.
 const Object* Reachable(const std::string& name) {
     for (const Object* object : Selector("@" + name).All()) {
-        if (!IsOnScreen(*object)) continue;
-        const PointerHit hit = Pointers::Raycast(HitArea(*object).Center());
-        if (hit && hit.object->IsInside(*object)) return object;
+        if (InReach(*object)) return object;
+    }
+    return nullptr;
+}
+
+/// The daily bonus board's card that takes the day's claim, as its claim button would. Past midnight, after a claim
+/// earlier in the same run, the card alone takes it: the board shows no claim button then.
+const Object* DayToClaim() {
+    for (const Object* object : Selector(":DailyBonusDayButton").All()) {
+        if (object->GetComponent<game::DailyBonusDayButton>()->IsInteractive() && InReach(*object)) {
+            return object;
+        }
     }
     return nullptr;
 }
 
 /// The button that leads towards the main room from here, if there is one to touch.
 const Object* WayOut(const std::string& scene) {
+    if (const Object* claim = Reachable("ClaimButton")) return claim;
+    if (const Object* day = DayToClaim()) return day;
     for (const std::string_view closer : CLOSERS) {
         if (const Object* button = Reachable(std::string(closer))) return button;
     }
