@@ -117,6 +117,63 @@ TEST_F(RoomStartTest, TheIslandAndTheBackRowStandApart) {
     }
 }
 
+// The egg that the portal has paid stands apart from the back row and from the portal's price, which is in coins
+// where its own is in tunes: no two "10"s side by side. Litter never lies on it.
+TEST_F(RoomStartTest, ThePortalsWonEggStandsApart) {
+    NeedWindow();
+    SaveKeys keys{{"Portal", "3"},
+                  {"SmallBlue", "3"},
+                  {"TunesRemaining", "9"},
+                  {"PortalCooldownStartTime", "2026-03-05T14:00:00.0000000"},
+                  {"PortalCooldownTime", "2026-03-05T14:10:00.0000000"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    for (const Vec2& size : SCREEN_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        const std::string where = fmt::format("at {}x{}", size.x, size.y);
+        Object& egg = *Handle(Object::Find("LockedEgg"));
+        CameraMovement::SetPosition(egg.Position().x, true);
+        RunFrames(2);
+        for (const std::string_view name : {"Bed", "LavaLamp", "Portal"})
+            EXPECT_EQ(PixelsDrawnByBoth(egg, *Handle(Object::Find(name))), 0)
+                << "the egg and the " << name << " " << where;
+        const Rect price = DrawnOnScreen(*Handle(Object::Find("SkipByCoins")));
+        const Rect drawn = DrawnOnScreen(egg);
+        EXPECT_GE(std::max(drawn.min.x - price.max.x, price.min.x - drawn.max.x), price.Width())
+            << "the portal's price stands beside the egg's " << where;
+        for (const float z : {-3.f, -2.5f, -1.5f}) TrashController::CreateRandomTrash({egg.Position().x + 0.5f, 0, z});
+        RunSeconds(1);
+        for (const TrashBehaviour* piece : Object::FindComponents<TrashBehaviour>())
+            EXPECT_FALSE(DrawnOnScreen(piece->Owner()).Overlaps(drawn)) << "litter lies on the egg " << where;
+    }
+}
+
+// The fairy's island floats left of the window, before the wall and clear of the curtain, at every shape.
+TEST_F(RoomStartTest, TheIslandFloatsClearOfTheWindowsCurtain) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, {{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}});
+        RunSeconds(2);
+        Object& island = *Handle(Object::Find("FairyIsland"));
+        CameraMovement::SetPosition(island.Position().x, true);
+        RunFrames(2);
+        EXPECT_EQ(PixelsDrawnByBoth(island, *Handle(Object::Find("Window"))), 0) << "at " << size.x << "x" << size.y;
+    }
+}
+
+// The matching machine stands a hand's width from the arcade's door, so that the two read as two things.
+TEST_F(RoomStartTest, TheMatchingMachineStandsApartFromTheArcadeDoor) {
+    Enter(Scenes::Room, {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}});
+    RunSeconds(1);
+    Object& machine = *Handle(Object::Find("MatchingMachine"));
+    Object& door = *Handle(Object::Find("ArcadeDoor"));
+    CameraMovement::SetPosition((machine.Position().x + door.Position().x) / 2, true);
+    RunFrames(2);
+    EXPECT_GE(DrawnInTheWorld(machine).min.x - DrawnInTheWorld(door).max.x, 0.5f);
+}
+
 // As the room opens, with every toy and Christmas's snow globe, nothing in the room stands under the food or the globe.
 TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     Settings::Override("event_theme=Christmas");
@@ -545,14 +602,19 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
 
 // A Christmas lantern hangs on a short cord from a bow pinned to the wall. As each room opens, for a new player
 // greeted by the fairy too, and at both ends of each, the whole of it, bow and all, hangs clear of the HUD: none may
-// seem to hang from a button. Nor may one hang out of sight behind the arcade's door.
+// seem to hang from a button. Nor may one hang out of sight behind the arcade's door, the matching machine beside it or
+// the cuckoo clock.
 TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
     NeedWindow();
     Settings::Override("event_theme=Christmas");
-    const SaveKeys returning{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"TunesRemaining", "4"}};
+    const SaveKeys returning{
+        {"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"TunesRemaining", "4"}, {"MatchingMachine", "0"}};
+    SaveKeys withTheMachine = returning;
+    withTheMachine["MatchingMachine"] = "1";
     const std::tuple<std::string_view, Scenes, SaveKeys> rooms[] = {
         {"the main room", Scenes::Room, returning},
         {"a new player's main room", Scenes::Room, {}},
+        {"the main room with the matching machine", Scenes::Room, withTheMachine},
         {"the arcade", Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}}}};
     // Narrower than 16:10 the view takes in more above the room, so the lanterns hang the lower on the screen the
     // narrower it is, and highest from 16:10 on.
@@ -575,11 +637,14 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                             EXPECT_FALSE(drawn.Overlaps(hud->RequireComponent<RectTransform>().ScreenRect()))
                                 << "a lantern at x " << lantern->Owner().Position().x << " in " << where
                                 << " hangs from " << name << " at " << size.x << "x" << size.y << ", end " << end;
-                    // Nor does the room's own furniture hide it: the arcade's door stands before the wall.
-                    if (Object* door = Object::Find("ArcadeDoor"); door && drawn.Overlaps(DrawnOnScreen(*door)))
-                        EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *door), 0)
-                            << "a lantern at x " << lantern->Owner().Position().x
-                            << " hangs behind the arcade's door at " << size.x << "x" << size.y << ", end " << end;
+                    // Nor does the room's own furniture hide it or hang in it: the arcade's door and the machine
+                    // stand before the wall, and the clock hangs on it.
+                    for (const std::string_view name : {"ArcadeDoor", "MatchingMachine", "Clock"})
+                        if (Object* thing = Object::Find(name); thing && drawn.Overlaps(DrawnOnScreen(*thing)))
+                            EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *thing), 0)
+                                << "a lantern at x " << lantern->Owner().Position().x << " in " << where
+                                << " hangs behind or on the " << name << " at " << size.x << "x" << size.y << ", end "
+                                << end;
                 }
             }
         }

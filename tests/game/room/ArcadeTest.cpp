@@ -202,7 +202,7 @@ TEST_F(ArcadeTest, TheDoorIsLockedWhileItsKeyIsNotAdultWhateverTheSaveSays) {
 
 TEST_F(ArcadeTest, TheGrownKeyOpensTheDoorWithTheOthersSentToTheRoomierSideOfIt) {
     // The door stands near the left end of this room, and the others around it.
-    constexpr float DOOR_X = -19.3f;
+    constexpr float DOOR_X = -20.f;
     SaveKeys keys = With(Adults(4), {{KindKey(KindCatalogue::ArcadeKey()), "3"}});
     for (int id = 0; id < 4; ++id) keys[KindKey(AllKinds()[id], "x")] = std::to_string(DOOR_X - 2 + id);
     Enter(Scenes::Room, keys);
