@@ -629,8 +629,18 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                 RunSeconds(keys.empty() ? 8 : 2);
                 if (end != 0) CameraMovement::SetPosition(end * 1000, true);
                 RunFrames(2);
+                // Nor does one hang up in the top row between two of its buttons, as if hung from them.
+                float rowBottom = size.y;
+                for (const std::string_view name :
+                     {"CoinsBar", "FreeGiftButton", "SnowGlobe", "GamesButton", "ShopButton", "BackButton"})
+                    if (const Object* hud = Object::Find(name))
+                        rowBottom = std::min(rowBottom, hud->RequireComponent<RectTransform>().ScreenRect().min.y);
                 for (Lantern* lantern : Object::FindComponents<Lantern>()) {
                     const Rect drawn = lantern->Owner().RequireComponent<Drawable>().ScreenBounds();
+                    if (drawn.Overlaps(Rect{Vec2(0), size}))
+                        EXPECT_LT(drawn.max.y, rowBottom)
+                            << "a lantern at x " << lantern->Owner().Position().x << " in " << where
+                            << " hangs up in the top row at " << size.x << "x" << size.y << ", end " << end;
                     for (const std::string_view name : {"CoinsBar", "TunesBar", "FreeGiftButton", "SnowGlobe",
                                                         "GamesButton", "ShopButton", "BackButton"})
                         if (const Object* hud = Object::Find(name))

@@ -817,6 +817,28 @@ TEST_F(ArcadeTest, WhereverTheFairyStandsSheHidesNoPrice) {
     }
 }
 
+// A creature may rest anywhere on the arcade's floor but right behind the air hockey, from the table back to the wall,
+// where its board and lock would leave only its ears in sight: one that stops there walks on.
+TEST_F(ArcadeTest, NoCreatureRestsRightBehindTheAirHockey) {
+    Enter(Scenes::ArcadeRoom, Adults(1));
+    RunSeconds(1);
+    BaseAnimalBehaviour& animal = Adult();
+    const float table = Object::Find("AirHockey")->Position().x;
+    struct Spot {
+        float x, z;
+        bool rests;
+    };
+    const Spot spots[] = {{0, -1.6f, false}, {-1.8f, -1.2f, false}, {1.8f, -1.2f, false}, {0, 1, false},
+                          {0, 2.9f, false},  {0, -3.2f, true},      {-3.5f, 0.5f, true},  {3.5f, 0.5f, true}};
+    for (const auto& [x, z, rests] : spots) {
+        animal.SetPosition(Floor(table + x, z));
+        animal.SetState(AnimalState::Waiting);
+        RunSeconds(0.5);
+        EXPECT_EQ(animal.State() == AnimalState::Waiting, rests)
+            << "at " << x << " from the table's middle and z " << z << ", " << EnumName(animal.State());
+    }
+}
+
 // Every neon sign on the arcade's wall shows at least half of what it would with no machine in front of it.
 TEST_F(ArcadeTest, NoNeonSignHidesBehindAMachine) {
     NeedWindow();
