@@ -155,9 +155,9 @@ struct Ride {
     float leastTravel;
 };
 
-/// Degrees from upright that a ride may lean its rider, untouched: the slide's slope, and short of lying it down. A
-/// rider further over hangs with its face towards the floor, which is no fun to watch at four.
-constexpr float MOST_LEAN = 50;
+/// Degrees from upright that a ride may turn its rider, untouched: as far as lying on its side. A rider further over
+/// hangs with its head below its feet, which is no fun to watch at four.
+constexpr float MOST_LEAN = 90;
 
 /// Degrees between the creature's up and the room's, whichever way it is turned.
 float Lean(const BaseAnimalBehaviour& animal) {
