@@ -155,6 +155,16 @@ struct Ride {
     float leastTravel;
 };
 
+/// Degrees from upright that a ride may turn its rider, untouched: as far as lying on its side. A rider further over
+/// hangs with its head below its feet, which is no fun to watch at four.
+constexpr float MOST_LEAN = 90;
+
+/// Degrees between the creature's up and the room's, whichever way it is turned.
+float Lean(const BaseAnimalBehaviour& animal) {
+    const Vec3 up = animal.Owner().Rotation() * Vec3(0, 1, 0);
+    return glm::degrees(std::acos(std::clamp(up.y, -1.f, 1.f)));
+}
+
 constexpr Ride RIDES[] = {
     {"Trampoline", {3.2f, 3.6f}, 1.4f}, {"Piano", {5.9f, 6.1f}, 0},    {"BubbleMachine", {7.5f, 7.9f}, 6},
     {"Bathtub", {4.5f, 4.7f}, 0},       {"Drums", {4.9f, 8}, 1.9f},    {"Treadmill", {4.9f, 6.1f}, 0},
@@ -178,14 +188,16 @@ TEST_F(Toys, EveryRidePlaysAndLetsItsRidersWalkAway) {
         ASSERT_TRUE(RunUntil([&] { return seats.back()->IsEquipped(); }, 2));
 
         const Vec3 start = riders[0]->Position();
-        float seconds = 0, travel = 0;
+        float seconds = 0, travel = 0, lean = 0;
         for (; seats[0]->IsEquipped() && seconds < 20; seconds += FRAME) {
             travel = std::max(travel, glm::distance(riders[0]->Position(), start));
+            for (const BaseAnimalBehaviour* rider : riders) lean = std::max(lean, Lean(*rider));
             RunFrames();
         }
         EXPECT_GE(seconds, ride.seconds.x);
         EXPECT_LE(seconds, ride.seconds.y);
         EXPECT_GE(travel, ride.leastTravel);
+        EXPECT_LE(lean, MOST_LEAN) << "a rider hangs over or upside down";
 
         for (BaseAnimalBehaviour* rider : riders) {
             ExpectBackOnTheFloor(*rider);
