@@ -324,7 +324,7 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
 
 // While the portal rests, its price and countdown read as its own: at every shape, at Christmas too, and with or
 // without the egg it has paid beside it, they stand nearer to the portal than to the lava lamp, the bed or that egg,
-// and a good way from each of them.
+// and a good way from each of them. None of the tunes that the egg leaves about the room lies under them.
 TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesideIt) {
     NeedWindow();
     // How far apart two rectangles of the screen stand, along whichever axis parts them most; 0 where they meet.
@@ -355,6 +355,10 @@ TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesid
                         << "the price and the countdown against the " << name << " " << where;
                     EXPECT_LT(fromThePortal, gap) << "the price and the countdown nearer the " << name << " " << where;
                 }
+                // Nor do they stand on a tune that the egg has left about the room to be tapped.
+                for (CollectableTune* tune : Object::FindComponents<CollectableTune>())
+                    EXPECT_FALSE(ShownOnScreen({&tune->Owner()}).Overlaps(tags))
+                        << "the tune at x " << tune->Owner().Position().x << " " << where;
             }
         }
     }
