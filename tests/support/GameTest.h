@@ -131,6 +131,18 @@ protected:
         return shown;
     }
 
+    /// Where `things` show on the screen, drawn as the view is: the bounds of the pixels they change, in screen pixels
+    /// from the bottom left. Unlike what they draw, this leaves out the clear margins of their pictures.
+    static Rect ShownOnScreen(std::initializer_list<Object*> things) {
+        const Image with = Renderer::Screenshot();
+        const Image without = ScreenWithout(std::span(things));
+        Rect shown = Rect::Nothing();
+        for (int y = 0; y < with.Height(); ++y)
+            for (int x = 0; x < with.Width(); ++x)
+                if (Differs(with.At(x, y), without.At(x, y))) shown.Include(Vec2(x + 0.5f, with.Height() - y - 0.5f));
+        return shown;
+    }
+
     /// How many pixels of the screen `a` and `b` would each paint, were the other not there: where they stand before
     /// one another.
     static int PixelsDrawnByBoth(Object& a, Object& b) {

@@ -52,6 +52,18 @@ protected:
         return *machine.Owner().FindDescendant("StartButton");
     }
 
+    /// The room after a portal run, with the portal resting and its countdown up: its price in coins or the video
+    /// that skips the wait.
+    static Object& ThePriceOfTheRestingPortal(SaveKeys keys = {{"Portal", "1"}}) {
+        EnterWith({SmallBlue}, keys);
+        TempDataManager::Get().closePortal = true;
+        Enter(Scenes::Room);
+        RunSeconds(4);
+        Object* price = Object::Find("SkipByCoins");
+        if (!price) price = Object::Find("SkipByVideo");
+        return *Handle(price);
+    }
+
     /// How many pixels of the 31 by 31 around a point of the screen the object changes.
     static int PixelsChangedAround(Object& thing, Vec2 middle) {
         const Image with = Renderer::Screenshot();
@@ -289,14 +301,9 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
     NeedWindow();
     for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
-        EnterWith({SmallBlue}, {{"Portal", "1"}});
-        TempDataManager::Get().closePortal = true;
-        Enter(Scenes::Room);
-        RunSeconds(4);
+        Object* const price = &ThePriceOfTheRestingPortal();
         Object* const portal = Object::Find("Portal");
-        Object* price = Object::Find("SkipByCoins");
-        if (!price) price = Object::Find("SkipByVideo");
-        ASSERT_TRUE(portal && price);
+        ASSERT_TRUE(portal);
         CameraMovement::SetPosition(portal->Position().x, true);
         RunFrames(2);
         const Image seen = Renderer::Screenshot();
@@ -312,6 +319,48 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
         }
         EXPECT_GT(drawn, 0) << size.x << "x" << size.y;
         EXPECT_EQ(over, 0) << "pixels of the price over the gate at " << size.x << "x" << size.y;
+    }
+}
+
+// While the portal rests, its price and countdown read as its own: at every shape, at Christmas too, and with or
+// without the egg it has paid beside it, they stand nearer to the portal than to the lava lamp, the bed or that egg,
+// and a good way from each of them. None of the tunes that the egg leaves about the room lies under them.
+TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesideIt) {
+    NeedWindow();
+    // How far apart two rectangles of the screen stand, along whichever axis parts them most; 0 where they meet.
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return std::max({0.f, a.min.x - b.max.x, b.min.x - a.max.x, a.min.y - b.max.y, b.min.y - a.max.y});
+    };
+    for (const bool egg : {false, true}) {
+        if (egg) Restart();  // the portal's progress is read once in a run
+        for (const bool christmas : {false, true}) {
+            Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+            for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+                Screen::SetSize(size.x, size.y);
+                Object& price = ThePriceOfTheRestingPortal(
+                    {{"Portal", egg ? "3" : "1"}, {"TunesRemaining", "9"}, {"GamesUnlocked", "1"}});
+                Object& portal = *Handle(Object::Find("Portal"));
+                CameraMovement::SetPosition(portal.Position().x, true);
+                RunFrames(2);
+                const std::string where = fmt::format("at {}x{}{}{}", size.x, size.y, egg ? " with the egg" : "",
+                                                      christmas ? ", Christmas" : "");
+                const Rect tags = ShownOnScreen({&price, Handle(Object::Find("PortalCountdown"))->FindChild("Box")});
+                const float fromThePortal = apart(tags, ShownOnScreen({&portal}));
+                std::vector<std::string_view> beside{"LavaLamp", "Bed"};
+                if (egg) beside.push_back("LockedEgg");
+                for (const std::string_view name : beside) {
+                    Object& thing = *Handle(Object::Find(name));
+                    const float gap = apart(tags, ShownOnScreen({&thing}));
+                    EXPECT_GE(gap, tags.Height() / 4)
+                        << "the price and the countdown against the " << name << " " << where;
+                    EXPECT_LT(fromThePortal, gap) << "the price and the countdown nearer the " << name << " " << where;
+                }
+                // Nor do they stand on a tune that the egg has left about the room to be tapped.
+                for (CollectableTune* tune : Object::FindComponents<CollectableTune>())
+                    EXPECT_FALSE(ShownOnScreen({&tune->Owner()}).Overlaps(tags))
+                        << "the tune at x " << tune->Owner().Position().x << " " << where;
+            }
+        }
     }
 }
 
