@@ -604,7 +604,7 @@ TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
 }
 
 // While the machines are locked, each one's price is drawn over no other machine at every shape, with the view on any
-// of them, so that it reads as its own machine's: the air hockey's stands above its star, clear of the stages behind.
+// of them, so that it reads as its own machine's: the air hockey's hangs on its board, clear of the stages behind.
 TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
     NeedWindow();
     const char* const names[] = {"CottonCandy", "Hammer", "AirHockey", "Karaoke"};
@@ -627,11 +627,13 @@ TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
     }
 }
 
-// While the machines are locked, each one's price hangs above its own lock at every shape, within the lock's width, as
-// a tag tied to it, so that it reads as that machine's and not as the floor's beside it.
+// While the machines are locked, each one's price hangs right above its own lock at every shape, within the lock's
+// width and with nothing between them, as a tag tied to it, so that it reads as that machine's and not as the floor's
+// beside it nor as the next machine's: the air hockey's, before the stages, hangs on its board below its star, out of
+// the row of the prices at the back. The hammer's leaves a gap below its bell.
 TEST_F(ArcadeTest, EachPriceHangsAboveItsOwnLock) {
     NeedWindow();
-    for (const Vec2& size : SCREEN_SHAPES) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
         RunSeconds(1);
@@ -641,10 +643,14 @@ TEST_F(ArcadeTest, EachPriceHangsAboveItsOwnLock) {
             CameraMovement::SetPosition(machine.Position().x, true);
             RunFrames(2);
             const Rect lock = LockOnScreen(machine);
-            const Vec2 price = DrawnOnScreen(*machine.FindDescendant("PriceTag")).Center();
+            const Rect tag = DrawnOnScreen(*machine.FindDescendant("PriceTag"));
+            const Vec2 price = tag.Center();
             EXPECT_GT(price.y, lock.max.y);
             EXPECT_GE(price.x, lock.min.x);
             EXPECT_LE(price.x, lock.max.x);
+            EXPECT_LT(tag.min.y - lock.max.y, tag.Height() / 2);
+            if (machine.Name() == "Hammer")
+                EXPECT_GT(SlotOnScreen(machine, "bell").min.y - tag.max.y, tag.Height() / 4);
         }
     }
 }
