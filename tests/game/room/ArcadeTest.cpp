@@ -258,10 +258,11 @@ TEST_F(ArcadeTest, ADropBuysALockedMachineWithoutSeatingAndTheCheatIsNotSaved) {
     EXPECT_NE(Object::Find("TunesBar"), nullptr);
 }
 
-/// Where on the locked air hockey a creature is dropped, from the middle of its price.
+/// Where on the locked air hockey a creature is dropped, from the middle of the tap area of its price or its lock.
 struct DropSpot {
     const char* name;
-    Vec3 fromPrice;
+    const char* area;
+    Vec2 offset;
 };
 
 class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInterface<DropSpot> {};
@@ -271,9 +272,10 @@ class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInt
 TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
     Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
     const Object& price = *Object::Find("AirHockey")->FindChild("Looks")->FindChild("PriceTag");
-    const Vec3 target = price.Position() + GetParam().fromPrice;
     CameraMovement::SetPosition(Adult().Position().x, true);
     RunSeconds(2);
+    const Object& area = *Object::Find("AirHockey")->FindDescendant(GetParam().area);
+    const Vec3 target(area.RequireComponent<Collider2D>().Bounds().Center() + GetParam().offset, area.Position().z);
     PickUp(Adult());
     ASSERT_EQ(Adult().State(), AnimalState::Dragging);
 
@@ -298,7 +300,8 @@ TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
-                         testing::Values(DropSpot{"Price", {0.5f, 0, 0}}, DropSpot{"Lock", {0, -2.6f, 0}}),
+                         testing::Values(DropSpot{"Price", "PriceTag", {0.5f, 0}},
+                                         DropSpot{"Lock", "LockTapArea", {0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
