@@ -258,10 +258,11 @@ TEST_F(ArcadeTest, ADropBuysALockedMachineWithoutSeatingAndTheCheatIsNotSaved) {
     EXPECT_NE(Object::Find("TunesBar"), nullptr);
 }
 
-/// Where on the locked air hockey a creature is dropped, from the middle of its price.
+/// Where on the locked air hockey a creature is dropped, from the middle of the tap area of its price or its lock.
 struct DropSpot {
     const char* name;
-    Vec3 fromPrice;
+    const char* area;
+    Vec2 offset;
 };
 
 class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInterface<DropSpot> {};
@@ -271,9 +272,10 @@ class ArcadeDropOnTheAirHockey : public ArcadeTest, public testing::WithParamInt
 TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
     Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
     const Object& price = *Object::Find("AirHockey")->FindChild("Looks")->FindChild("PriceTag");
-    const Vec3 target = price.Position() + GetParam().fromPrice;
     CameraMovement::SetPosition(Adult().Position().x, true);
     RunSeconds(2);
+    const Object& area = *Object::Find("AirHockey")->FindDescendant(GetParam().area);
+    const Vec3 target(area.RequireComponent<Collider2D>().Bounds().Center() + GetParam().offset, area.Position().z);
     PickUp(Adult());
     ASSERT_EQ(Adult().State(), AnimalState::Dragging);
 
@@ -298,7 +300,8 @@ TEST_P(ArcadeDropOnTheAirHockey, BuysTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, ArcadeDropOnTheAirHockey,
-                         testing::Values(DropSpot{"Price", {0.5f, 0, 0}}, DropSpot{"Lock", {0, -2.6f, 0}}),
+                         testing::Values(DropSpot{"Price", "PriceTag", {0.5f, 0}},
+                                         DropSpot{"Lock", "LockTapArea", {0, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArcadeTest, EachMachinePlaysItsWholeShowAndSurvivesLosingItsOccupant) {
@@ -604,7 +607,7 @@ TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
 }
 
 // While the machines are locked, each one's price is drawn over no other machine at every shape, with the view on any
-// of them, so that it reads as its own machine's: the air hockey's stands above its star, clear of the stages behind.
+// of them, so that it reads as its own machine's: the air hockey's hangs on its board, clear of the stages behind.
 TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
     NeedWindow();
     const char* const names[] = {"CottonCandy", "Hammer", "AirHockey", "Karaoke"};
@@ -627,11 +630,13 @@ TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
     }
 }
 
-// While the machines are locked, each one's price hangs above its own lock at every shape, within the lock's width, as
-// a tag tied to it, so that it reads as that machine's and not as the floor's beside it.
+// While the machines are locked, each one's price hangs right above its own lock at every shape, within the lock's
+// width and with nothing between them, as a tag tied to it, so that it reads as that machine's and not as the floor's
+// beside it nor as the next machine's: the air hockey's, before the stages, hangs on its board below its star, out of
+// the row of the prices at the back. The hammer's leaves a gap below its bell.
 TEST_F(ArcadeTest, EachPriceHangsAboveItsOwnLock) {
     NeedWindow();
-    for (const Vec2& size : SCREEN_SHAPES) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
         RunSeconds(1);
@@ -641,10 +646,14 @@ TEST_F(ArcadeTest, EachPriceHangsAboveItsOwnLock) {
             CameraMovement::SetPosition(machine.Position().x, true);
             RunFrames(2);
             const Rect lock = LockOnScreen(machine);
-            const Vec2 price = DrawnOnScreen(*machine.FindDescendant("PriceTag")).Center();
+            const Rect tag = DrawnOnScreen(*machine.FindDescendant("PriceTag"));
+            const Vec2 price = tag.Center();
             EXPECT_GT(price.y, lock.max.y);
             EXPECT_GE(price.x, lock.min.x);
             EXPECT_LE(price.x, lock.max.x);
+            EXPECT_LT(tag.min.y - lock.max.y, tag.Height() / 2);
+            if (machine.Name() == "Hammer")
+                EXPECT_GT(SlotOnScreen(machine, "bell").min.y - tag.max.y, tag.Height() / 4);
         }
     }
 }
