@@ -173,8 +173,9 @@ TEST_F(ShopTest, AWantedCardsRowStandsAtTheTopOfTheListWithTheRowAboveOutOfSight
     EXPECT_LE(list.Intersection(aboveAll).Height(), 0.5f);
 }
 
-// As a list opens, each card or row that it shows, with all that is drawn of it, is whole, and the next begins out of
-// sight: no price or name is cut at the bottom edge, on any screen.
+// As a list opens, each card or row that it shows, with all that is drawn of it, is whole, with a little room below the
+// lowest, and the next begins out of sight: no price or name is cut at the bottom edge or pressed against it, on any
+// screen.
 TEST_F(ShopTest, EveryListOpensOnWholeRows) {
     for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
@@ -240,6 +241,15 @@ TEST_F(ShopTest, EveryListOpensOnWholeRows) {
                 if (shown > 0.5f) ++whole;
             }
             EXPECT_GE(whole, 3) << tab;
+            // Below the lowest row it shows, the list keeps a little room, a fiftieth of its height or more, so that
+            // the row reads as whole and not as pressed against the edge, a price at the height of its pulse too.
+            float lowest = view.max.y;
+            for (const auto& [item, drawn] : drawnOf) {
+                if (view.Intersection(drawn).Height() > 0.5f) lowest = std::min(lowest, drawn.min.y);
+            }
+            EXPECT_GE(lowest - view.min.y, view.Height() / 50)
+                << tab << " keeps " << lowest - view.min.y << " of " << view.Height() << " below its lowest row at "
+                << size.x << "x" << size.y;
             ASSERT_TRUE(CoinsBar::TrySpend(1000, "Test"));
         }
         PopupsManager::CloseActivePopup();
