@@ -383,6 +383,19 @@ TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
     }
 }
 
+// As the arcade opens, at every shape and at Christmas too, no part of the exit door lies under the HUD: the gift
+// button and its mark leave the door's crest and the bulbs of its arch alone. What each draws is told from the view
+// drawn with and without the HUD and the door.
+TEST_F(ArcadeTest, TheExitDoorOpensClearOfTheHudAtEveryShape) {
+    NeedWindow();
+    const auto shapes = {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)};
+    OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
+        Object* door = Object::Find("ExitDoor");
+        EXPECT_THAT(UnderTheHud(std::span(&door, 1)), testing::IsEmpty())
+            << "at " << size.x << "x" << size.y << (christmas ? ", Christmas" : "");
+    });
+}
+
 // Whoever sings on the karaoke stage, small, tall or flying, sings into the microphone: through the song its mouth
 // keeps level with the grille, on average within 0.4, the tall singer's a little above it and the small one's below.
 TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
