@@ -180,6 +180,12 @@ void BedBehaviour::Tire(BaseAnimalBehaviour& animal) {
     animal.coolDownTimer->StartTimer(&Owner(), COOLDOWN);
 }
 
+std::vector<Timer*> BedBehaviour::Countdowns() const {
+    std::vector<Timer*> countdowns;
+    for (const Seat& seat : seats) countdowns.push_back(seat.timer.Get());
+    return countdowns;
+}
+
 void BedBehaviour::UpdateHoverFeedback() {
     hoverFeedback->canHover = std::ranges::none_of(seats, [](const Seat& seat) { return seat.animal != nullptr; });
 }

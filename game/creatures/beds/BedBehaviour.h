@@ -41,6 +41,8 @@ public:
     /// Sends the creature to the first free seat, if there is one and the creature is willing.
     bool TrySeat(BaseAnimalBehaviour& animal, bool enterOnCollision);
     bool IsSeatEmpty(int seat) const { return !seats.at(seat).animal; }
+    /// One for each seat, shown while someone sleeps there.
+    std::vector<Timer*> Countdowns() const;
 
 private:
     struct Seat {

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
+#include "game/creatures/beds/BedBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/matching/Machine.h"
 #include "game/frame/audio/SoundController.h"
@@ -90,11 +91,14 @@ float AnimalController::GetEggXPos(int slot) const {
 void AnimalController::LateTick() {
     if (!IsInstance()) return;
     std::vector<Timer*> countdowns;
-    bool anyShowing = false;
-    for (const BaseBabyBehaviour* const baby : BabyAnimals()) {
-        countdowns.push_back(baby->Countdown());
-        anyShowing = anyShowing || (baby->Countdown() && baby->Countdown()->showing);
-    }
+    for (const BaseBabyBehaviour* const baby : BabyAnimals()) countdowns.push_back(baby->Countdown());
+    // Those over the beds float far above the eggs' and are spaced among themselves: two sleepers side by side have
+    // their countdowns only a step apart, however the eggs below stand.
+    std::vector<Timer*> bedCountdowns;
+    for (const BedBehaviour* const bed : Object::FindComponents<BedBehaviour>())
+        std::ranges::copy(bed->Countdowns(), std::back_inserter(bedCountdowns));
+    const auto isShowing = [](const Timer* countdown) { return countdown && countdown->showing; };
+    const bool anyShowing = std::ranges::any_of(countdowns, isShowing) || std::ranges::any_of(bedCountdowns, isShowing);
     // A toy is looked at in the face, so no countdown hides it.
     std::vector<Rect> faces;
     if (anyShowing) {
@@ -106,6 +110,7 @@ void AnimalController::LateTick() {
         }
     }
     CountdownSpacing::KeepApart(countdowns, faces);
+    CountdownSpacing::KeepApart(bedCountdowns, faces);
 }
 
 std::vector<BaseBabyBehaviour*> AnimalController::BabyAnimals() {

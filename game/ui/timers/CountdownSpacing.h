@@ -9,9 +9,9 @@ namespace game::inline ui {
 
 class Timer;
 
-/// Countdowns that stand side by side, over eggs laid next to each other, are kept from covering one another and the
-/// faces of toys. Those that would touch in a row step a little apart; over eggs closer than that, every other one
-/// rises just above its neighbours, and one that would cover a face rises above it.
+/// Countdowns that stand side by side, over eggs laid next to each other or over two sleepers in one bed, are kept from
+/// covering one another and the faces of toys. Those that would touch in a row step a little apart; over eggs closer
+/// than that, every other one rises just above its neighbours, and one that would cover a face rises above it.
 namespace CountdownSpacing {
 
 /// The space kept between two countdowns, in world units.

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace game::inline ui {
 
@@ -110,6 +111,8 @@ void Timer::Hide(bool onlyCollider) {
 Rect Timer::BoxBounds() const {
     Rect bounds = Rect::Nothing();
     for (const Drawable* drawable : box->GetComponentsInChildren<Drawable>()) {
+        // What rises from the pill, as a sleeper's snores, drifts about and is no part of it.
+        if (dynamic_cast<const ParticleSystem*>(drawable)) continue;
         if (drawable->IsEnabled()) bounds = bounds.Union(drawable->WorldBounds());
     }
     return bounds;

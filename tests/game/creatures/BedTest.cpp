@@ -2,6 +2,8 @@
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/beds/BedBehaviour.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/ui/timers/CountdownSpacing.h"
+#include "game/ui/timers/Timer.h"
 #include "tests/game/creatures/AdultsTest.h"
 
 namespace tests {
@@ -69,6 +71,24 @@ TEST_F(Bed, KeepsItsSleepersThroughARestartUntilTheirTimeIsOver) {
         EXPECT_FALSE(PlayerDataManager::GetBedSeatActive(seat, 0));
     }
     EXPECT_FALSE(Seat(Adult(3))) << "it has only just got up";
+}
+
+// Two side by side read as two countdowns, each still over its own sleeper, while the snores drift up past them.
+TEST_F(Bed, TheCountdownsOfTwoSleepersStandApart) {
+    Enter(Scenes::Room, Adults(12));
+    ASSERT_TRUE(Seat(Adult(3)));
+    ASSERT_TRUE(Seat(Adult(5)));
+    RunSeconds(2);
+    const Timer& left = Object::Find("LeftCountdown")->RequireComponent<Timer>();
+    const Timer& right = Object::Find("RightCountdown")->RequireComponent<Timer>();
+    for (int look = 0; look < 8; ++look) {
+        SCOPED_TRACE(look);
+        const float gap = right.BoxBounds().min.x - left.BoxBounds().max.x;
+        EXPECT_GE(gap, CountdownSpacing::GAP - 1e-3f);
+        EXPECT_LT(gap, 2 * CountdownSpacing::GAP);
+        EXPECT_EQ(left.BoxBounds().min.y, right.BoxBounds().min.y);
+        RunSeconds(0.4f);
+    }
 }
 
 // Each countdown floats clear of the face of whoever sleeps in its seat, small, tall or flying, and of the face of
