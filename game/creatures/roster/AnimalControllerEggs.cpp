@@ -1,5 +1,8 @@
 // The part of AnimalController that keeps the eggs and newborns.
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Random.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
