@@ -41,13 +41,13 @@ protected:
 
     static AirHockeySeat& Side(const char* name) { return Object::Find(name)->RequireComponent<AirHockeySeat>(); }
 
-    // Each of these is written beside the only tests that use it: the machines at play,
+    // Each of these is written beside the only tests that use it: in ArcadePlayTest.cpp,
     static void Seat(ToyBase& toy, BaseAnimalBehaviour& animal);
     static void ExpectFreeOnTheFloor(const BaseAnimalBehaviour& animal);
-    // the prices and locks,
+    // in ArcadePricesTest.cpp,
     static Rect LockOnScreen(Object& machine);
     static void Tap(Vec2 point);
-    // and the room's layout against the HUD.
+    // and in ArcadeLayoutTest.cpp.
     static void OpenAtEveryShapeAndSeason(std::initializer_list<Vec2> shapes,
                                           const std::function<void(Vec2, bool)>& look);
     static SaveKeys OpenWithANewborn();

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/frame/audio/SoundSource.h"
+#include "game/frame/input/OrvaTouch.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/rooms/World.h"
@@ -117,9 +121,9 @@ protected:
         EXPECT_FALSE(animal.jumpSetup) << "it could never be picked up again";
     }
 
-    // Each of these is written beside the only tests that use it: the toys' own workings,
+    // Each of these is written beside the only tests that use it: in ToysMachineryTest.cpp,
     static void Tap(BaseAnimalBehaviour& animal);
-    // and what is drawn over what.
+    // and in ToysInSightTest.cpp.
     static void ExpectDrawnOverAllOrNone(BaseAnimalBehaviour& walker, Vec3 at,
                                          const std::vector<const Drawable*>& drawn);
 };
