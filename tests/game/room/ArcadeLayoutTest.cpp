@@ -1,0 +1,390 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/fairy/FairyGirlBehaviour.h"
+#include "game/creatures/fairy/FairyGirlHome.h"
+#include "game/economy/seasons/Decorations.h"
+#include "game/frame/camera/CameraMovement.h"
+#include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomRestrictions.h"
+#include "game/room/arcade/machines/CottonCandyMachine.h"
+#include "game/room/care/ItemMilkBottle.h"
+#include "tests/game/room/ArcadeFixture.h"
+
+namespace tests {
+
+/// Opens the arcade, as after its first visit and with tunes for a machine, at each of the shapes, with and without
+/// Christmas, and hands each opening to `look` with its shape and season.
+void ArcadeTest::OpenAtEveryShapeAndSeason(std::initializer_list<Vec2> shapes,
+                                           const std::function<void(Vec2, bool)>& look) {
+    for (const bool christmas : {false, true}) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+        for (const Vec2& size : shapes) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+            RunSeconds(1);
+            look(size, christmas);
+        }
+    }
+}
+
+/// Every machine bought, a grown creature about and a newborn, so that both care trays stand in the bottom corner.
+ArcadeTest::SaveKeys ArcadeTest::OpenWithANewborn() {
+    return {{"HammerToy_u", "1"},      {"CottonCandyMachine_u", "1"},
+            {"AirHockey_u", "1"},      {"Karaoke_u", "1"},
+            {"AnimalId", "2"},         {"TallEmo", "3"},
+            {"TallEmoNumber", "0"},    {"TallPurple", "1"},
+            {"TallPurpleNumber", "1"}, {"babyType1", "Newborn"},
+            {"babyState1", "2"},       {"babyStatus1", "1"}};
+}
+
+/// Where the camera stands with the room scrolled to its left end and to its right end.
+std::array<float, 2> ArcadeTest::ScrollEnds() {
+    std::array<float, 2> ends{};
+    for (int end = 0; end < 2; ++end) {
+        CameraMovement::SetPosition(end == 0 ? -1000.f : 1000.f, true);
+        RunFrames(2);
+        ends[end] = Camera::Main()->Owner().Position().x;
+    }
+    return ends;
+}
+
+/// The rows of the screen, from the top, that `show` draws in, told from the view as it is with `show(true)` and
+/// with `show(false)`. Needs a window.
+std::pair<int, int> ArcadeTest::RowsDrawnBy(const std::function<void(bool)>& show) {
+    const Image with = Renderer::Screenshot();
+    show(false);
+    const Image without = Renderer::Screenshot();
+    show(true);
+    std::pair rows{with.Height(), -1};
+    for (int y = 0; y < with.Height(); ++y)
+        for (int x = 0; x < with.Width(); ++x)
+            if (Differs(with.At(x, y), without.At(x, y))) rows = {std::min(rows.first, y), y};
+    return rows;
+}
+
+/// How many pixels of the screen a slot of a machine's rig changes, drawn as the view is. Needs a window.
+int ArcadeTest::PixelsShownOfSlot(Object& machine, std::string_view name) {
+    Skeleton& skeleton = machine.FindChild("Looks")->RequireComponent<Rig>().GetSkeleton();
+    const int slot = skeleton.Data().FindSlot(name);
+    const Color color = skeleton.SlotColor(slot);
+    const Image with = Renderer::Screenshot();
+    skeleton.SetSlotColor(slot, {color.r, color.g, color.b, 0});
+    const Image without = Renderer::Screenshot();
+    skeleton.SetSlotColor(slot, color);
+    int shown = 0;
+    for (int y = 0; y < with.Height(); ++y)
+        for (int x = 0; x < with.Width(); ++x) shown += Differs(with.At(x, y), without.At(x, y));
+    return shown;
+}
+
+namespace {
+
+/// Shows or hides a locked machine's lock, its chains and all, and its price.
+void ShowLockAndPrice(Object& machine, bool shown) {
+    Object& looks = *machine.FindChild("Looks");
+    Skeleton& skeleton = looks.RequireComponent<Rig>().GetSkeleton();
+    for (const std::string_view name : {"chainLeft", "chainRight", "shackle", "padlock"}) {
+        const int slot = skeleton.Data().FindSlot(name);
+        Color color = skeleton.SlotColor(slot);
+        color.a = shown ? 1 : 0;
+        skeleton.SetSlotColor(slot, color);
+    }
+    looks.FindChild("PriceTag")->SetActive(shown);
+}
+
+/// What the room's HUD shows over the room at the top and in the bottom corner, the snow globe at Christmas too.
+constexpr std::string_view HUD_ITEMS[] = {"CoinsBar",    "TunesBar",   "FreeGiftButton", "SnowGlobe",
+                                          "GamesButton", "ShopButton", "BackButton",     "CareItems"};
+
+// The cotton candy cart is the first machine in view, beside the exit and below the buttons on the right.
+TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
+    for (const Vec2& size : SCREEN_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        EnterWithAllMachines();
+        RunSeconds(1);
+        const Rect cart = DrawnOnScreen(The<CottonCandyMachine>().Owner());
+        EXPECT_FALSE(cart.IsEmpty()) << size.x << "x" << size.y;
+        for (const std::string_view name : {"ShopButton", "GamesButton", "BackButton", "FreeGiftButton"})
+            if (const Object* button = Object::Find(name))
+                EXPECT_FALSE(cart.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                    << name << " at " << size.x << "x" << size.y;
+    }
+}
+
+// As the arcade opens, at every shape and at Christmas too, no part of the exit door lies under the HUD: the gift
+// button and its mark leave the door's crest and the bulbs of its arch alone. What each draws is told from the view
+// drawn with and without the HUD and the door.
+TEST_F(ArcadeTest, TheExitDoorOpensClearOfTheHudAtEveryShape) {
+    NeedWindow();
+    const auto shapes = {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)};
+    OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
+        Object* door = Object::Find("ExitDoor");
+        EXPECT_THAT(UnderTheHud(std::span(&door, 1)), testing::IsEmpty())
+            << "at " << size.x << "x" << size.y << (christmas ? ", Christmas" : "");
+    });
+}
+
+// As the arcade opens and at its two ends, no part of a machine, nor of the fairy's nook with her at home in it, lies
+// under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open with
+// a newborn and a grown creature about, so that both care trays stand in the bottom corner; and the first view lies
+// inside the walls. Wherever the room is scrolled to, the top buttons, the counters and the arrows
+// pass over the machines somewhere, but the care items in the bottom corner need not: no machine's lock or price ever
+// goes under them. What the HUD and the machines draw is told from the view drawn with and without them.
+TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
+    NeedWindow();
+    const SaveKeys locked{{"BackstageVisited", "1"}, {"TunesRemaining", "4"}};
+    const SaveKeys open = With(locked, OpenWithANewborn());
+    for (const SaveKeys* keys : {&locked, &open}) {
+        for (const Vec2& size :
+             {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+            Screen::SetSize(size.x, size.y);
+            Enter(Scenes::ArcadeRoom, *keys);
+            RunSeconds(1);
+            if (keys == &open)
+                Object::Find("Hud")->FindDescendant("MilkBottle")->RequireComponent<ItemMilkBottle>().Show();
+            auto& fairy = The<FairyGirlBehaviour>();
+            fairy.TryEquipHome(Object::Find("FairyNook")->RequireComponent<FairyGirlHome>(), true);
+            fairy.ChangeState(FairyGirlState::IdleAtHome);
+            std::vector<Object*> machines;
+            for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke", "FairyCorner"})
+                machines.push_back(Object::Find(name));
+            const std::string state = fmt::format("{} at {}x{}", keys == &open ? "open" : "locked", size.x, size.y);
+            EXPECT_GE(Camera::Main()->ViewBounds().min.x, -BaseRoomController::RoomWidthLeft() - 1e-3f)
+                << "the first view, " << state;
+            std::set<float> seen;
+            for (const float end : {0.f, -1000.f, 1000.f}) {
+                if (end != 0) CameraMovement::SetPosition(end, true);
+                RunFrames(2);
+                if (!seen.insert(Camera::Main()->Owner().Position().x).second) continue;
+                if (keys == &open)
+                    for (const char* tray : {"BottleTray", "FoodTray"})
+                        EXPECT_TRUE(Object::Find(tray) && Object::Find(tray)->IsActive()) << tray << ", " << state;
+                const std::string_view where = end == 0  ? "as the room opens"
+                                               : end < 0 ? "at the left end"
+                                                         : "at the right end";
+                EXPECT_THAT(UnderTheHud(machines), testing::IsEmpty()) << where << ", " << state;
+            }
+            if (keys != &locked) continue;
+
+            // The care items stay put as the room scrolls under them, and each lock and price crosses the screen: none
+            // hangs as low as the top of the care items. The air hockey's price leaves the star on its topper in sight.
+            Object& careItems = *Object::Find("CareItems");
+            const int careTop = RowsDrawnBy([&](bool shown) { careItems.SetActive(shown); }).first;
+            for (Object* machine : std::span(machines).first(4)) {
+                CameraMovement::SetPosition(machine->Position().x, true);
+                RunFrames(2);
+                EXPECT_LT(RowsDrawnBy([&](bool shown) { ShowLockAndPrice(*machine, shown); }).second, careTop)
+                    << machine->Name() << "'s lock or price, " << state;
+                if (machine->Name() != "AirHockey") continue;
+                const int star = PixelsShownOfSlot(*machine, "topper");
+                ShowLockAndPrice(*machine, false);
+                const int wholeStar = PixelsShownOfSlot(*machine, "topper");
+                ShowLockAndPrice(*machine, true);
+                EXPECT_GT(star, wholeStar * 9 / 10) << "the air hockey's star, " << state;
+            }
+        }
+    }
+}
+
+// However the room is scrolled, at every shape, no machine draws any of itself under the care items in the bottom
+// corner, with both trays out for a newborn and a grown creature: the air hockey at the front stands above them too.
+TEST_F(ArcadeTest, WhereverTheRoomIsScrolledNoMachineLiesUnderTheCareItems) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, With({{"BackstageVisited", "1"}}, OpenWithANewborn()));
+        RunSeconds(1);
+        Object::Find("Hud")->FindDescendant("MilkBottle")->RequireComponent<ItemMilkBottle>().Show();
+        std::vector<Object*> machines;
+        for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+            machines.push_back(Object::Find(name));
+        const std::array<float, 2> ends = ScrollEnds();
+        for (float x = ends[0]; x <= ends[1] + 0.5f; x += 1) {
+            CameraMovement::SetPosition(std::min(x, ends[1]), true);
+            RunFrames(2);
+            EXPECT_THAT(UnderTheHud(machines, "CareItems"), testing::IsEmpty())
+                << "the view at x " << x << ", " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// On a screen that sees more above the room than 16:10 does, the arrows at the sides stand above the face of a creature
+// wherever it stands on the floor beneath them, from the front to the back wall.
+TEST_F(ArcadeTest, OnANarrowScreenTheArrowsStandAboveEveryFace) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, With({{"BackstageVisited", "1"}}, Adults(1)));
+        RunSeconds(1);
+        BaseAnimalBehaviour& animal = Adult();
+        animal.TakeManualControl();
+        CameraMovement::SetPosition(0, true);
+        RunFrames(2);
+        for (const char* name : {"LeftArrow", "RightArrow"}) {
+            const Rect arrow = Object::Find(name)->RequireComponent<RectTransform>().ScreenRect();
+            const float x = Camera::Main()->ScreenToWorld(arrow.Center()).x;
+            for (float z = RoomRestrictions::MIN_Z(); z <= RoomRestrictions::MAX_Z + 0.01f; z += 0.5f) {
+                animal.SetPosition(Floor(x, z));
+                RunFrames(2);
+                EXPECT_FALSE(FaceOnScreen(animal.animController->Owner().RequireComponent<Rig>()).Overlaps(arrow))
+                    << "a face at z " << z << " under " << name << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
+// At the arcade's right end, at every shape and at Christmas too, the faces that the machines wear, the hammer's bell
+// and the air hockey's star, and the karaoke's mirror ball lie under no HUD button, nor the snow globe; no lantern
+// hangs before or behind a machine; and the machines at the back stand apart, with the air hockey's price before
+// neither of them where it would hide the hammer's pad.
+TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
+    NeedWindow();
+    const auto shapes = {Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720),
+                         Vec2(1366, 768), Vec2(1680, 720), Vec2(2400, 1080)};
+    OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
+        CameraMovement::SetPosition(1000, true);
+        RunFrames(2);
+        const std::string where = fmt::format("at {}x{}{}", size.x, size.y, christmas ? ", Christmas" : "");
+        Object& hammer = *Object::Find("Hammer");
+        Object& hockey = *Object::Find("AirHockey");
+        Object& karaoke = *Object::Find("Karaoke");
+        const std::pair<std::string_view, Rect> faces[] = {{"the bell", SlotOnScreen(hammer, "bell")},
+                                                           {"the air hockey's star", SlotOnScreen(hockey, "topper")},
+                                                           {"the mirror ball", SlotOnScreen(karaoke, "ball")}};
+        for (const std::string_view name : HUD_ITEMS) {
+            const Object* button = Object::Find(name);
+            if (!button) continue;
+            for (const auto& [face, drawn] : faces)
+                EXPECT_FALSE(drawn.Overlaps(button->RequireComponent<RectTransform>().ScreenRect()))
+                    << face << " lies under " << name << " " << where;
+        }
+        if (christmas)
+            for (Lantern* lantern : Handle(Object::Find("Evening"))->GetComponentsInChildren<Lantern>())
+                for (Object* machine : {&hammer, &karaoke, &hockey})
+                    EXPECT_EQ(PixelsDrawnByBoth(lantern->Owner(), *machine), 0)
+                        << "a lantern at x " << lantern->Owner().Position().x << " and " << machine->Name() << " "
+                        << where;
+        // Their shadows may just meet on the floor.
+        EXPECT_LT(PixelsDrawnByBoth(hammer, karaoke), 10) << where;
+        const int pad = PixelsShownOfSlot(hammer, "pad");
+        hockey.SetActive(false);
+        EXPECT_EQ(pad, PixelsShownOfSlot(hammer, "pad")) << "the hammer's pad " << where;
+        hockey.SetActive(true);
+    });
+}
+
+// At Christmas the snow globe at the top of the arcade's right end leaves the karaoke's mirror ball in sight at every
+// shape, those between 4:3 and 16:10 too, where the room is seen from further away than at 16:9, and those just
+// wider than 17:10, where the ball comes up into the row.
+TEST_F(ArcadeTest, AtTheRightEndTheSnowGlobeLeavesTheMirrorBallInSight) {
+    NeedWindow();
+    Settings::Override("event_theme=Christmas");
+    for (const Vec2& size :
+         {Vec2(1024, 768), Vec2(1080, 720), Vec2(1152, 720), Vec2(1024, 600), Vec2(1280, 720), Vec2(1680, 720)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+        RunSeconds(1);
+        CameraMovement::SetPosition(1000, true);
+        RunFrames(2);
+        EXPECT_FALSE(SlotOnScreen(*Object::Find("Karaoke"), "ball")
+                         .Overlaps(Handle(Object::Find("SnowGlobe"))->RequireComponent<RectTransform>().ScreenRect()))
+            << "at " << size.x << "x" << size.y;
+    }
+}
+
+// However the room is scrolled, at every shape and at Christmas too, the hammer's bell passes under no part of the HUD:
+// it hangs below the buttons at the top, so that it is in sight in every view on the way to the arcade's right end.
+TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
+    const auto shapes = {Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800),
+                         Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
+    OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
+        const std::array<float, 2> ends = ScrollEnds();
+        Object& hammer = *Object::Find("Hammer");
+        for (float x = ends[0]; x <= ends[1] + 0.25f; x += 0.5f) {
+            CameraMovement::SetPosition(std::min(x, ends[1]), true);
+            RunFrames();
+            const Rect bell = SlotOnScreen(hammer, "bell");
+            for (const std::string_view name : HUD_ITEMS)
+                if (const Object* item = Object::Find(name); item && item->IsActive())
+                    EXPECT_FALSE(bell.Overlaps(item->RequireComponent<RectTransform>().ScreenRect()))
+                        << "the bell lies under " << name << " with the view at x " << x << ", " << size.x << "x"
+                        << size.y << (christmas ? ", Christmas" : "");
+        }
+    });
+}
+
+// However high her trips take her, the fairy keeps below the bars at the top of the screen.
+TEST_F(ArcadeTest, TheFairyFliesBelowTheBarsAtTheTop) {
+    Screen::SetSize(2880, 720);
+    // The machines are locked, so that the tunes counter shows.
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
+    CameraMovement::SetPosition(0, true);
+    RunFrames(2);
+    const auto& fairy = The<FairyGirlBehaviour>();
+    const float hudBottom =
+        Camera::Main()->ScreenToWorld(Object::Find("TunesBar")->RequireComponent<RectTransform>().ScreenRect().min).y;
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        RunFrames();
+        if (!fairy.IsIn({FairyGirlState::IdleInAir, FairyGirlState::IdleOnGround})) continue;
+        ASSERT_LT(DrawnInTheWorld(fairy.Owner()).max.y, hudBottom) << "at x " << fairy.Position().x;
+    }
+}
+
+// A creature may rest anywhere on the arcade's floor but right behind the air hockey, from the table back to the wall,
+// where its board and lock would leave only its ears in sight: one that stops there walks on.
+TEST_F(ArcadeTest, NoCreatureRestsRightBehindTheAirHockey) {
+    Enter(Scenes::ArcadeRoom, Adults(1));
+    RunSeconds(1);
+    BaseAnimalBehaviour& animal = Adult();
+    const float table = Object::Find("AirHockey")->Position().x;
+    struct Spot {
+        float x, z;
+        bool rests;
+    };
+    const Spot spots[] = {{0, -1.6f, false}, {-1.8f, -1.2f, false}, {1.8f, -1.2f, false}, {0, 1, false},
+                          {0, 2.9f, false},  {0, -3.2f, true},      {-3.5f, 0.5f, true},  {3.5f, 0.5f, true}};
+    for (const auto& [x, z, rests] : spots) {
+        animal.SetPosition(Floor(table + x, z));
+        animal.SetState(AnimalState::Waiting);
+        RunSeconds(0.5);
+        EXPECT_EQ(animal.State() == AnimalState::Waiting, rests)
+            << "at " << x << " from the table's middle and z " << z << ", " << EnumName(animal.State());
+    }
+}
+
+// Every neon sign on the arcade's wall shows at least half of what it would with no machine in front of it.
+TEST_F(ArcadeTest, NoNeonSignHidesBehindAMachine) {
+    NeedWindow();
+    Screen::SetSize(2880, 720);
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"},
+                               {"HammerToy_u", "1"},
+                               {"CottonCandyMachine_u", "1"},
+                               {"AirHockey_u", "1"},
+                               {"Karaoke_u", "1"}});
+    RunSeconds(1);
+    CameraMovement::SetPosition(0, true);
+    RunFrames(2);
+    std::vector<Object*> machines;
+    for (const char* name : {"ExitDoor", "CottonCandy", "Hammer", "AirHockey", "Karaoke"})
+        machines.push_back(Object::Find(name));
+    int signs = 0;
+    for (Sprite* sprite : Object::Find("Scenery")->GetComponentsInChildren<Sprite>()) {
+        if (sprite->picture.Name().find("#neon-") == std::string::npos) continue;
+        ++signs;
+        Object& sign = sprite->Owner();
+        const int shown = PixelsShownOf(sign);
+        for (Object* machine : machines) machine->SetActive(false);
+        const int whole = PixelsShownOf(sign);
+        for (Object* machine : machines) machine->SetActive(true);
+        EXPECT_GT(shown, whole / 2) << sprite->picture.Name() << " at x " << sign.Position().x;
+    }
+    EXPECT_GT(signs, 0);
+}
+
+}  // namespace
+}  // namespace tests
