@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/content/Content.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/PictureSheet.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/seasons/SnowGlobe.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/scenery/BackgroundLoader.h"
 #include "game/frame/scenery/Foreground.h"
 #include "game/frame/scenery/MainRoomLights.h"
@@ -110,6 +117,54 @@ TEST_F(SceneryTest, ThePlayroomsTilesJoinWithNoSeam) {
                 seams += !met;
             }
             EXPECT_EQ(seams, 0) << "rows where the " << theme << " " << part << "'s two sides do not meet";
+        }
+    }
+}
+
+// The small pictures on the main room's wall hang below the tunes counter at the top left: at every shape and in either
+// theme, however far the view scrolls, the counter hides no part of the clock, a shelf or a porthole. The height is
+// what counts, as scrolling brings each of them under the counter's column.
+TEST_F(SceneryTest, TheTunesCounterHidesNoSmallPictureOnTheWall) {
+    NeedWindow();
+    constexpr std::array PICTURES{"shelf-music", "shelf-books", "porthole", "clock", "pendulum"};
+    for (const bool christmas : {false, true}) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+            Screen::SetSize(size.x, size.y);
+            // The portal's egg has been won and the room holds tunes to find, so the counter shows.
+            Enter(Scenes::Room, {{"GamesUnlocked", "1"},
+                                 {"SmallBlue", "3"},
+                                 {"Portal", "3"},
+                                 {"SpawnedPortalLockedEgg", "1"},
+                                 {"TunesRemaining", "4"}});
+            RunSeconds(1);
+            if (christmas) {
+                The<SnowGlobe>().OnPointerClick({});
+                RunSeconds(3);
+            }
+            std::vector<Object*> pictures;
+            for (Sprite* sprite : Object::Find("Playroom")->GetComponentsInChildren<Sprite>()) {
+                const std::string& name = sprite->picture.Name();
+                if (std::ranges::find(PICTURES, name.substr(name.find('#') + 1)) != PICTURES.end())
+                    pictures.push_back(&sprite->Owner());
+            }
+            ASSERT_GE(pictures.size(), 8u);
+            Object& tunes = *Handle(Object::Find("TunesBar"));
+            const float counterBottom =
+                std::min(tunes.RequireComponent<RectTransform>().ScreenRect().min.y, DrawnOnScreen(tunes).min.y);
+            const float below = Camera::Main()->ScreenToWorld({0, counterBottom}).y;
+            Object& hud = *Object::Find("Hud");
+            hud.SetActive(false);
+            for (Object* picture : pictures) {
+                CameraMovement::SetPosition(picture->Position().x, true);
+                RunFrames(2);
+                const Rect shown = ShownOnScreen({picture});
+                if (shown.IsEmpty()) continue;
+                EXPECT_LT(Camera::Main()->ScreenToWorld(shown.max).y, below)
+                    << "the " << picture->RequireComponent<Sprite>().picture.Name() << " at x " << picture->Position().x
+                    << " hangs up behind the tunes counter at " << size.x << "x" << size.y;
+            }
+            hud.SetActive(true);
         }
     }
 }
