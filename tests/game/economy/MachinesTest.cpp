@@ -323,9 +323,9 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
 }
 
 // While the portal rests, its price and countdown read as its own: at every shape, at Christmas too, and with or
-// without the egg it has paid beside it, they stand under the middle of its gate, nearer to the portal than to the lava
-// lamp, the bed or that egg, and a good way from each of them. None of the tunes that the egg leaves about the room
-// lies under them.
+// without the egg it has paid beside it, they stand under the middle half of its gate, nearer to the portal than to the
+// lava lamp, the bed or that egg, and a good way from each of them. None of the tunes that the egg leaves about the
+// room lies under them.
 TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesideIt) {
     NeedWindow();
     // How far apart two rectangles of the screen stand, along whichever axis parts them most; 0 where they meet.
