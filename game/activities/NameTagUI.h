@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override { fields.Required("nameLabel", nameLabel); }
 
     void InitTag(UnicornTypes kind) {
-        const bool isAdult = PlayerDataManager::GetAnimalLifeType(kind) == AnimalLifeTypes::Adult;
+        const bool isAdult = PlayerDataManager::IsAdult(kind);
         const auto record = isAdult ? PlayerDataManager::TryGetNamingData(kind) : std::nullopt;
         nameLabel->Owner().SetActive(record && !record->name.empty());
         if (record) nameLabel->SetText(record->name);

@@ -45,7 +45,7 @@ void UnlockConditionData::Describe(Fields& fields) {
 bool UnlockConditionData::IsMet() const {
     if (defaultLock == UnlockConditionLockType::AnimalCount)
         return PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Adult) >= unicornCount;
-    return PlayerDataManager::GetAnimalLifeType(unicornData->unicornType) == AnimalLifeTypes::Adult;
+    return PlayerDataManager::IsAdult(unicornData->unicornType);
 }
 
 bool UnlockConditionsManager::IsConditionAchieved(UnlockCondition condition) {

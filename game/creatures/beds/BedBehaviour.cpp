@@ -182,6 +182,7 @@ void BedBehaviour::Tire(BaseAnimalBehaviour& animal) {
 
 std::vector<Timer*> BedBehaviour::Countdowns() const {
     std::vector<Timer*> countdowns;
+    countdowns.reserve(seats.size());
     for (const Seat& seat : seats) countdowns.push_back(seat.timer.Get());
     return countdowns;
 }

@@ -95,8 +95,7 @@ void AnimalController::OnCreated() {
     // the adults here are loaded, to be read again at length. Held from before then, the adults share them instead.
     for (const UnicornCategory body : ADULT_BODIES) {
         const auto isAdultOfBody = [body](UnicornTypes kind) {
-            return AnimalData::GetUnicornCategoryFromUnicornType(kind) == body &&
-                   PlayerDataManager::GetAnimalLifeType(kind) == AnimalLifeTypes::Adult;
+            return AnimalData::GetUnicornCategoryFromUnicornType(kind) == body && PlayerDataManager::IsAdult(kind);
         };
         if (std::ranges::any_of(AllKinds(), isAdultOfBody)) adultRigs.push_back(AdultRig(body));
     }

@@ -35,10 +35,6 @@ constexpr float LIFT = 10;
 constexpr std::string_view KEY_APPEARS_CLIP = "portalKeyAppears";
 constexpr std::string_view LOCK_OPENS_CLIP = "portalLockOpens";
 
-bool IsAdult(UnicornTypes kind) {
-    return PlayerDataManager::GetAnimalLifeType(kind) == AnimalLifeTypes::Adult;
-}
-
 void ShowKeysInShop() {
     auto* const shop = PopupsManager::TryShowPopup<ShopPopup>(Popups::Shop);
     if (!shop) return;
@@ -104,8 +100,8 @@ void PortalBox::Validate() {
 
 void PortalBox::Init() {
     const auto [first, second] = KindCatalogue::PortalKeys();
-    locks[0].isOpen = IsAdult(first);
-    locks[1].isOpen = IsAdult(second);
+    locks[0].isOpen = PlayerDataManager::IsAdult(first);
+    locks[1].isOpen = PlayerDataManager::IsAdult(second);
     initialY = Owner().Position().y;
 
     LockedBox::Init();

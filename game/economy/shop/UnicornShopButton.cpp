@@ -172,7 +172,7 @@ void UnicornShopButton::ShowSource(bool owned) {
         parentImages[i]->Owner().SetActive(showsParents);
         if (!showsParents) continue;
         const UnicornSpawnData& parent = UnicornSpawnData::Of(unicornData.parents->at(i));
-        const bool isAdult = PlayerDataManager::GetAnimalLifeType(parent.unicornType) == AnimalLifeTypes::Adult;
+        const bool isAdult = PlayerDataManager::IsAdult(parent.unicornType);
         parentImages[i]->picture = isAdult ? parent.GrownUp() : parent.Egg();
     }
 }

@@ -27,10 +27,6 @@ constexpr float SCROLL_TIME = 0.3f;
 constexpr Vec2 ARRIVAL{0.5f, -3};
 constexpr Vec2 ARRIVAL_EFFECT{1, -1};
 
-bool IsAdult(UnicornTypes kind) {
-    return PlayerDataManager::GetAnimalLifeType(kind) == AnimalLifeTypes::Adult;
-}
-
 void LogMissing(UnicornTypes kind) {
     Log::Error("{} not defined in shop animals dictionary!", KindKey(kind));
 }
@@ -126,7 +122,7 @@ void UnicornShopTab::TryBuy(const UnicornSpawnData& data) const {
 
 bool UnicornShopTab::TryTeleporting(UnicornTypes kind) const {
     BaseAnimalBehaviour* const animal = AnimalController::FindAnimalByType(kind);
-    if (animal ? animal->IsSleeping() : !IsAdult(kind)) return false;
+    if (animal ? animal->IsSleeping() : !PlayerDataManager::IsAdult(kind)) return false;
 
     const Vec3 centre = Camera::Main()->ViewportToWorld({0.5f, 0.5f});
     const Vec3 arrival(centre.x, ARRIVAL);
@@ -150,7 +146,7 @@ void UnicornShopTab::ShowPurchaseHint(const UnicornSpawnData& data) {
     if (data.UnlockType() != UnicornUnlockType::Portal) return;
 
     const auto keys = KindCatalogue::PortalKeys();
-    if (!std::ranges::all_of(keys, IsAdult))
+    if (!std::ranges::all_of(keys, PlayerDataManager::IsAdult))
         return ShowNecessaryEggs(keys, AnimalLifeTypes::Adult, false, Scroll::Glide);
     if (!PortalController::Instance()) return;
     PopupsManager::CloseActivePopup();

@@ -66,6 +66,7 @@ public:
     static AnimalLifeTypes GetAnimalLifeType(UnicornTypes kind);
     static void SetAnimalLifeType(UnicornTypes kind, AnimalLifeTypes stage);
     static bool AnimalExists(UnicornTypes kind) { return GetAnimalLifeType(kind) != AnimalLifeTypes::Null; }
+    static bool IsAdult(UnicornTypes kind) { return GetAnimalLifeType(kind) == AnimalLifeTypes::Adult; }
     /// `None` counts as a kind that is not owned.
     static int GetAnimalsCount(AnimalLifeTypes stage);
     static void SetRoomForAnimal(UnicornTypes kind, RoomType room);

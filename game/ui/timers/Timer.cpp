@@ -112,8 +112,8 @@ Rect Timer::BoxBounds() const {
     Rect bounds = Rect::Nothing();
     for (const Drawable* drawable : box->GetComponentsInChildren<Drawable>()) {
         // What rises from the pill, as a sleeper's snores, drifts about and is no part of it.
-        if (dynamic_cast<const ParticleSystem*>(drawable)) continue;
-        if (drawable->IsEnabled()) bounds = bounds.Union(drawable->WorldBounds());
+        if (!drawable->IsEnabled() || dynamic_cast<const ParticleSystem*>(drawable)) continue;
+        bounds = bounds.Union(drawable->WorldBounds());
     }
     return bounds;
 }
