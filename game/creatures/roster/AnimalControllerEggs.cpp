@@ -1,6 +1,7 @@
 // The part of AnimalController that keeps the eggs and newborns.
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "engine/core/Random.h"
