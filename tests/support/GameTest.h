@@ -28,6 +28,8 @@ using namespace game;
 
 /// The screen shapes that a test of layout holds at: 4:3, 16:9 and 21:9.
 inline const std::array<Vec2, 3> SCREEN_SHAPES{Vec2(1024, 768), Vec2(1280, 720), Vec2(1680, 720)};
+/// The shapes that layouts are held at: those, and 16:10 between the narrowest and the widest of them.
+inline const std::array<Vec2, 4> LAYOUT_SHAPES{Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)};
 
 /// The whole game with its baked content, a data folder of its own and a virtual clock. It begins with every module
 /// started and no scene: `Make` what the test needs, or `Enter` a real scene.

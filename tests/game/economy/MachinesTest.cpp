@@ -336,7 +336,7 @@ TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesid
         if (egg) Restart();  // the portal's progress is read once in a run
         for (const bool christmas : {false, true}) {
             Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
-            for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+            for (const Vec2& size : LAYOUT_SHAPES) {
                 Screen::SetSize(size.x, size.y);
                 Object& price = ThePriceOfTheRestingPortal(
                     {{"Portal", egg ? "3" : "1"}, {"TunesRemaining", "9"}, {"GamesUnlocked", "1"}});

@@ -96,7 +96,7 @@ TEST_F(RoomStartTest, TheIslandAndTheBackRowStandApart) {
     for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
     for (const bool christmas : {false, true}) {
         Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
-        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        for (const Vec2& size : LAYOUT_SHAPES) {
             Screen::SetSize(size.x, size.y);
             Enter(Scenes::Room, keys);
             RunSeconds(2);
@@ -152,7 +152,7 @@ TEST_F(RoomStartTest, ThePortalsWonEggStandsApart) {
 // The fairy's island floats left of the window, before the wall and clear of the curtain, at every shape.
 TEST_F(RoomStartTest, TheIslandFloatsClearOfTheWindowsCurtain) {
     NeedWindow();
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, {{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}});
         RunSeconds(2);

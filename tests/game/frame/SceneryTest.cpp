@@ -129,7 +129,7 @@ TEST_F(SceneryTest, TheTunesCounterHidesNoSmallPictureOnTheWall) {
     constexpr std::array PICTURES{"shelf-music", "shelf-books", "porthole", "clock", "pendulum"};
     for (const bool christmas : {false, true}) {
         Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
-        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+        for (const Vec2& size : LAYOUT_SHAPES) {
             Screen::SetSize(size.x, size.y);
             // The portal's egg has been won and the room holds tunes to find, so the counter shows.
             Enter(Scenes::Room, {{"GamesUnlocked", "1"},

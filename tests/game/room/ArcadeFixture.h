@@ -2,7 +2,7 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -48,8 +48,7 @@ protected:
     static Rect LockOnScreen(Object& machine);
     static void Tap(Vec2 point);
     // and in ArcadeLayoutTest.cpp.
-    static void OpenAtEveryShapeAndSeason(std::initializer_list<Vec2> shapes,
-                                          const std::function<void(Vec2, bool)>& look);
+    static void OpenAtEveryShapeAndSeason(std::span<const Vec2> shapes, const std::function<void(Vec2, bool)>& look);
     static SaveKeys OpenWithANewborn();
     static std::array<float, 2> ScrollEnds();
     static std::pair<int, int> RowsDrawnBy(const std::function<void(bool)>& show);

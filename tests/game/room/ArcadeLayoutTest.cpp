@@ -19,8 +19,7 @@ namespace tests {
 
 /// Opens the arcade, as after its first visit and with tunes for a machine, at each of the shapes, with and without
 /// Christmas, and hands each opening to `look` with its shape and season.
-void ArcadeTest::OpenAtEveryShapeAndSeason(std::initializer_list<Vec2> shapes,
-                                           const std::function<void(Vec2, bool)>& look) {
+void ArcadeTest::OpenAtEveryShapeAndSeason(std::span<const Vec2> shapes, const std::function<void(Vec2, bool)>& look) {
     for (const bool christmas : {false, true}) {
         Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
         for (const Vec2& size : shapes) {
@@ -121,8 +120,7 @@ TEST_F(ArcadeTest, TheCottonCandyCartOpensClearOfTheButtonsAtEveryWidth) {
 // drawn with and without the HUD and the door.
 TEST_F(ArcadeTest, TheExitDoorOpensClearOfTheHudAtEveryShape) {
     NeedWindow();
-    const auto shapes = {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)};
-    OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
+    OpenAtEveryShapeAndSeason(LAYOUT_SHAPES, [](Vec2 size, bool christmas) {
         Object* door = Object::Find("ExitDoor");
         EXPECT_THAT(UnderTheHud(std::span(&door, 1)), testing::IsEmpty())
             << "at " << size.x << "x" << size.y << (christmas ? ", Christmas" : "");
@@ -195,7 +193,7 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
 // corner, with both trays out for a newborn and a grown creature: the air hockey at the front stands above them too.
 TEST_F(ArcadeTest, WhereverTheRoomIsScrolledNoMachineLiesUnderTheCareItems) {
     NeedWindow();
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, With({{"BackstageVisited", "1"}}, OpenWithANewborn()));
         RunSeconds(1);
@@ -244,8 +242,8 @@ TEST_F(ArcadeTest, OnANarrowScreenTheArrowsStandAboveEveryFace) {
 // neither of them where it would hide the hammer's pad.
 TEST_F(ArcadeTest, AtTheRightEndTheMachinesStandApartWithTheirFacesInSight) {
     NeedWindow();
-    const auto shapes = {Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720),
-                         Vec2(1366, 768), Vec2(1680, 720), Vec2(2400, 1080)};
+    const std::array shapes{Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 720),
+                            Vec2(1366, 768), Vec2(1680, 720), Vec2(2400, 1080)};
     OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
         CameraMovement::SetPosition(1000, true);
         RunFrames(2);
@@ -300,8 +298,8 @@ TEST_F(ArcadeTest, AtTheRightEndTheSnowGlobeLeavesTheMirrorBallInSight) {
 // However the room is scrolled, at every shape and at Christmas too, the hammer's bell passes under no part of the HUD:
 // it hangs below the buttons at the top, so that it is in sight in every view on the way to the arcade's right end.
 TEST_F(ArcadeTest, WhereverTheRoomIsScrolledTheHammersBellIsInSight) {
-    const auto shapes = {Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800),
-                         Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
+    const std::array shapes{Vec2(1024, 768), Vec2(1080, 720), Vec2(1280, 800),
+                            Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
     OpenAtEveryShapeAndSeason(shapes, [](Vec2 size, bool christmas) {
         const std::array<float, 2> ends = ScrollEnds();
         Object& hammer = *Object::Find("Hammer");

@@ -145,7 +145,7 @@ TEST_F(ArcadeTest, EachPriceStandsClearOfTheOtherMachines) {
 // the row of the prices at the back. The hammer's leaves a gap below its bell.
 TEST_F(ArcadeTest, EachPriceHangsAboveItsOwnLock) {
     NeedWindow();
-    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720)}) {
+    for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "4"}});
         RunSeconds(1);
