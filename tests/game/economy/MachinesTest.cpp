@@ -66,6 +66,14 @@ protected:
         return *Handle(price);
     }
 
+    /// A finger that comes down on the point and lifts three frames later.
+    static void Tap(Vec2 point) {
+        InputFeed::FingerDown(0, point);
+        RunFrames(3);
+        InputFeed::FingerUp(0, point);
+        RunFrames(2);
+    }
+
     /// How many pixels of the 31 by 31 around a point of the screen the object changes.
     static int PixelsChangedAround(Object& thing, Vec2 middle) {
         const Image with = Renderer::Screenshot();
@@ -415,18 +423,12 @@ TEST_F(MachinesTest, ACountdownTakesTheTapOverLitterAndTheShutGateNotOverWhoever
                                                 {"EggHatching40", "1"},
                                                 {"EggStart40", "2026-03-05T14:00:00.0000000"},
                                                 {"Egg40", "2026-03-05T18:00:00.0000000"}});
-    const auto tap = [](Vec2 point) {
-        InputFeed::FingerDown(0, point);
-        RunFrames(3);
-        InputFeed::FingerUp(0, point);
-        RunFrames(2);
-    };
     // Whether a tap there opens that popup, which is closed again.
     const auto offers = [&](Vec2 point, Popups kind) {
         std::vector<Popups> shown;
         const Subscription showing =
             PopupsManager::OnPopupShow().Subscribe([&](Popups each) { shown.push_back(each); });
-        tap(point);
+        Tap(point);
         if (PopupsManager::HasActivePopup()) PopupsManager::CloseActivePopup();
         RunSeconds(1);
         return shown == std::vector{kind};
@@ -464,6 +466,31 @@ TEST_F(MachinesTest, ACountdownTakesTheTapOverLitterAndTheShutGateNotOverWhoever
     passer.Owner().SetPosition({shut.x, RoomRestrictions::GetYFromZ(1.5f), 1.5f});
     RunFrames();
     EXPECT_FALSE(offers(OnScreen(passer.Position() + Vec3(0, 0.5f, 0)), Popups::AdToSkipPortal));
+}
+
+// A tune is drawn over the countdowns, and one that lies over an egg's countdown is taken by a tap there.
+TEST_F(MachinesTest, ATuneOverAnEggsCountdownTakesTheTap) {
+    EnterWith({SmallBlue}, {{"Portal", "2"},
+                            {"AvailableTunes", "[4]"},
+                            {"AnimalId", "41"},
+                            {"TallEmo", "0"},
+                            {"TallEmoNumber", "40"},
+                            {"EggHatching40", "1"},
+                            {"EggStart40", "2026-03-05T14:00:00.0000000"},
+                            {"Egg40", "2026-03-05T18:00:00.0000000"}});
+    const Object& countdown = *Handle(The<BaseBabyBehaviour>().Owner().Parent()->FindChild("Countdown"));
+    // Once it has come out, the tune takes taps; it is laid over the countdown, below its middle.
+    RunSeconds(1);
+    Object& tune = The<CollectableTune>().Owner();
+    tune.SetPosition({Vec2(countdown.Position()) - Vec2(0, 0.4f), tune.Position().z});
+    CameraMovement::SetPosition(countdown.Position().x, true);
+    RunFrames(2);
+    const Vec2 middle = OnScreen(countdown.Position());
+    ASSERT_TRUE(DrawnOnScreen(tune).Contains(middle));
+
+    Tap(middle);
+    EXPECT_FALSE(PopupsManager::HasActivePopup());
+    EXPECT_EQ(SavedData::GetString("AvailableTunes"), "[]");
 }
 
 // A tap on the resting portal's price buys the skip. Back from the run that won the portal's egg, the room opens on
