@@ -88,6 +88,10 @@ void PortalController::Tick() {
     if (noteTimer > 0 && (noteTimer -= Time::Delta()) <= 0) JumpNote();
 }
 
+void PortalController::OnTouch(const SharedTouch&) {
+    if (skipTimeVisual && skipTimeVisual->IsActive()) OfferSkip();
+}
+
 void PortalController::InitPortal() {
     ChooseSkipButton();
     HideCountdown();

@@ -7,6 +7,7 @@
 #include "game/creatures/animation/base/RigAnimationBase.h"
 #include "game/economy/PortalStates.h"
 #include "game/frame/Singleton.h"
+#include "game/frame/input/OrvaTouch.h"
 
 namespace engine::inline render {
 class Text;
@@ -35,8 +36,9 @@ BOOST_DEFINE_ENUM_CLASS(PortalAnimation, Idle, DoorOpen, DoorOpening, DoorClosed
 class PortalAnimations final : public RigAnimationBase<PortalAnimation> {};
 
 /// The main room's gate to the jumper's prize level. It comes out of the `PortalBox`, shows the next prize on its
-/// monitor, takes a creature that is dropped on it, and after a run stays shut for a while by the wall clock.
-class PortalController final : public Singleton<PortalController> {
+/// monitor, takes a creature that is dropped on it, and after a run stays shut for a while by the wall clock. While it
+/// is shut, a tap on the gate counts as one on its countdown.
+class PortalController final : public Singleton<PortalController>, public ITouchable {
 public:
     static constexpr int SKIP_PORTAL_COST = 10;
     /// The egg slot of the portal's prize.
@@ -49,6 +51,7 @@ public:
     void Describe(Fields& fields) override;
     void OnActivated() override;
     void Tick() override;
+    void OnTouch(const SharedTouch&) override;
 
     /// Sets it up from the player's progress. The room may call it more than once.
     void InitPortal();

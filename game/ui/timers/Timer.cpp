@@ -33,10 +33,12 @@ void Timer::Describe(Fields& fields) {
     fields.Optional("monoSpace", monoSpace);
     fields.Optional("isVisualsEnabled", isVisualsEnabled);
     fields.Optional("scaleOnStart", scaleOnStart);
+    fields.Optional("depth", depth);
 }
 
 void Timer::OnCreated() {
     if (const Object* parent = Owner().Parent()) Owner().SetParent(parent->Parent());
+    if (depth) Owner().SetPosition({Vec2(Owner().Position()), *depth});
 }
 
 void Timer::OnStarted() {

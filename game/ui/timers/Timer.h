@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/DateTime.h"
 #include "engine/physics/plane/Collider2D.h"
 #include "engine/render/text/Text.h"
@@ -8,7 +10,9 @@
 namespace game::inline ui {
 
 /// The countdown that floats over an egg, a bed or the portal. It counts by the wall clock, so it runs on while the app
-/// is closed. When created it moves up to its grandparent: it neither scales nor dies with what it was nested in.
+/// is closed. When created it moves up to its grandparent: it neither scales nor dies with what it was nested in. One
+/// whose tap does something may stand at a depth of its own, before all that it is drawn over, so that the tap is its
+/// own; the view looks straight along z, so it is drawn where it was.
 class Timer final : public Component, public ITouchable {
 public:
     /// "04:05", or "01:04:05" from an hour on.
@@ -69,6 +73,8 @@ private:
     /// The fill of a longer bar under the longer time, if the hours look has one.
     Handle<Object> hoursProgressBar;
     bool scaleOnStart = true;
+    /// Where it stands in depth once it has moved up; where it was placed, if not given.
+    std::optional<float> depth;
 
     Handle<BoxCollider2D> timerCollider;
     bool started = false;

@@ -17,6 +17,8 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/RoomRestrictions.h"
+#include "game/room/care/TrashBehaviour.h"
+#include "game/room/care/TrashController.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/creatures/AdultsTest.h"
 
@@ -62,6 +64,14 @@ protected:
         Object* price = Object::Find("SkipByCoins");
         if (!price) price = Object::Find("SkipByVideo");
         return *Handle(price);
+    }
+
+    /// A finger that comes down on the point and lifts three frames later.
+    static void Tap(Vec2 point) {
+        InputFeed::FingerDown(0, point);
+        RunFrames(3);
+        InputFeed::FingerUp(0, point);
+        RunFrames(2);
     }
 
     /// How many pixels of the 31 by 31 around a point of the screen the object changes.
@@ -400,6 +410,87 @@ TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverP
     RunFrames(2);
     EXPECT_TRUE(machine.MatchingInProgress());
     EXPECT_NE(passer.State(), AnimalState::Dragging);
+}
+
+// What a countdown draws over the room takes the tap there: over the litter under the resting portal's countdown and
+// under an egg's, the tap offers the skip of that wait. The portal's shut gate offers it too, though not through a
+// creature that walks before the gate, which takes its own tap.
+TEST_F(MachinesTest, ACountdownTakesTheTapOverLitterAndTheShutGateNotOverWhoeverWalksBeforeIt) {
+    Object& price = ThePriceOfTheRestingPortal({{"Portal", "1"},
+                                                {"AnimalId", "41"},
+                                                {"TallEmo", "0"},
+                                                {"TallEmoNumber", "40"},
+                                                {"EggHatching40", "1"},
+                                                {"EggStart40", "2026-03-05T14:00:00.0000000"},
+                                                {"Egg40", "2026-03-05T18:00:00.0000000"}});
+    // Whether a tap there opens that popup, which is closed again.
+    const auto offers = [&](Vec2 point, Popups kind) {
+        std::vector<Popups> shown;
+        const Subscription showing =
+            PopupsManager::OnPopupShow().Subscribe([&](Popups each) { shown.push_back(each); });
+        Tap(point);
+        if (PopupsManager::HasActivePopup()) PopupsManager::CloseActivePopup();
+        RunSeconds(1);
+        return shown == std::vector{kind};
+    };
+    // Litter lies under the portal's countdown, and a creature leaps up before the egg under the egg's.
+    BaseAnimalBehaviour& passer = Creature(SmallBlue);
+    const BaseBabyBehaviour& egg = The<BaseBabyBehaviour>();
+    const auto litter = [](Vec3 under) {
+        TrashController::CreateRandomTrash({Vec2(under), RoomRestrictions::GetZFromY(under.y)});
+        RunSeconds(1);
+        return Handle<Object>(&Object::FindComponents<TrashBehaviour>().back()->Owner());
+    };
+    const auto leaper = [&](Vec3 under) {
+        passer.Owner().SetPosition({under.x, under.y - 1, egg.Position().z - 1});
+        return Handle<Object>(&passer.Owner());
+    };
+    for (const auto& [countdown, kind, hide] :
+         {std::tuple{Handle(price.Parent()), Popups::AdToSkipPortal, std::function<Handle<Object>(Vec3)>(litter)},
+          std::tuple{Handle(egg.Owner().Parent()->FindChild("Countdown")), Popups::AdSkipEggHatching,
+                     std::function<Handle<Object>(Vec3)>(leaper)}}) {
+        CameraMovement::SetPosition(countdown->Position().x, true);
+        RunFrames(2);
+        const Handle<Object> under = hide(countdown->Position() - Vec3(0, 0.3f, 0));
+        RunFrames();
+        const Vec2 middle = OnScreen(countdown->Position());
+        ASSERT_TRUE(DrawnOnScreen(*under).Contains(middle)) << countdown->Name();
+        EXPECT_TRUE(offers(middle, kind)) << countdown->Name();
+    }
+
+    const Object& gate = *Handle(Object::Find("Portal"));
+    CameraMovement::SetPosition(gate.Position().x, true);
+    RunFrames(2);
+    const Vec3 shut = gate.Position() + Vec3(0, 3, 0);
+    EXPECT_TRUE(offers(OnScreen(shut), Popups::AdToSkipPortal));
+    passer.Owner().SetPosition({shut.x, RoomRestrictions::GetYFromZ(1.5f), 1.5f});
+    RunFrames();
+    EXPECT_FALSE(offers(OnScreen(passer.Position() + Vec3(0, 0.5f, 0)), Popups::AdToSkipPortal));
+}
+
+// A tune is drawn over the countdowns, and one that lies over an egg's countdown is taken by a tap there.
+TEST_F(MachinesTest, ATuneOverAnEggsCountdownTakesTheTap) {
+    EnterWith({SmallBlue}, {{"Portal", "2"},
+                            {"AvailableTunes", "[4]"},
+                            {"AnimalId", "41"},
+                            {"TallEmo", "0"},
+                            {"TallEmoNumber", "40"},
+                            {"EggHatching40", "1"},
+                            {"EggStart40", "2026-03-05T14:00:00.0000000"},
+                            {"Egg40", "2026-03-05T18:00:00.0000000"}});
+    const Object& countdown = *Handle(The<BaseBabyBehaviour>().Owner().Parent()->FindChild("Countdown"));
+    // Once it has come out, the tune takes taps; it is laid over the countdown, below its middle.
+    RunSeconds(1);
+    Object& tune = The<CollectableTune>().Owner();
+    tune.SetPosition({Vec2(countdown.Position()) - Vec2(0, 0.4f), tune.Position().z});
+    CameraMovement::SetPosition(countdown.Position().x, true);
+    RunFrames(2);
+    const Vec2 middle = OnScreen(countdown.Position());
+    ASSERT_TRUE(DrawnOnScreen(tune).Contains(middle));
+
+    Tap(middle);
+    EXPECT_FALSE(PopupsManager::HasActivePopup());
+    EXPECT_EQ(SavedData::GetString("AvailableTunes"), "[]");
 }
 
 // A tap on the resting portal's price buys the skip. Back from the run that won the portal's egg, the room opens on
