@@ -386,6 +386,43 @@ TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
     }
 }
 
+// The toys along the back wall, the drums among them, stand above the food's tray in the HUD's bottom corner: wherever
+// the room is scrolled, at every shape, none of them draws any of itself under the food, its crate or its tray, as a
+// toy at the front does when it has just been brought into sight from the left.
+TEST_F(RoomStartTest, WhereverTheRoomIsScrolledNoToyAlongTheBackWallLiesUnderTheFood) {
+    SaveKeys keys{{"GamesUnlocked", "1"}, {"SmallBlue", "3"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        std::vector<const Object*> backRow;
+        for (const std::string_view name : {"FerrisWheel", "Tree", "Swing", "Slide", "Bathtub", "Piano", "Treadmill",
+                                            "Drums", "BallPit", "PitSlide", "Slingshot"}) {
+            backRow.push_back(Object::Find(name));
+            ASSERT_NE(backRow.back(), nullptr) << name;
+        }
+        std::array<float, 2> ends{};
+        for (int end = 0; end < 2; ++end) {
+            CameraMovement::SetPosition(end ? 1000 : -1000, true);
+            RunFrames(1);
+            ends[end] = Camera::Main()->Owner().Position().x;
+        }
+        for (float x = ends[0]; x <= ends[1] + 0.25f; x += 0.5f) {
+            CameraMovement::SetPosition(std::min(x, ends[1]), true);
+            RunFrames(1);
+            for (const Object* toy : backRow) {
+                const Rect drawn = DrawnOnScreen(*toy);
+                for (const std::string_view part : {"FoodBox", "Crate", "FoodTray"})
+                    EXPECT_FALSE(
+                        drawn.Overlaps(Handle(Object::Find(part))->RequireComponent<RectTransform>().ScreenRect()))
+                        << fmt::format("{} lies under the {} with the view at x {:.1f}, {}x{}", toy->Name(), part, x,
+                                       size.x, size.y);
+            }
+        }
+    }
+}
+
 // At an end of the room the view stays at that end as the window changes shape. A narrower one brings the walls in,
 // and what stood in the strip they leave comes in with them: a creature at once, and litter when the room is next
 // entered, so that nothing is left where no view of the room can reach it.

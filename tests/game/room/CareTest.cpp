@@ -127,14 +127,14 @@ TEST_F(CareTest, TrashBuildsUpWhileThePlayerIsAway) {
 }
 
 TEST_F(CareTest, TrashThatCannotBeShownIsKeptAndUnreadableTrashIsNone) {
-    Enter(Scenes::Room, {{"TrashList", R"({"list":[{"x":1,"type":200},{"x":21.1,"type":1},{"x":2,"type":3}]})"}});
+    Enter(Scenes::Room, {{"TrashList", R"({"list":[{"x":1,"type":200},{"x":35,"type":1},{"x":2,"type":3}]})"}});
     EXPECT_EQ(PiecesOnTheFloor(), 1);
 
     // A second controller neither replaces the list nor unseats the first.
     Make("{template: room/care/trash}");
     RunFrames(2);
     TrashController::CreateRandomTrash({3, 0, 0});
-    TrashController::CreateRandomTrash({21.1f, 0, 0});
+    TrashController::CreateRandomTrash({35, 0, 0});
     EXPECT_EQ(SavedTrash().size(), 4);
 
     Restart();
@@ -143,16 +143,16 @@ TEST_F(CareTest, TrashThatCannotBeShownIsKeptAndUnreadableTrashIsNone) {
 }
 
 // Litter left beyond where a narrower screen's walls stand comes in with them, but not into the stretch of floor kept
-// clear in front of the drums.
+// clear in front of the ball pit.
 TEST_F(CareTest, TrashBroughtInFromBeyondTheWallsKeepsOffTheFloorKeptClear) {
     Screen::SetSize(1024, 768);
-    // The gift takes the room's right end to where its floor ends in front of the drums.
+    // The gift takes the room's right end to where its floor ends in front of the ball pit.
     Enter(Scenes::Room,
-          {{"GiftList", R"({"list":[{"x":16,"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}]})"},
+          {{"GiftList", R"({"list":[{"x":30,"z":-3.5,"type":0,"coinAmount":30,"giftIndex":0}]})"},
            {"TrashList", R"({"list":[{"x":-40,"z":-2,"type":1,"room":1},{"x":40,"z":-2,"type":1,"room":1}]})"}});
     const float floorEnd = BaseRoomController::RoomWidthRight() - 1;
-    ASSERT_GT(floorEnd, 20.2f);
-    ASSERT_LT(floorEnd, 22);
+    ASSERT_GT(floorEnd, 32);
+    ASSERT_LT(floorEnd, 38);
     const std::vector<TrashBehaviour*> pieces = Object::FindComponents<TrashBehaviour>();
     ASSERT_EQ(pieces.size(), 1);
     EXPECT_FLOAT_EQ(pieces[0]->Owner().Position().x, 1 - BaseRoomController::RoomWidthLeft());

@@ -196,5 +196,19 @@ TEST_F(Toys, AWalkerPassesInFrontOfTheBoxAndTheCreatureWearingItOrBehindBoth) {
     ExpectDrawnOverAllOrNone(Adult(0), carrier.Position(), drawn);
 }
 
+// A toy is drawn at its own size in either row, whatever the depth it stands at, so that a rider fits it as it fits
+// every other toy.
+TEST_F(Toys, EveryToyIsDrawnAtItsOwnSizeInEitherRow) {
+    EnterRoomWithEveryToy();
+    for (const std::string_view name :
+         {"Trampoline", "Piano", "BubbleMachine", "Bathtub", "Drums", "Treadmill", "Skateboard", "Slide", "BallPit",
+          "Swing", "Seesaw", "PitSlide", "JumpRope", "Tree", "Volleyball", "Slingshot", "FerrisWheel"}) {
+        const Object* toy = Object::Find(name);
+        ASSERT_NE(toy, nullptr) << name;
+        const Object* looks = toy->FindChild("Looks");
+        ASSERT_NE(looks, nullptr) << name;
+        EXPECT_NEAR(looks->WorldScale().x / toy->LocalScale().x, 1, 0.05f) << name << " at depth " << toy->Position().z;
+    }
+}
 }  // namespace
 }  // namespace tests
