@@ -196,5 +196,29 @@ TEST_F(Toys, AWalkerPassesInFrontOfTheBoxAndTheCreatureWearingItOrBehindBoth) {
     ExpectDrawnOverAllOrNone(Adult(0), carrier.Position(), drawn);
 }
 
+// Worn as a hat, the box's open side rests on the crown of the head: above the brows, so that the wearer still looks
+// out, and below the root of the horn, so that it does not float over the head; on every body, as it walks on.
+TEST_F(Toys, TheBoxSitsOnTheWearersHeadAboveItsEyes) {
+    EnterRoomWithEveryToy();
+    Rig& box = *The<ToyBox>().Owner().FindDescendant("Looks")->GetComponent<Rig>();
+    const auto height = [](Rig& rig, std::string_view bone) {
+        return rig.BoneWorldPosition(rig.Data().FindBone(bone)).y;
+    };
+    for (int body = 0; body < 3; ++body) {
+        BaseAnimalBehaviour& wearer = Adult(body);
+        SCOPED_TRACE(EnumName(BODIES[body]));
+        ASSERT_TRUE(WalkIntoTheBox(wearer));
+        RunSeconds(0.7);
+        Rig& head = wearer.animController->Owner().RequireComponent<Rig>();
+        for (int frame = 0; frame < 90; frame += 10) {
+            EXPECT_GT(height(box, "rim"), height(head, "brows")) << "at frame " << frame;
+            EXPECT_LT(height(box, "rim"), height(head, "horn")) << "at frame " << frame;
+            RunFrames(10);
+        }
+        RunSeconds(4);
+        Park(wearer);
+    }
+}
+
 }  // namespace
 }  // namespace tests
