@@ -105,7 +105,8 @@ void ReachWithChain(std::span<const Bone> bones, size_t first, const float* pose
 
 }  // namespace
 
-void BoneSolver::Solve(std::span<const Bone> bones, std::span<const float> pose, float seconds, Vec2 carried) {
+void BoneSolver::Solve(std::span<const Bone> bones, std::span<const float> pose, float seconds, Vec2 carried,
+                       const Affine& upright) {
     const bool atRest = springs.size() != bones.size() || seconds > LONGEST_SPRING_GAP;
     transforms.resize(bones.size());
     springs.resize(bones.size());
@@ -121,6 +122,13 @@ void BoneSolver::Solve(std::span<const Bone> bones, std::span<const float> pose,
         }
         const Affine local = LocalPose(bone, own).Transform();
         Affine& transform = transforms[i] = bone.parent == Bone::NONE ? local : transforms[bone.parent] * local;
+        if (bone.level) {
+            // Carried and stretched by the bones above it, but turned only by its own pose.
+            const Affine linear{transform.x, transform.y, {0, 0}};
+            const float turn =
+                glm::degrees(std::atan2(transform.x.y, transform.x.x) - std::atan2(local.x.y, local.x.x));
+            transform = Taking(upright * Affine::At({0, 0}, -turn) * linear, bone.pivot, transform * bone.pivot);
+        }
         if (!bone.spring) continue;
 
         // A weight hangs on a spring from where the clips put the tip, and the bone turns to point at it.

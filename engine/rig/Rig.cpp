@@ -74,6 +74,7 @@ void Rig::Step(float seconds) {
     const Affine world = Owner().WorldMatrix();
     if (lastPosition && timeScale > 0) skeleton.Carry(world.Inverse().Direction(world.origin - *lastPosition));
     lastPosition = world.origin;
+    skeleton.SetObjectTurn(glm::degrees(std::atan2(-world.y.x, world.y.y)));
     tracks.Step(seconds * timeScale);
 }
 
