@@ -220,5 +220,29 @@ TEST_F(Toys, TheBoxSitsOnTheWearersHeadAboveItsEyes) {
     }
 }
 
+// The box's face is printed level: it reads the right way up while a finger holds the box, and all through a ride, as
+// the box hops on, sits upside down and hops off.
+TEST_F(Toys, TheBoxsFaceReadsUprightHeldAndAllThroughARide) {
+    EnterRoomWithEveryToy();
+    ToyBox& toy = The<ToyBox>();
+    Rig& box = *toy.Owner().FindDescendant("Looks")->GetComponent<Rig>();
+    const auto upright = [&] {
+        const Vec2 up = box.BoneToWorld(box.Data().FindBone("face")).Direction({0, -1});
+        return glm::normalize(up).y;
+    };
+    World::Instance()->SetCameraX(toy.Owner().Position().x, true);
+    const auto finger = TouchAt(toy.Owner().Position());
+    toy.OnTouch(finger);
+    RunSeconds(0.5);
+    EXPECT_GT(upright(), 0.95f) << "held";
+    finger->touch.phase = TouchPhase::Ended;
+    RunSeconds(2);
+
+    ASSERT_TRUE(WalkIntoTheBox(Adult(0)));
+    float lowest = 1;
+    for (int frame = 0; frame < 7 * 60; ++frame, RunFrames()) lowest = std::min(lowest, upright());
+    EXPECT_GT(lowest, 0.95f) << "riding";
+}
+
 }  // namespace
 }  // namespace tests
