@@ -49,7 +49,7 @@ public:
 
     /// Tells the springs that the object was moved, by so many world units of its own space.
     void Carry(Vec2 distance);
-    /// Tells the bones that keep level that the object is turned so many degrees counter-clockwise on screen.
+    /// Tells the bones that keep level that the object's own space is turned so many degrees counter-clockwise.
     void SetObjectTurn(float degrees);
     void PassTime(float seconds) { unsolvedTime += seconds; }
 

@@ -86,13 +86,17 @@ clips: {look: {eyes.rotate: 30}, tumble: {body.rotate: 90, eyes.rotate: 30}})");
         const Affine eyes = rig.BoneToWorld(rig.Data().FindBone("eyes"));
         return std::pair(glm::normalize(eyes.x), glm::normalize(eyes.y));
     };
-    const auto [across, up] = pose("look", 0);
-    const Vec2 where = Place(rig, "eyes");
-    for (const float turn : {90.f, 180.f}) {
-        const auto [tumbledAcross, tumbledUp] = pose("tumble", turn);
-        EXPECT_THAT(tumbledAcross, IsAt(across.x, across.y)) << turn;
-        EXPECT_THAT(tumbledUp, IsAt(up.x, up.y)) << turn;
-        EXPECT_GT(glm::distance(Place(rig, "eyes"), where), 0.3f) << turn;
+    // Also on an object that is itself mirrored, as a creature facing the other way may be.
+    for (const float mirror : {1.f, -1.f}) {
+        rig.Owner().SetLocalScale({mirror, 1, 1});
+        const auto [across, up] = pose("look", 0);
+        const Vec2 where = Place(rig, "eyes");
+        for (const float turn : {90.f, 180.f}) {
+            const auto [tumbledAcross, tumbledUp] = pose("tumble", turn);
+            EXPECT_THAT(tumbledAcross, IsAt(across.x, across.y)) << mirror << " " << turn;
+            EXPECT_THAT(tumbledUp, IsAt(up.x, up.y)) << mirror << " " << turn;
+            EXPECT_GT(glm::distance(Place(rig, "eyes"), where), 0.3f) << mirror << " " << turn;
+        }
     }
 }
 
