@@ -123,10 +123,15 @@ void BoneSolver::Solve(std::span<const Bone> bones, std::span<const float> pose,
         const Affine local = LocalPose(bone, own).Transform();
         Affine& transform = transforms[i] = bone.parent == Bone::NONE ? local : transforms[bone.parent] * local;
         if (bone.level) {
-            // Carried and stretched by the bones above it, but turned only by its own pose.
+            // Carried and stretched by the bones above it, but turned only by its own pose. Above it, a negative
+            // scale turns the picture round, across, as a mirror does: it does not stand it on its head.
+            Vec2 across{1, 0};
+            if (bone.parent != Bone::NONE) {
+                const Affine& above = transforms[bone.parent];
+                across = above.x * Sign(above.Determinant());
+            }
             const Affine linear{transform.x, transform.y, {0, 0}};
-            const float turn =
-                glm::degrees(std::atan2(transform.x.y, transform.x.x) - std::atan2(local.x.y, local.x.x));
+            const float turn = glm::degrees(std::atan2(across.y, across.x));
             transform = Taking(upright * Affine::At({0, 0}, -turn) * linear, bone.pivot, transform * bone.pivot);
         }
         if (!bone.spring) continue;

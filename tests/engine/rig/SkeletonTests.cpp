@@ -78,7 +78,10 @@ TEST_F(Skeletons, ALevelBoneTurnsOnlyByItsOwnPoseWhereverItIsCarried) {
     Rig& rig = MakeRig(R"(mix: 0
 mirror: true
 bones: {eyes: {level: true}}
-clips: {look: {eyes.rotate: 30}, tumble: {body.rotate: 90, eyes.rotate: 30}})");
+clips:
+  look: {eyes.rotate: 30}
+  tumble: {body.rotate: 90, eyes.rotate: 30}
+  turnRound: {body.rotate: 90, body.scaleX: -1, eyes.rotate: 30})");
     const auto pose = [&](const char* clip, float turn) {
         rig.Owner().SetAngles({0, 0, turn});
         rig.GetTracks().Play(0, clip, false);
@@ -96,6 +99,10 @@ clips: {look: {eyes.rotate: 30}, tumble: {body.rotate: 90, eyes.rotate: 30}})");
             EXPECT_THAT(tumbledAcross, IsAt(across.x, across.y)) << mirror << " " << turn;
             EXPECT_THAT(tumbledUp, IsAt(up.x, up.y)) << mirror << " " << turn;
             EXPECT_GT(glm::distance(Place(rig, "eyes"), where), 0.3f) << mirror << " " << turn;
+            // Turned round by the body, the eyes show as in a mirror: across, never upside down.
+            const auto [roundAcross, roundUp] = pose("turnRound", turn);
+            EXPECT_THAT(roundAcross, IsAt(-across.x, across.y)) << mirror << " " << turn;
+            EXPECT_THAT(roundUp, IsAt(-up.x, up.y)) << mirror << " " << turn;
         }
     }
 }
