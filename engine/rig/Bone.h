@@ -48,6 +48,8 @@ struct Bone {
     /// 1 if the joint of a reaching chain bends clockwise, else -1.
     float bendDirection = 1;
     std::optional<BoneSpring> spring;
+    /// It stays upright on screen however the bones above it and the object turn, as a face printed level would.
+    bool level = false;
 };
 
 }  // namespace engine::inline rig

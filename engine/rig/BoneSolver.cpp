@@ -105,7 +105,8 @@ void ReachWithChain(std::span<const Bone> bones, size_t first, const float* pose
 
 }  // namespace
 
-void BoneSolver::Solve(std::span<const Bone> bones, std::span<const float> pose, float seconds, Vec2 carried) {
+void BoneSolver::Solve(std::span<const Bone> bones, std::span<const float> pose, float seconds, Vec2 carried,
+                       const Affine& upright) {
     const bool atRest = springs.size() != bones.size() || seconds > LONGEST_SPRING_GAP;
     transforms.resize(bones.size());
     springs.resize(bones.size());
@@ -121,6 +122,18 @@ void BoneSolver::Solve(std::span<const Bone> bones, std::span<const float> pose,
         }
         const Affine local = LocalPose(bone, own).Transform();
         Affine& transform = transforms[i] = bone.parent == Bone::NONE ? local : transforms[bone.parent] * local;
+        if (bone.level) {
+            // Carried and stretched by the bones above it, but turned only by its own pose. Above it, a negative
+            // scale turns the picture round, across, as a mirror does: it does not stand it on its head.
+            Vec2 across{1, 0};
+            if (bone.parent != Bone::NONE) {
+                const Affine& above = transforms[bone.parent];
+                across = above.x * Sign(above.Determinant());
+            }
+            const Affine linear{transform.x, transform.y, {0, 0}};
+            const float turn = glm::degrees(std::atan2(across.y, across.x));
+            transform = Taking(upright * Affine::At({0, 0}, -turn) * linear, bone.pivot, transform * bone.pivot);
+        }
         if (!bone.spring) continue;
 
         // A weight hangs on a spring from where the clips put the tip, and the bone turns to point at it.

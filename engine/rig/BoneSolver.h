@@ -13,8 +13,10 @@ namespace engine::inline rig {
 class BoneSolver {
 public:
     /// Parents and reach targets must come before the bones that depend on them. `seconds` have passed since the last
-    /// call, in which the whole rig was moved by `carried`, in sheet units.
-    void Solve(std::span<const Bone> bones, std::span<const float> pose, float seconds, Vec2 carried);
+    /// call, in which the whole rig was moved by `carried`, in sheet units. `upright` undoes the object's turn on the
+    /// sheet, for the bones that keep level.
+    void Solve(std::span<const Bone> bones, std::span<const float> pose, float seconds, Vec2 carried,
+               const Affine& upright = {});
 
     /// The next Solve() finds the springs at rest.
     void SettleSprings() { springs.clear(); }

@@ -74,6 +74,8 @@ void Rig::Step(float seconds) {
     const Affine world = Owner().WorldMatrix();
     if (lastPosition && timeScale > 0) skeleton.Carry(world.Inverse().Direction(world.origin - *lastPosition));
     lastPosition = world.origin;
+    // How far the object's own space is turned: a mirrored object's runs the other way to the screen's.
+    skeleton.SetObjectTurn(glm::degrees(std::atan2(-world.y.x, world.y.y)) * Sign(world.Determinant()));
     tracks.Step(seconds * timeScale);
 }
 

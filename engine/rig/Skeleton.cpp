@@ -1,5 +1,7 @@
 #include "engine/rig/Skeleton.h"
 
+#include <algorithm>
+
 namespace engine::inline rig {
 
 const RigData& Skeleton::NoData() {
@@ -13,6 +15,7 @@ void Skeleton::SetData(Asset<RigData> newData) {
     defaultSkin = asset ? data->FindSkin(RigData::DEFAULT_SKIN) : std::make_shared<Skin>("");
     SetSkin(data->FindSkin(data->firstSkin));
     pose = data->setupPose;
+    hasLevelBones = std::ranges::any_of(data->bones, &Bone::level);
     ++poseRevision;
     solver.SettleSprings();
 }
@@ -74,7 +77,9 @@ void Skeleton::SetScale(Vec2 newScale) {
 
 std::span<const Affine> Skeleton::BoneTransforms() const {
     if (solvedRevision != poseRevision) {
-        solver.Solve(data->bones, pose, unsolvedTime, unsolvedCarry);
+        const Affine toObject = SheetToObject();
+        const Affine upright = toObject.Inverse() * Affine::At({0, 0}, -objectTurn) * toObject;
+        solver.Solve(data->bones, pose, unsolvedTime, unsolvedCarry, {upright.x, upright.y, {0, 0}});
         solvedRevision = poseRevision;
         unsolvedTime = 0;
         unsolvedCarry = {0, 0};
@@ -84,6 +89,12 @@ std::span<const Affine> Skeleton::BoneTransforms() const {
 
 void Skeleton::Carry(Vec2 distance) {
     unsolvedCarry += SheetToObject().Inverse().Direction(distance);
+}
+
+void Skeleton::SetObjectTurn(float degrees) {
+    if (!hasLevelBones || degrees == objectTurn) return;
+    objectTurn = degrees;
+    ++poseRevision;
 }
 
 std::span<float> Skeleton::EditPose() {

@@ -49,6 +49,8 @@ public:
 
     /// Tells the springs that the object was moved, by so many world units of its own space.
     void Carry(Vec2 distance);
+    /// Tells the bones that keep level that the object's own space is turned so many degrees counter-clockwise.
+    void SetObjectTurn(float degrees);
     void PassTime(float seconds) { unsolvedTime += seconds; }
 
     std::span<const float> Pose() const { return pose; }
@@ -75,6 +77,8 @@ private:
     mutable unsigned solvedRevision = 0;
     mutable float unsolvedTime = 0;
     mutable Vec2 unsolvedCarry{0, 0};
+    bool hasLevelBones = false;
+    float objectTurn = 0;
 };
 
 }  // namespace engine::inline rig

@@ -59,7 +59,7 @@ void BoneReader::ReadPivot(Draft& draft, const Value& at) {
 }
 
 void BoneReader::Amend(Draft& draft, const Value& map) {
-    map.AllowOnly({"parent", "at", "x", "y", "rotate", "scale", "chain", "spring", "reach", "knee"});
+    map.AllowOnly({"parent", "at", "x", "y", "rotate", "scale", "chain", "spring", "reach", "knee", "level"});
     Bone& bone = draft.bone;
     for (const auto& [key, value] : map.Entries()) {
         if (key == "parent")
@@ -76,6 +76,8 @@ void BoneReader::Amend(Draft& draft, const Value& map) {
             bone.setupScale = ReadScale(value);
         else if (key == "spring")
             bone.spring = ReadSpring(value);
+        else if (key == "level")
+            bone.level = value.AsBool();
         else if (key == "chain")
             draft.chain = &value;
         else if (key == "reach")

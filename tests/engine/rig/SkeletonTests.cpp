@@ -73,6 +73,40 @@ TEST_F(Skeletons, ASpringTrailsWhenCarriedOvershootsAndComesToRest) {
     EXPECT_GT(swingAfter(1, 1e5f).x, -std::sin(25 * DEG_TO_RAD));
 }
 
+// A face printed level on a toy that tumbles: it is carried along, but on screen it turns only by its own pose.
+TEST_F(Skeletons, ALevelBoneTurnsOnlyByItsOwnPoseWhereverItIsCarried) {
+    Rig& rig = MakeRig(R"(mix: 0
+mirror: true
+bones: {eyes: {level: true}}
+clips:
+  look: {eyes.rotate: 30}
+  tumble: {body.rotate: 90, eyes.rotate: 30}
+  turnRound: {body.rotate: 90, body.scaleX: -1, eyes.rotate: 30})");
+    const auto pose = [&](const char* clip, float turn) {
+        rig.Owner().SetAngles({0, 0, turn});
+        rig.GetTracks().Play(0, clip, false);
+        rig.Step(0);
+        const Affine eyes = rig.BoneToWorld(rig.Data().FindBone("eyes"));
+        return std::pair(glm::normalize(eyes.x), glm::normalize(eyes.y));
+    };
+    // Also on an object that is itself mirrored, as a creature facing the other way may be.
+    for (const float mirror : {1.f, -1.f}) {
+        rig.Owner().SetLocalScale({mirror, 1, 1});
+        const auto [across, up] = pose("look", 0);
+        const Vec2 where = Place(rig, "eyes");
+        for (const float turn : {90.f, 180.f}) {
+            const auto [tumbledAcross, tumbledUp] = pose("tumble", turn);
+            EXPECT_THAT(tumbledAcross, IsAt(across.x, across.y)) << mirror << " " << turn;
+            EXPECT_THAT(tumbledUp, IsAt(up.x, up.y)) << mirror << " " << turn;
+            EXPECT_GT(glm::distance(Place(rig, "eyes"), where), 0.3f) << mirror << " " << turn;
+            // Turned round by the body, the eyes show as in a mirror: across, never upside down.
+            const auto [roundAcross, roundUp] = pose("turnRound", turn);
+            EXPECT_THAT(roundAcross, IsAt(-across.x, across.y)) << mirror << " " << turn;
+            EXPECT_THAT(roundUp, IsAt(-up.x, up.y)) << mirror << " " << turn;
+        }
+    }
+}
+
 TEST_F(Skeletons, SkinsAreComposedByValueOverTheDefaultSkin) {
     WriteSheet("looks", {Part("cow-body", {0, 100}), Part("cow-icon", {0, 0}), Part("arm", {0, 0})});
     Rig& rig = MakeRig("skins: {dressUp/Cow: 'looks#cow-*', bare: {arm: none}, unused: nowhere}");

@@ -210,5 +210,54 @@ TEST_F(Toys, EveryToyIsDrawnAtItsOwnSizeInEitherRow) {
         EXPECT_NEAR(looks->WorldScale().x / toy->LocalScale().x, 1, 0.05f) << name << " at depth " << toy->Position().z;
     }
 }
+
+// Worn as a hat, the box's open side rests on the crown of the head: above the brows, so that the wearer still looks
+// out, and below the root of the horn, so that it does not float over the head; on every body, as it walks on.
+TEST_F(Toys, TheBoxSitsOnTheWearersHeadAboveItsEyes) {
+    EnterRoomWithEveryToy();
+    Rig& box = *The<ToyBox>().Owner().FindDescendant("Looks")->GetComponent<Rig>();
+    const auto height = [](Rig& rig, std::string_view bone) {
+        return rig.BoneWorldPosition(rig.Data().FindBone(bone)).y;
+    };
+    for (int body = 0; body < 3; ++body) {
+        BaseAnimalBehaviour& wearer = Adult(body);
+        SCOPED_TRACE(EnumName(BODIES[body]));
+        ASSERT_TRUE(WalkIntoTheBox(wearer));
+        RunSeconds(0.7);
+        Rig& head = wearer.animController->Owner().RequireComponent<Rig>();
+        for (int frame = 0; frame < 90; frame += 10) {
+            EXPECT_GT(height(box, "rim"), height(head, "brows")) << "at frame " << frame;
+            EXPECT_LT(height(box, "rim"), height(head, "horn")) << "at frame " << frame;
+            RunFrames(10);
+        }
+        RunSeconds(4);
+        Park(wearer);
+    }
+}
+
+// The box's face is printed level: it reads the right way up while a finger holds the box, and all through a ride, as
+// the box hops on, sits upside down and hops off.
+TEST_F(Toys, TheBoxsFaceReadsUprightHeldAndAllThroughARide) {
+    EnterRoomWithEveryToy();
+    ToyBox& toy = The<ToyBox>();
+    Rig& box = *toy.Owner().FindDescendant("Looks")->GetComponent<Rig>();
+    const auto upright = [&] {
+        const Vec2 up = box.BoneToWorld(box.Data().FindBone("face")).Direction({0, -1});
+        return glm::normalize(up).y;
+    };
+    World::Instance()->SetCameraX(toy.Owner().Position().x, true);
+    const auto finger = TouchAt(toy.Owner().Position());
+    toy.OnTouch(finger);
+    RunSeconds(0.5);
+    EXPECT_GT(upright(), 0.95f) << "held";
+    finger->touch.phase = TouchPhase::Ended;
+    RunSeconds(2);
+
+    ASSERT_TRUE(WalkIntoTheBox(Adult(0)));
+    float lowest = 1;
+    for (int frame = 0; frame < 7 * 60; ++frame, RunFrames()) lowest = std::min(lowest, upright());
+    EXPECT_GT(lowest, 0.95f) << "riding";
+}
+
 }  // namespace
 }  // namespace tests

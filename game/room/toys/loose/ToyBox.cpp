@@ -80,8 +80,9 @@ void ToyBox::Fly(Vec3 from, Vec3 to, float phase, float angle) {
 }
 
 Vec3 ToyBox::PlaceOnHead() const {
+    // The crown of the head, where hats sit: it bobs and bows with the head, on every body and facing either way.
     Rig& rig = *animal->animController->SkeletonComponent();
-    return Vec3(rig.BoneWorldPosition(rig.Data().FindBone("face")), animal->Position().z) + offset;
+    return Vec3(rig.BoneWorldPosition(rig.Data().FindBone("crown")), animal->Position().z) + offset;
 }
 
 }  // namespace game::inline room

@@ -38,7 +38,7 @@ private:
     float jumpHeight = 0;
     /// Of its turning over.
     float smoothTime = 0;
-    /// From the creature's face.
+    /// From the crown of the creature's head.
     Vec3 offset{0};
 
     /// The creature that it rides.
