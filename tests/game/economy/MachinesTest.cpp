@@ -40,6 +40,17 @@ protected:
         RunFrames();
     }
 
+    /// The keys, and an egg that hatches for four hours from the tests' clock, with its countdown up.
+    static SaveKeys WithAHatchingEgg(SaveKeys keys) {
+        keys.merge(SaveKeys{{"AnimalId", "41"},
+                            {"TallEmo", "0"},
+                            {"TallEmoNumber", "40"},
+                            {"EggHatching40", "1"},
+                            {"EggStart40", "2026-03-05T14:00:00.0000000"},
+                            {"Egg40", "2026-03-05T18:00:00.0000000"}});
+        return keys;
+    }
+
     static BaseAnimalBehaviour& Creature(UnicornTypes kind) { return *AnimalController::FindAnimalByType(kind); }
 
     static void Seat(UnicornTypes kind, std::string_view pod) {
@@ -416,13 +427,7 @@ TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverP
 // under an egg's, the tap offers the skip of that wait. The portal's shut gate offers it too, though not through a
 // creature that walks before the gate, which takes its own tap.
 TEST_F(MachinesTest, ACountdownTakesTheTapOverLitterAndTheShutGateNotOverWhoeverWalksBeforeIt) {
-    Object& price = ThePriceOfTheRestingPortal({{"Portal", "1"},
-                                                {"AnimalId", "41"},
-                                                {"TallEmo", "0"},
-                                                {"TallEmoNumber", "40"},
-                                                {"EggHatching40", "1"},
-                                                {"EggStart40", "2026-03-05T14:00:00.0000000"},
-                                                {"Egg40", "2026-03-05T18:00:00.0000000"}});
+    Object& price = ThePriceOfTheRestingPortal(WithAHatchingEgg({{"Portal", "1"}}));
     // Whether a tap there opens that popup, which is closed again.
     const auto offers = [&](Vec2 point, Popups kind) {
         std::vector<Popups> shown;
@@ -470,14 +475,7 @@ TEST_F(MachinesTest, ACountdownTakesTheTapOverLitterAndTheShutGateNotOverWhoever
 
 // A tune is drawn over the countdowns, and one that lies over an egg's countdown is taken by a tap there.
 TEST_F(MachinesTest, ATuneOverAnEggsCountdownTakesTheTap) {
-    EnterWith({SmallBlue}, {{"Portal", "2"},
-                            {"AvailableTunes", "[4]"},
-                            {"AnimalId", "41"},
-                            {"TallEmo", "0"},
-                            {"TallEmoNumber", "40"},
-                            {"EggHatching40", "1"},
-                            {"EggStart40", "2026-03-05T14:00:00.0000000"},
-                            {"Egg40", "2026-03-05T18:00:00.0000000"}});
+    EnterWith({SmallBlue}, WithAHatchingEgg({{"Portal", "2"}, {"AvailableTunes", "[4]"}}));
     const Object& countdown = *Handle(The<BaseBabyBehaviour>().Owner().Parent()->FindChild("Countdown"));
     // Once it has come out, the tune takes taps; it is laid over the countdown, below its middle.
     RunSeconds(1);
