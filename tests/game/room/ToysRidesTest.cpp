@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Physics2D.h"
+#include "game/room/toys/loose/LavaLampToy.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "tests/game/room/ToysFixture.h"
 
@@ -185,6 +186,48 @@ TEST_F(Toys, ACreatureLetGoAnywhereOverTheTrampolineLandsOnIt) {
             ExpectBackOnTheFloor(animal);
             Park(animal);
         }
+    }
+}
+
+// The trampoline stands on the middle of the floor, yet hops on only those who walk along its front edge, as the toys
+// of the front row do: caught by every creature who crosses the middle of the room, it would start them all off again
+// from there, and the room's creatures would heap about it.
+TEST_F(Toys, OnlyAWalkerAlongTheFrontEdgeHopsOnTheTrampoline) {
+    EnterRoomWithEveryToy();
+    const Vec3 at = Seats("Trampoline")[0]->Owner().Position();
+    BaseAnimalBehaviour& animal = Adult(0);
+    World::Instance()->SetCameraX(at.x, true);
+    for (const auto& [lane, hopsOn] : {std::pair{1.5f, false}, {0.f, false}, {-0.5f, false}, {-2.5f, true}}) {
+        SCOPED_TRACE(fmt::format("walking at a depth of {}", lane));
+        Park(animal);
+        RunFrames(2);
+        animal.coolDownTimer->Reset();
+        animal.EndManualControl();
+        animal.SetPosition({at.x, RoomRestrictions::GetYFromZ(lane), lane});
+        RunSeconds(0.3);
+        EXPECT_EQ(animal.IsInToy(), hopsOn);
+    }
+}
+
+// The lava lamp stands before the back row; a creature walking along the back of the floor turns aside at its foot, and
+// never stands behind it, hidden but for its tail and hair.
+TEST_F(Toys, NoWalkerPassesBehindTheLavaLamp) {
+    EnterRoomWithEveryToy();
+    const Vec3 lamp = The<LavaLampToy>().Owner().Position();
+    BaseAnimalBehaviour& animal = Adult(0);
+    World::Instance()->SetCameraX(lamp.x, true);
+    for (const float lane : {2.2f, 2.8f}) {
+        SCOPED_TRACE(fmt::format("walking at a depth of {}", lane));
+        animal.EndManualControl();
+        animal.SetPosition({lamp.x + 3, RoomRestrictions::GetYFromZ(lane), lane});
+        animal.ForceMoveToTarget({lamp.x, 0, lane}, {});
+        float closest = 3;
+        for (double time = 0; time < 6; time += FRAME) {
+            RunFrames();
+            if (animal.Position().z > lamp.z) closest = std::min(closest, std::abs(animal.Position().x - lamp.x));
+        }
+        EXPECT_GT(closest, 0.5f);
+        Park(animal);
     }
 }
 
