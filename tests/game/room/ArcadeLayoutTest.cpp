@@ -355,6 +355,61 @@ TEST_F(ArcadeTest, NoCreatureRestsRightBehindTheAirHockey) {
     }
 }
 
+// Wherever a machine would hide a third or more of a creature standing behind it, from the machine back to the far end
+// of the floor that creatures walk to, no creature rests: one that stops there walks on. And one whose saved place lies
+// there, as the main room left it, comes into the arcade in front of the machine instead.
+TEST_F(ArcadeTest, NoCreatureRestsOrAppearsWhereAMachineHidesIt) {
+    NeedWindow();
+    Screen::SetSize(1280, 720);
+    const SaveKeys owned = With(
+        Adults(1), {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}});
+    // Whether `machine` hides a third or more of what the creature shows.
+    const auto hides = [](Object& machine, Object& animal) {
+        if (!DrawnInTheWorld(animal).Overlaps(DrawnInTheWorld(machine))) return false;
+        const int shown = PixelsShownOf(animal);
+        machine.SetActive(false);
+        const int whole = PixelsShownOf(animal);
+        machine.SetActive(true);
+        return shown * 3 < whole * 2;
+    };
+    Enter(Scenes::ArcadeRoom, owned);
+    RunSeconds(1);
+    struct Spot {
+        const char* machine;
+        float x, z;
+    };
+    std::vector<Spot> hidden;
+    BaseAnimalBehaviour& animal = Adult();
+    Object& body = animal.animController->Owner();
+    for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"}) {
+        Object& machine = *Object::Find(name);
+        CameraMovement::SetPosition(machine.Position().x, true);
+        RunFrames(2);
+        const Rect drawn = DrawnInTheWorld(machine);
+        for (float x = drawn.min.x - 1.5f; x <= drawn.max.x + 1.5f; x += 0.5f)
+            for (float z = machine.Position().z + 0.25f; z <= 1.5f; z += 0.5f) {
+                animal.SetPosition(Floor(x, z));
+                animal.SetState(AnimalState::Waiting);
+                RunFrames(2);
+                if (!hides(machine, body)) continue;
+                hidden.push_back({name, x, z});
+                RunSeconds(0.5);
+                EXPECT_NE(animal.State(), AnimalState::Waiting)
+                    << "resting behind " << name << " at x " << x << ", z " << z;
+            }
+    }
+    EXPECT_FALSE(hidden.empty());
+    for (const auto& [name, x, z] : hidden) {
+        SaveKeys keys = owned;
+        const UnicornTypes kind = Adult().Kind();
+        keys[KindKey(kind, "x")] = fmt::format("{:.2f}", x);
+        keys[KindKey(kind, "z")] = fmt::format("{:.2f}", z);
+        Enter(Scenes::ArcadeRoom, keys);
+        EXPECT_LT(Adult().Position().z, Object::Find(name)->Position().z)
+            << "come in behind " << name << " from x " << x << ", z " << z;
+    }
+}
+
 // Every neon sign on the arcade's wall shows at least half of what it would with no machine in front of it.
 TEST_F(ArcadeTest, NoNeonSignHidesBehindAMachine) {
     NeedWindow();
