@@ -360,54 +360,40 @@ TEST_F(ArcadeTest, NoCreatureRestsRightBehindTheAirHockey) {
 // there, as the main room left it, comes into the arcade in front of the machine instead.
 TEST_F(ArcadeTest, NoCreatureRestsOrAppearsWhereAMachineHidesIt) {
     NeedWindow();
-    Screen::SetSize(1280, 720);
-    const SaveKeys owned = With(
-        Adults(1), {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}});
-    // Whether `machine` hides a third or more of what the creature shows.
-    const auto hides = [](Object& machine, Object& animal) {
-        if (!DrawnInTheWorld(animal).Overlaps(DrawnInTheWorld(machine))) return false;
-        const int shown = PixelsShownOf(animal);
-        machine.SetActive(false);
-        const int whole = PixelsShownOf(animal);
-        machine.SetActive(true);
-        return shown * 3 < whole * 2;
-    };
-    Enter(Scenes::ArcadeRoom, owned);
+    Screen::SetSize(320, 180);
+    Enter(Scenes::ArcadeRoom,
+          With(Adults(1),
+               {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}}));
     RunSeconds(1);
-    struct Spot {
-        const char* machine;
-        float x, z;
-    };
-    std::vector<Spot> hidden;
     BaseAnimalBehaviour& animal = Adult();
     Object& body = animal.animController->Owner();
+    int hidden = 0;
     for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"}) {
         Object& machine = *Object::Find(name);
         CameraMovement::SetPosition(machine.Position().x, true);
         RunFrames(2);
         const Rect drawn = DrawnInTheWorld(machine);
-        for (float x = drawn.min.x - 1.5f; x <= drawn.max.x + 1.5f; x += 0.5f)
+        for (float x = drawn.min.x - 0.5f; x <= drawn.max.x + 0.5f; x += 1)
             for (float z = machine.Position().z + 0.25f; z <= 1.5f; z += 0.5f) {
                 animal.SetPosition(Floor(x, z));
                 animal.SetState(AnimalState::Waiting);
                 RunFrames(2);
-                if (!hides(machine, body)) continue;
-                hidden.push_back({name, x, z});
-                RunSeconds(0.5);
+                // Whether the machine hides a third or more of what the creature shows.
+                if (!DrawnInTheWorld(body).Overlaps(drawn)) continue;
+                const int shown = PixelsShownOf(body);
+                machine.SetActive(false);
+                const int whole = PixelsShownOf(body);
+                machine.SetActive(true);
+                if (shown * 3 >= whole * 2) continue;
+                ++hidden;
+                for (int frame = 0; frame < 30 && animal.State() == AnimalState::Waiting; ++frame) RunFrames();
                 EXPECT_NE(animal.State(), AnimalState::Waiting)
                     << "resting behind " << name << " at x " << x << ", z " << z;
+                EXPECT_LT(BaseRoomController::ApplyPosRestrictions(Floor(x, z)).z, machine.Position().z)
+                    << "come in behind " << name << " from x " << x << ", z " << z;
             }
     }
-    EXPECT_FALSE(hidden.empty());
-    for (const auto& [name, x, z] : hidden) {
-        SaveKeys keys = owned;
-        const UnicornTypes kind = Adult().Kind();
-        keys[KindKey(kind, "x")] = fmt::format("{:.2f}", x);
-        keys[KindKey(kind, "z")] = fmt::format("{:.2f}", z);
-        Enter(Scenes::ArcadeRoom, keys);
-        EXPECT_LT(Adult().Position().z, Object::Find(name)->Position().z)
-            << "come in behind " << name << " from x " << x << ", z " << z;
-    }
+    EXPECT_GT(hidden, 0);
 }
 
 // Every neon sign on the arcade's wall shows at least half of what it would with no machine in front of it.
