@@ -355,6 +355,47 @@ TEST_F(ArcadeTest, NoCreatureRestsRightBehindTheAirHockey) {
     }
 }
 
+// Wherever a machine would hide a third or more of a creature standing behind it, from the machine back to the far end
+// of the floor that creatures walk to, no creature rests: one that stops there walks on. And one whose saved place lies
+// there, as the main room left it, comes into the arcade in front of the machine instead.
+TEST_F(ArcadeTest, NoCreatureRestsOrAppearsWhereAMachineHidesIt) {
+    NeedWindow();
+    Screen::SetSize(320, 180);
+    Enter(Scenes::ArcadeRoom,
+          With(Adults(1),
+               {{"HammerToy_u", "1"}, {"CottonCandyMachine_u", "1"}, {"AirHockey_u", "1"}, {"Karaoke_u", "1"}}));
+    RunSeconds(1);
+    BaseAnimalBehaviour& animal = Adult();
+    Object& body = animal.animController->Owner();
+    int hidden = 0;
+    for (const char* name : {"CottonCandy", "Hammer", "AirHockey", "Karaoke"}) {
+        Object& machine = *Object::Find(name);
+        CameraMovement::SetPosition(machine.Position().x, true);
+        RunFrames(2);
+        const Rect drawn = DrawnInTheWorld(machine);
+        for (float x = drawn.min.x - 0.5f; x <= drawn.max.x + 0.5f; x += 1)
+            for (float z = machine.Position().z + 0.25f; z <= 1.5f; z += 0.5f) {
+                animal.SetPosition(Floor(x, z));
+                animal.SetState(AnimalState::Waiting);
+                RunFrames(2);
+                // Whether the machine hides a third or more of what the creature shows.
+                if (!DrawnInTheWorld(body).Overlaps(drawn)) continue;
+                const int shown = PixelsShownOf(body);
+                machine.SetActive(false);
+                const int whole = PixelsShownOf(body);
+                machine.SetActive(true);
+                if (shown * 3 >= whole * 2) continue;
+                ++hidden;
+                for (int frame = 0; frame < 30 && animal.State() == AnimalState::Waiting; ++frame) RunFrames();
+                EXPECT_NE(animal.State(), AnimalState::Waiting)
+                    << "resting behind " << name << " at x " << x << ", z " << z;
+                EXPECT_LT(BaseRoomController::ApplyPosRestrictions(Floor(x, z)).z, machine.Position().z)
+                    << "come in behind " << name << " from x " << x << ", z " << z;
+            }
+    }
+    EXPECT_GT(hidden, 0);
+}
+
 // Every neon sign on the arcade's wall shows at least half of what it would with no machine in front of it.
 TEST_F(ArcadeTest, NoNeonSignHidesBehindAMachine) {
     NeedWindow();
