@@ -20,7 +20,7 @@ constexpr float SCALE_SPEED = 2;
 
 void NavBtn::Describe(Fields& fields) {
     fields.Required("speed", speed);
-    fields.Required("arrow", arrow);
+    fields.Required("look", look);
 }
 
 void NavBtn::Tick() {
@@ -32,8 +32,8 @@ void NavBtn::Tick() {
 
     const float ahead = camera->Owner().Position().x + Sign(speed) * LAST_STRETCH;
     const bool leadsOn = camera->ClampX(ahead, camera->CamHalfWidth()) == ahead;
-    arrow->raycast = leadsOn;
-    arrow->color.a = MoveTowards(arrow->color.a, leadsOn ? 1 : 0, FADE_SPEED * Time::Delta());
+    look->blocksRaycasts = leadsOn;
+    look->alpha = MoveTowards(look->alpha, leadsOn ? 1 : 0, FADE_SPEED * Time::Delta());
     Owner().SetLocalScale(MoveTowards(Owner().LocalScale().y, touch ? HELD_SCALE : 1, SCALE_SPEED * Time::Delta()));
 }
 

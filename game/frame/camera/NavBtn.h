@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/graphics/UIImage.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/frame/input/OrvaTouch.h"
 
 namespace game::inline frame {
@@ -16,7 +16,8 @@ public:
 private:
     /// In world units a second; negative scrolls to the left.
     float speed = 0;
-    Handle<UIImage> arrow;
+    /// The arrow's plate and its picture, faded together; touches pass through it while it is faded.
+    Handle<CanvasGroup> look;
     SharedTouch touch;
 };
 

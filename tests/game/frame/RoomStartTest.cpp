@@ -8,6 +8,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
@@ -780,6 +781,43 @@ TEST_F(RoomStartTest, TheFairyAndEveryFaceStayClearOfTheHudASwipeFromTheFirstVie
                                 << rig->Owner().Name() << "'s face lies under " << name << " " << where;
                     }
                 }
+            }
+        }
+    }
+}
+
+// At every shape the arrows at the sides stand above the face of a creature of each body wherever it stands on the
+// floor beneath them, from the front to the back wall: a child holding one to scroll sees who is there.
+TEST_F(RoomStartTest, TheArrowsStandAboveTheFaceOfACreatureAnywhereOnTheFloorBeneathThem) {
+    SaveKeys keys{{"AnimalId", "3"}};
+    for (int id = 0;
+         const UnicornTypes kind : {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel}) {
+        keys[std::string(EnumName(kind))] = "3";
+        keys[fmt::format("{}Number", EnumName(kind))] = std::to_string(id++);
+    }
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, keys);
+        RunSeconds(1);
+        const float middle = Camera::Main()->Owner().Position().x;
+        const std::vector<BaseAnimalBehaviour*> animals = AnimalController::Animals();
+        ASSERT_EQ(animals.size(), 3u);
+        for (BaseAnimalBehaviour* animal : animals) {
+            animal->TakeManualControl();
+            animal->SetPosition({middle, RoomRestrictions::GetYFromZ(0), 0});
+        }
+        for (const char* name : {"LeftArrow", "RightArrow"}) {
+            const Rect arrow = Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect();
+            const float x = Camera::Main()->ScreenToWorld(arrow.Center()).x;
+            for (BaseAnimalBehaviour* animal : animals) {
+                for (float z = RoomRestrictions::MIN_Z(); z <= RoomRestrictions::MAX_Z + 0.01f; z += 0.5f) {
+                    animal->SetPosition({x, RoomRestrictions::GetYFromZ(z), z});
+                    RunFrames(2);
+                    EXPECT_FALSE(FaceOnScreen(animal->animController->Owner().RequireComponent<Rig>()).Overlaps(arrow))
+                        << animal->Owner().Name() << "'s face at z " << z << " lies under " << name << " at " << size.x
+                        << "x" << size.y;
+                }
+                animal->SetPosition({middle, RoomRestrictions::GetYFromZ(0), 0});
             }
         }
     }
