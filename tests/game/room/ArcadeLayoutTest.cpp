@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "engine/render/Sprite.h"
@@ -207,6 +208,28 @@ TEST_F(ArcadeTest, WhereverTheRoomIsScrolledNoMachineLiesUnderTheCareItems) {
             RunFrames(2);
             EXPECT_THAT(UnderTheHud(machines, "CareItems"), testing::IsEmpty())
                 << "the view at x " << x << ", " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// Going from the playroom into the arcade, at every shape, the arrows at the sides stay just where they were: a child
+// who holds one to scroll finds it in the same place in both rooms.
+TEST_F(ArcadeTest, TheArrowsStandWhereThePlayroomsDoAtEveryShape) {
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        std::map<std::string_view, Rect> inTheRoom;
+        for (const Scenes scene : {Scenes::Room, Scenes::ArcadeRoom}) {
+            Enter(scene, {{"BackstageVisited", "1"}});
+            RunSeconds(1);
+            for (const std::string_view name : {"LeftArrow", "RightArrow"}) {
+                const Rect arrow = Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect();
+                if (scene == Scenes::Room) {
+                    inTheRoom[name] = arrow;
+                    continue;
+                }
+                EXPECT_NEAR(arrow.min.x, inTheRoom[name].min.x, 0.5f) << name << " at " << size.x << "x" << size.y;
+                EXPECT_NEAR(arrow.min.y, inTheRoom[name].min.y, 0.5f) << name << " at " << size.x << "x" << size.y;
+            }
         }
     }
 }
