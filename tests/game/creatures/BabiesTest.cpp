@@ -86,6 +86,27 @@ TEST_F(BabiesTest, EggsTakeFreeSlotsAndAKindIsLaidOnlyOnce) {
     expectApart();
 }
 
+// Eggs in neighbouring slots each keep their countdown right over them, with room to tell the two apart.
+TEST_F(BabiesTest, CountdownsOverNeighbouringEggsStandApartEachOverItsOwnEgg) {
+    Enter(Scenes::Room);
+    Lay(TallEmo);
+    Lay(SmallMint);
+    RunSeconds(1);
+    std::vector<std::pair<float, Rect>> eggs;
+    for (const BaseBabyBehaviour* const egg : AnimalController::BabyAnimals()) {
+        const Timer& countdown = *egg->Countdown();
+        ASSERT_TRUE(countdown.showing);
+        EXPECT_EQ(countdown.Shift(), Vec2(0));
+        eggs.emplace_back(egg->Position().x, countdown.BoxBounds());
+    }
+    ASSERT_EQ(eggs.size(), 3);
+    std::ranges::sort(eggs, {}, [](const auto& egg) { return egg.first; });
+    for (size_t i = 0; i < eggs.size(); ++i) {
+        EXPECT_NEAR(eggs[i].second.Center().x, eggs[i].first, 0.2f);
+        if (i > 0) EXPECT_GE(eggs[i].second.min.x - eggs[i - 1].second.max.x, 0.5f);
+    }
+}
+
 TEST_F(BabiesTest, TheCheckWantsASlotForThePresentRoomAroundEveryEggAndTapsToHatch) {
     const auto roster = [](int count, float last) {
         std::vector<float> xs;
