@@ -316,8 +316,8 @@ TEST_F(MachinesTest, ThePortalsHoppingNoteStaysClearOfTheHud) {
     }
 }
 
-// While the portal rests, its price in coins, or the video that skips the wait, stands beside the gate on the cloud's
-// right: at every shape none of it is drawn over the gate.
+// While the portal rests, its price in coins, or the video that skips the wait, stands under the gate, left of the
+// countdown: at every shape none of it is drawn over the gate.
 TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
     NeedWindow();
     for (const Vec2& size : SCREEN_SHAPES) {
