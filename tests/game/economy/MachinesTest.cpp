@@ -316,8 +316,8 @@ TEST_F(MachinesTest, ThePortalsHoppingNoteStaysClearOfTheHud) {
     }
 }
 
-// While the portal rests, its price in coins, or the video that skips the wait, stands beside the gate on the cloud's
-// right: at every shape none of it is drawn over the gate.
+// While the portal rests, its price in coins, or the video that skips the wait, stands under the gate, left of the
+// countdown: at every shape none of it is drawn over the gate.
 TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
     NeedWindow();
     for (const Vec2& size : SCREEN_SHAPES) {
@@ -344,8 +344,8 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
 }
 
 // While the portal rests, its price and countdown read as its own: at every shape, at Christmas too, and with or
-// without the egg it has paid beside it, they stand under the middle half of its gate, nearer to the portal than to the
-// lava lamp, the bed or that egg, and a good way from each of them. None of the tunes that the egg leaves about the
+// without the egg it has paid beside it, they stand right under the middle of its gate, nearer to the portal than to
+// the lava lamp, the bed or that egg, and a good way from each of them. None of the tunes that the egg leaves about the
 // room lies under them.
 TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesideIt) {
     NeedWindow();
@@ -369,7 +369,7 @@ TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesid
                 const Rect tags = ShownOnScreen({&price, Handle(Object::Find("PortalCountdown"))->FindChild("Box")});
                 const Rect gate = ShownOnScreen({&portal});
                 const float fromThePortal = apart(tags, gate);
-                EXPECT_LT(std::abs(tags.Center().x - gate.Center().x), gate.Width() / 4)
+                EXPECT_LT(std::abs(tags.Center().x - gate.Center().x), gate.Width() / 20)
                     << "the price and the countdown stand aside of the gate's middle " << where;
                 std::vector<std::string_view> beside{"LavaLamp", "Bed"};
                 if (egg) beside.push_back("LockedEgg");
