@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/animation/adult/AdultRigs.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/creatures/fairy/FairyGirlHome.h"
@@ -353,6 +355,39 @@ TEST_F(ArcadeTest, TheFairyFliesBelowTheBarsAtTheTop) {
         RunFrames();
         if (!fairy.IsIn({FairyGirlState::IdleInAir, FairyGirlState::IdleOnGround})) continue;
         ASSERT_LT(DrawnInTheWorld(fairy.Owner()).max.y, hudBottom) << "at x " << fairy.Position().x;
+    }
+}
+
+// Creatures whose saved places lie beyond the arcade's walls, as the wider main room left them, come in at the walls:
+// as the room opens, at every shape, each of them, of every body, is seen whole or not at all, never cut by the
+// screen's edge.
+TEST_F(ArcadeTest, WhoeverComesInAtAWallIsSeenWholeOrNotAtAllAsTheRoomOpens) {
+    const std::vector<UnicornTypes> kinds = AllKinds();
+    SaveKeys keys{{"BackstageVisited", "1"}};
+    int id = 0;
+    for (const UnicornCategory body : ADULT_BODIES)
+        for (const float x : {-40.f, 40.f}) {
+            const auto kind = std::ranges::find_if(kinds, [&](UnicornTypes each) {
+                return AnimalData::GetUnicornCategoryFromUnicornType(each) == body && !keys.contains(KindKey(each));
+            });
+            keys[KindKey(*kind)] = "3";
+            keys[KindKey(*kind, "Number")] = std::to_string(id++);
+            keys[KindKey(*kind, "x")] = std::to_string(x);
+            keys[KindKey(*kind, "z")] = "0";
+        }
+    keys["AnimalId"] = std::to_string(id);
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, keys);
+        RunSeconds(1);
+        ASSERT_EQ(AnimalController::Animals().size(), static_cast<size_t>(id));
+        for (const BaseAnimalBehaviour* animal : AnimalController::Animals()) {
+            const Rect drawn = DrawnOnScreen(animal->animController->Owner());
+            const bool whole = drawn.min.x >= 0 && drawn.max.x <= size.x;
+            const bool unseen = drawn.max.x <= 0 || drawn.min.x >= size.x;
+            EXPECT_TRUE(whole || unseen) << EnumName(animal->Kind()) << " drawn from " << drawn.min.x << " to "
+                                         << drawn.max.x << " at " << size.x << "x" << size.y;
+        }
     }
 }
 
