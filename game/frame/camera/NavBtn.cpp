@@ -23,6 +23,20 @@ void NavBtn::Describe(Fields& fields) {
     fields.Required("look", look);
 }
 
+void NavBtn::OnStarted() {
+    // A room that opens at one of its ends shows that arrow faded from the start, not fading as the room comes in.
+    const auto camera = CameraMovement::Instance();
+    if (!camera) return;
+    const bool leadsOn = LeadsOn(*camera);
+    look->blocksRaycasts = leadsOn;
+    look->alpha = leadsOn ? 1 : 0;
+}
+
+bool NavBtn::LeadsOn(const CameraMovement& camera) const {
+    const float ahead = camera.Owner().Position().x + Sign(speed) * LAST_STRETCH;
+    return camera.ClampX(ahead, camera.CamHalfWidth()) == ahead;
+}
+
 void NavBtn::Tick() {
     const auto camera = CameraMovement::Instance();
     if (!camera) return;
@@ -30,8 +44,7 @@ void NavBtn::Tick() {
     if (touch && (!Input::FindTouch(touch->touch.fingerId) || PopupsManager::HasActivePopup())) touch = nullptr;
     if (touch) camera->MovePosition(speed * Time::Delta());
 
-    const float ahead = camera->Owner().Position().x + Sign(speed) * LAST_STRETCH;
-    const bool leadsOn = camera->ClampX(ahead, camera->CamHalfWidth()) == ahead;
+    const bool leadsOn = LeadsOn(*camera);
     look->blocksRaycasts = leadsOn;
     look->alpha = MoveTowards(look->alpha, leadsOn ? 1 : 0, FADE_SPEED * Time::Delta());
     Owner().SetLocalScale(MoveTowards(Owner().LocalScale().y, touch ? HELD_SCALE : 1, SCALE_SPEED * Time::Delta()));

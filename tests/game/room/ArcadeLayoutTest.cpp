@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/animation/adult/AdultRigs.h"
 #include "game/creatures/animation/adult/UnicornAnimations.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/fairy/FairyGirlBehaviour.h"
 #include "game/creatures/fairy/FairyGirlHome.h"
 #include "game/economy/seasons/Decorations.h"
@@ -234,6 +238,20 @@ TEST_F(ArcadeTest, TheArrowsStandWhereThePlayroomsDoAtEveryShape) {
     }
 }
 
+// The arcade opens at its left end, where the left arrow has nowhere to lead: it is not seen, nor stops a touch, even
+// as the room comes in, while the right one shows.
+TEST_F(ArcadeTest, AsTheRoomOpensAtItsLeftEndOnlyTheRightArrowShows) {
+    Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}});
+    const auto& left = Object::Find("LeftArrow")->RequireComponent<CanvasGroup>();
+    const auto& right = Object::Find("RightArrow")->RequireComponent<CanvasGroup>();
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_EQ(left.alpha, 0) << "frame " << frame;
+        EXPECT_FALSE(left.blocksRaycasts) << "frame " << frame;
+        EXPECT_EQ(right.alpha, 1) << "frame " << frame;
+        RunFrames();
+    }
+}
+
 // On a screen that sees more above the room than 16:10 does, the arrows at the sides stand above the face of a creature
 // wherever it stands on the floor beneath them, from the front to the back wall.
 TEST_F(ArcadeTest, OnANarrowScreenTheArrowsStandAboveEveryFace) {
@@ -353,6 +371,65 @@ TEST_F(ArcadeTest, TheFairyFliesBelowTheBarsAtTheTop) {
         RunFrames();
         if (!fairy.IsIn({FairyGirlState::IdleInAir, FairyGirlState::IdleOnGround})) continue;
         ASSERT_LT(DrawnInTheWorld(fairy.Owner()).max.y, hudBottom) << "at x " << fairy.Position().x;
+    }
+}
+
+// Creatures whose saved places lie beyond the arcade's walls, as the wider main room left them, come in at the walls:
+// as the room opens, at every shape, each of them, of every body, is seen whole or not at all, never cut by the
+// screen's edge.
+TEST_F(ArcadeTest, WhoeverComesInAtAWallIsSeenWholeOrNotAtAllAsTheRoomOpens) {
+    const std::vector<UnicornTypes> kinds = AllKinds();
+    SaveKeys keys{{"BackstageVisited", "1"}};
+    int id = 0;
+    for (const UnicornCategory body : ADULT_BODIES)
+        for (const float x : {-40.f, 40.f}) {
+            const auto kind = std::ranges::find_if(kinds, [&](UnicornTypes each) {
+                return AnimalData::GetUnicornCategoryFromUnicornType(each) == body && !keys.contains(KindKey(each));
+            });
+            keys[KindKey(*kind)] = "3";
+            keys[KindKey(*kind, "Number")] = std::to_string(id++);
+            keys[KindKey(*kind, "x")] = std::to_string(x);
+            keys[KindKey(*kind, "z")] = "0";
+        }
+    keys["AnimalId"] = std::to_string(id);
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, keys);
+        RunSeconds(1);
+        ASSERT_EQ(AnimalController::Animals().size(), static_cast<size_t>(id));
+        for (const BaseAnimalBehaviour* animal : AnimalController::Animals()) {
+            const Rect drawn = DrawnOnScreen(animal->animController->Owner());
+            const bool whole = drawn.min.x >= 0 && drawn.max.x <= size.x;
+            const bool unseen = drawn.max.x <= 0 || drawn.min.x >= size.x;
+            EXPECT_TRUE(whole || unseen) << EnumName(animal->Kind()) << " drawn from " << drawn.min.x << " to "
+                                         << drawn.max.x << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// With as many eggs as the playroom has slots for, each egg the arcade lays, at every shape, is seen whole with the
+// view brought to it, none beyond the walls where no finger could crack it.
+TEST_F(ArcadeTest, EveryEggIsSeenWholeWithTheViewBroughtToIt) {
+    constexpr int EGGS = 38;
+    const std::vector<UnicornTypes> kinds = AllKinds();
+    SaveKeys keys{{"BackstageVisited", "1"}, {"AnimalId", std::to_string(EGGS)}};
+    for (int id = 0; id < EGGS; ++id) {
+        keys[KindKey(kinds[id])] = "0";
+        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
+    }
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, keys);
+        RunSeconds(1);
+        ASSERT_EQ(AnimalController::TotalBabyCount(), EGGS);
+        for (const BaseBabyBehaviour* egg : AnimalController::BabyAnimals()) {
+            CameraMovement::SetPosition(egg->Position().x, true);
+            RunFrames(2);
+            const Rect drawn = DrawnOnScreen(egg->Owner());
+            EXPECT_TRUE(!drawn.IsEmpty() && drawn.min.x >= 0 && drawn.max.x <= size.x)
+                << "an egg at x " << egg->Position().x << " drawn from " << drawn.min.x << " to " << drawn.max.x
+                << " at " << size.x << "x" << size.y;
+        }
     }
 }
 
