@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/space/Collider.h"
+#include "game/frame/colliders/CollisionDetector.h"
 #include "game/room/toys/loose/LavaLampToy.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "tests/game/room/ToysFixture.h"
@@ -207,6 +209,36 @@ TEST_F(Toys, OnlyAWalkerAlongTheFrontEdgeHopsOnTheTrampoline) {
         RunSeconds(0.3);
         EXPECT_EQ(animal.IsInToy(), hopsOn);
     }
+}
+
+// A toy sets its rider down where it took it, at worst at one end of its entrance, free to use any other kind of toy:
+// a neighbour whose entrance reached that far would take it at once, and hand it back, over and over.
+TEST_F(Toys, ACreatureSetDownByAToyIsNotTakenAtOnceByTheToyBesideIt) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& animal = Adult(0);
+    for (const CollisionDetector* detector : Object::FindComponents<CollisionDetector>()) {
+        const Object& entrance = detector->Owner();
+        ToyBase* const toy = entrance.Parent() ? entrance.Parent()->GetComponent<ToyBase>() : nullptr;
+        if (!toy) continue;
+        const float reach = entrance.GetComponent<BoxCollider>()->Size().x * entrance.WorldScale().x / 2;
+        // Where the walkers of its row go by: along the back of the floor, or along its front edge.
+        const float lane = toy->Owner().Position().z > 0 ? 1.5f : -2.5f;
+        for (const float end : {-reach, reach}) {
+            const float x = entrance.Position().x + end;
+            SCOPED_TRACE(fmt::format("set down by the {} at x {}", toy->Owner().Name(), x));
+            Park(animal);
+            RunFrames(2);
+            World::Instance()->SetCameraX(x, true);
+            animal.EndManualControl();
+            animal.SetPosition({x, RoomRestrictions::GetYFromZ(lane), lane});
+            animal.coolDownTimer->StartTimer(&toy->Owner());
+            RunSeconds(0.3);
+            if (!animal.IsInToy()) continue;
+            ADD_FAILURE() << "taken by the " << animal.activeToy->Owner().Name();
+            animal.activeToy->TakeOut();
+        }
+    }
+    Park(animal);
 }
 
 // The lava lamp stands before the back row; a creature walking along the back of the floor turns aside at its foot, and
