@@ -211,31 +211,42 @@ TEST_F(Toys, OnlyAWalkerAlongTheFrontEdgeHopsOnTheTrampoline) {
     }
 }
 
-// A toy sets its rider down where it took it, at worst at one end of its entrance, free to use any other kind of toy:
-// a neighbour whose entrance reached that far would take it at once, and hand it back, over and over.
+// A toy sets its rider down where it took it, free to use any other kind of toy: a spot where two neighbours' entrances
+// both reach would have the one take it at once from the other, and hand it back, over and over. Every such spot lies
+// within a creature's width of the end of an entrance.
 TEST_F(Toys, ACreatureSetDownByAToyIsNotTakenAtOnceByTheToyBesideIt) {
     EnterRoomWithEveryToy();
     BaseAnimalBehaviour& animal = Adult(0);
+    // The toy that takes the creature standing at `at`, while its cooldown keeps it off the kind of `tired`, if any.
+    const auto takerAt = [&](Vec3 at, Object* tired) -> ToyBase* {
+        Park(animal);
+        RunFrames(2);
+        World::Instance()->SetCameraX(at.x, true);
+        animal.EndManualControl();
+        animal.coolDownTimer->Reset();
+        if (tired) animal.coolDownTimer->StartTimer(tired);
+        animal.SetPosition(at);
+        RunFrames(3);
+        if (!animal.IsInToy()) return nullptr;
+        ToyBase* const toy = &*animal.activeToy;
+        toy->TakeOut();
+        return toy;
+    };
     for (const CollisionDetector* detector : Object::FindComponents<CollisionDetector>()) {
         const Object& entrance = detector->Owner();
-        ToyBase* const toy = entrance.Parent() ? entrance.Parent()->GetComponent<ToyBase>() : nullptr;
-        if (!toy) continue;
+        if (!entrance.Parent() || !entrance.Parent()->GetComponent<ToyBase>()) continue;
         const float reach = entrance.GetComponent<BoxCollider>()->Size().x * entrance.WorldScale().x / 2;
-        // Where the walkers of its row go by: along the back of the floor, or along its front edge.
-        const float lane = toy->Owner().Position().z > 0 ? 1.5f : -2.5f;
+        // As deep as a toy sets a creature down: at the back of the floor, or near the front row.
+        const float lane = entrance.Position().z > 0 ? 1.5f : -4.f;
         for (const float end : {-reach, reach}) {
-            const float x = entrance.Position().x + end;
-            SCOPED_TRACE(fmt::format("set down by the {} at x {}", toy->Owner().Name(), x));
-            Park(animal);
-            RunFrames(2);
-            World::Instance()->SetCameraX(x, true);
-            animal.EndManualControl();
-            animal.SetPosition({x, RoomRestrictions::GetYFromZ(lane), lane});
-            animal.coolDownTimer->StartTimer(&toy->Owner());
-            RunSeconds(0.3);
-            if (!animal.IsInToy()) continue;
-            ADD_FAILURE() << "taken by the " << animal.activeToy->Owner().Name();
-            animal.activeToy->TakeOut();
+            for (float x = entrance.Position().x + end - 1; x <= entrance.Position().x + end + 1; x += 0.1f) {
+                const Vec3 at{x, RoomRestrictions::GetYFromZ(lane), lane};
+                ToyBase* const first = takerAt(at, nullptr);
+                ToyBase* const second = first ? takerAt(at, &first->Owner()) : nullptr;
+                if (second)
+                    ADD_FAILURE() << fmt::format("at x {:.1f} depth {}, the {} and the {} take turns", x, lane,
+                                                 first->Owner().Name(), second->Owner().Name());
+            }
         }
     }
     Park(animal);
