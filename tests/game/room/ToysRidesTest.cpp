@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/space/Collider.h"
+#include "game/frame/colliders/CollisionDetector.h"
 #include "game/room/toys/loose/LavaLampToy.h"
 #include "game/room/toys/loose/ToyBall.h"
 #include "tests/game/room/ToysFixture.h"
@@ -207,6 +209,47 @@ TEST_F(Toys, OnlyAWalkerAlongTheFrontEdgeHopsOnTheTrampoline) {
         RunSeconds(0.3);
         EXPECT_EQ(animal.IsInToy(), hopsOn);
     }
+}
+
+// A toy sets its rider down where it took it, free to use any other kind of toy: a spot where two neighbours' entrances
+// both reach would have the one take it at once from the other, and hand it back, over and over. Every such spot lies
+// within a creature's width of the end of an entrance.
+TEST_F(Toys, ACreatureSetDownByAToyIsNotTakenAtOnceByTheToyBesideIt) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& animal = Adult(0);
+    // The toy that takes the creature standing at `at`, while its cooldown keeps it off the kind of `tired`, if any.
+    const auto takerAt = [&](Vec3 at, Object* tired) -> ToyBase* {
+        Park(animal);
+        RunFrames(2);
+        World::Instance()->SetCameraX(at.x, true);
+        animal.EndManualControl();
+        animal.coolDownTimer->Reset();
+        if (tired) animal.coolDownTimer->StartTimer(tired);
+        animal.SetPosition(at);
+        RunFrames(3);
+        if (!animal.IsInToy()) return nullptr;
+        ToyBase* const toy = &*animal.activeToy;
+        toy->TakeOut();
+        return toy;
+    };
+    for (const CollisionDetector* detector : Object::FindComponents<CollisionDetector>()) {
+        const Object& entrance = detector->Owner();
+        if (!entrance.Parent() || !entrance.Parent()->GetComponent<ToyBase>()) continue;
+        const float reach = entrance.GetComponent<BoxCollider>()->Size().x * entrance.WorldScale().x / 2;
+        // As deep as a toy sets a creature down: at the back of the floor, or near the front row.
+        const float lane = entrance.Position().z > 0 ? 1.5f : -4.f;
+        for (const float end : {-reach, reach}) {
+            for (float x = entrance.Position().x + end - 1; x <= entrance.Position().x + end + 1; x += 0.1f) {
+                const Vec3 at{x, RoomRestrictions::GetYFromZ(lane), lane};
+                ToyBase* const first = takerAt(at, nullptr);
+                ToyBase* const second = first ? takerAt(at, &first->Owner()) : nullptr;
+                if (second)
+                    ADD_FAILURE() << fmt::format("at x {:.1f} depth {}, the {} and the {} take turns", x, lane,
+                                                 first->Owner().Name(), second->Owner().Name());
+            }
+        }
+    }
+    Park(animal);
 }
 
 // The lava lamp stands before the back row; a creature walking along the back of the floor turns aside at its foot, and
