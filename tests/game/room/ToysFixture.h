@@ -82,6 +82,23 @@ protected:
         BaseRoomController::TryInteractWithReleasedAnimal(animal, *TouchAt(point));
     }
 
+    /// The toy that takes the creature standing at `at`, while its cooldown keeps it off the kind of `tired`, if any;
+    /// the creature is taken out again at once.
+    static ToyBase* ToyTakingAt(BaseAnimalBehaviour& animal, Vec3 at, Object* tired) {
+        Park(animal);
+        RunFrames(2);
+        World::Instance()->SetCameraX(at.x, true);
+        animal.EndManualControl();
+        animal.coolDownTimer->Reset();
+        if (tired) animal.coolDownTimer->StartTimer(tired);
+        animal.SetPosition(at);
+        RunFrames(3);
+        if (!animal.IsInToy()) return nullptr;
+        ToyBase* const toy = &*animal.activeToy;
+        toy->TakeOut();
+        return toy;
+    }
+
     /// Walks the creature into the box's path; whether the box then sits upside down on it within 3 s.
     [[nodiscard]] static bool WalkIntoTheBox(BaseAnimalBehaviour& animal) {
         const Object& box = The<ToyBox>().Owner();

@@ -217,21 +217,6 @@ TEST_F(Toys, OnlyAWalkerAlongTheFrontEdgeHopsOnTheTrampoline) {
 TEST_F(Toys, ACreatureSetDownByAToyIsNotTakenAtOnceByTheToyBesideIt) {
     EnterRoomWithEveryToy();
     BaseAnimalBehaviour& animal = Adult(0);
-    // The toy that takes the creature standing at `at`, while its cooldown keeps it off the kind of `tired`, if any.
-    const auto takerAt = [&](Vec3 at, Object* tired) -> ToyBase* {
-        Park(animal);
-        RunFrames(2);
-        World::Instance()->SetCameraX(at.x, true);
-        animal.EndManualControl();
-        animal.coolDownTimer->Reset();
-        if (tired) animal.coolDownTimer->StartTimer(tired);
-        animal.SetPosition(at);
-        RunFrames(3);
-        if (!animal.IsInToy()) return nullptr;
-        ToyBase* const toy = &*animal.activeToy;
-        toy->TakeOut();
-        return toy;
-    };
     for (const CollisionDetector* detector : Object::FindComponents<CollisionDetector>()) {
         const Object& entrance = detector->Owner();
         if (!entrance.Parent() || !entrance.Parent()->GetComponent<ToyBase>()) continue;
@@ -241,13 +226,30 @@ TEST_F(Toys, ACreatureSetDownByAToyIsNotTakenAtOnceByTheToyBesideIt) {
         for (const float end : {-reach, reach}) {
             for (float x = entrance.Position().x + end - 1; x <= entrance.Position().x + end + 1; x += 0.1f) {
                 const Vec3 at{x, RoomRestrictions::GetYFromZ(lane), lane};
-                ToyBase* const first = takerAt(at, nullptr);
-                ToyBase* const second = first ? takerAt(at, &first->Owner()) : nullptr;
+                ToyBase* const first = ToyTakingAt(animal, at, nullptr);
+                ToyBase* const second = first ? ToyTakingAt(animal, at, &first->Owner()) : nullptr;
                 if (second)
                     ADD_FAILURE() << fmt::format("at x {:.1f} depth {}, the {} and the {} take turns", x, lane,
                                                  first->Owner().Name(), second->Owner().Name());
             }
         }
+    }
+    Park(animal);
+}
+
+// The slide lets its rider go at its foot, far from its own entrance, and the creature walks off from there: a toy
+// whose entrance began within a creature's width of that spot would take it as it stepped off.
+TEST_F(Toys, TheSlideSetsItsRiderDownClearOfTheToyBesideIt) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour& animal = Adult(0);
+    ToyBase& slide = *Seats("Slide")[0];
+    Drop(animal, slide);
+    ASSERT_TRUE(RunUntil([&] { return !animal.IsInToy(); }, 3));
+    const Vec3 foot = animal.Position();
+    for (float x = foot.x - 1; x <= foot.x + 1; x += 0.1f) {
+        const ToyBase* const taker =
+            ToyTakingAt(animal, {x, RoomRestrictions::GetYFromZ(foot.z), foot.z}, &slide.Owner());
+        if (taker) ADD_FAILURE() << fmt::format("at x {:.1f}, the {} takes it", x, taker->Owner().Name());
     }
     Park(animal);
 }
