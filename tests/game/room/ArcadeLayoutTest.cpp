@@ -407,8 +407,8 @@ TEST_F(ArcadeTest, WhoeverComesInAtAWallIsSeenWholeOrNotAtAllAsTheRoomOpens) {
     }
 }
 
-// With as many eggs as the playroom has slots for, each egg the arcade lays, at every shape, is seen whole with the
-// view brought to it, none beyond the walls where no finger could crack it.
+// With more eggs than the arcade has slots for, so that every slot is filled, each egg the arcade lays, at every shape,
+// is seen whole with the view brought to it, none beyond the walls where no finger could crack it.
 TEST_F(ArcadeTest, EveryEggIsSeenWholeWithTheViewBroughtToIt) {
     constexpr int EGGS = 38;
     const std::vector<UnicornTypes> kinds = AllKinds();
