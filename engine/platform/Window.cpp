@@ -71,8 +71,11 @@ void Window::Native::StartVideo() {
 
     // Without a display SDL may fall back on a driver that shows nothing, and report success.
     const std::string_view driver = videoStarted ? SDL_GetCurrentVideoDriver() : "dummy";
-    if (!offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
-        throw WindowError("no display could be opened: check DISPLAY or WAYLAND_DISPLAY");
+    if (!offscreen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        // When no driver started at all, SDL knows why (a refused connection, a missing library).
+        const std::string reason = videoStarted ? fmt::format("only the {} driver started", driver) : SDL_GetError();
+        throw WindowError(fmt::format("no display could be opened ({}): check DISPLAY or WAYLAND_DISPLAY", reason));
+    }
 }
 
 void Window::Native::Open(const WindowOptions& options) {
