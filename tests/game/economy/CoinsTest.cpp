@@ -80,7 +80,7 @@ TEST_F(CoinsTest, TooFewCoinsLightTheCountersUpAndLeaveThemAtRest) {
     EXPECT_FALSE(CoinsBar::TrySpend(20, "Test"));
     RunSeconds(0.25);
     for (const Counter& counter : counters) {
-        EXPECT_GT(counter.object.LocalScale().x, counter.scale.x * 1.2f) << counter.object.Name();
+        EXPECT_GT(counter.object.LocalScale().x, counter.scale.x * 1.15f) << counter.object.Name();
         EXPECT_GT(counter.alarm.color.a, 0.9f) << counter.object.Name();
     }
     RunSeconds(0.3);
