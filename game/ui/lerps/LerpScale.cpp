@@ -102,7 +102,12 @@ void LerpScale::Begin(LerpState state) {
 void LerpScale::StepPulse() {
     if (pulse.Step() && lerpState == LerpState::RandomScale)
         endScale = (startScale + scaleIncrease) * Random::Cosmetic().Range(-RANDOM_SCALE_RANGE, RANDOM_SCALE_RANGE);
-    if (pulse.IsOver()) return EndLerp();
+    if (pulse.IsOver()) {
+        // The last frame rarely falls on the pulse's very end: the rest scale is put back, so that no pulse leaves
+        // the object a little larger.
+        Owner().SetLocalScale(startScale);
+        return EndLerp();
+    }
     Owner().SetLocalScale(Lerp(startScale, endScale, pulse.Value()));
 }
 

@@ -57,6 +57,39 @@ TEST_F(CoinsTest, SpendingStopsAtZeroAndOnlyABarComplains) {
     }
 }
 
+TEST_F(CoinsTest, TooFewCoinsLightTheCountersUpAndLeaveThemAtRest) {
+    Enter(Scenes::Room);
+    PopupsManager::TryShowPopup(Popups::Shop);
+    RunSeconds(1);
+    struct Counter {
+        Object& object;
+        UIImage& alarm;
+        Vec3 scale = object.LocalScale();
+    };
+    std::vector<Counter> counters;
+    for (Object* counter :
+         {&Object::FindComponent<CoinsBar>()->Owner(), &Object::FindComponent<ShopPopupCoinBar>()->Owner()}) {
+        Object* const alarm = counter->FindChild("Alarm");
+        ASSERT_TRUE(alarm) << counter->Name();
+        counters.push_back({*counter, alarm->RequireComponent<UIImage>()});
+    }
+
+    // Pressed again while it flashes, it flashes once more, as brightly.
+    EXPECT_FALSE(CoinsBar::TrySpend(20, "Test"));
+    RunSeconds(0.15);
+    EXPECT_FALSE(CoinsBar::TrySpend(20, "Test"));
+    RunSeconds(0.25);
+    for (const Counter& counter : counters) {
+        EXPECT_GT(counter.object.LocalScale().x, counter.scale.x * 1.15f) << counter.object.Name();
+        EXPECT_GT(counter.alarm.color.a, 0.9f) << counter.object.Name();
+    }
+    RunSeconds(0.3);
+    for (const Counter& counter : counters) {
+        EXPECT_EQ(counter.object.LocalScale(), counter.scale) << counter.object.Name();
+        EXPECT_EQ(counter.alarm.color.a, 0) << counter.object.Name();
+    }
+}
+
 TEST_F(CoinsTest, ASecondBarGoesWithoutTouchingTheBalance) {
     Enter(Scenes::Room, {{"Coins", "5"}});
     const Handle<Object> copy = Instantiate(Template::Load("economy/coins/bar"));
