@@ -11,6 +11,7 @@ CanvasGroup::Effect CanvasGroup::Combined(const Object* object) {
         const CanvasGroup* const group = object->GetComponent<CanvasGroup>();
         if (!group || !group->IsEnabled()) continue;
         effect.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+        effect.grey = 1 - (1 - effect.grey) * (1 - std::clamp(group->grey, 0.f, 1.f));
         effect.interactable &= group->interactable;
         effect.blocksRaycasts &= group->blocksRaycasts;
     }
@@ -19,13 +20,14 @@ CanvasGroup::Effect CanvasGroup::Combined(const Object* object) {
 
 void CanvasGroup::Describe(Fields& fields) {
     fields.Optional("alpha", alpha);
+    fields.Optional("grey", grey);
     fields.Optional("interactable", interactable);
     fields.Optional("blocksRaycasts", blocksRaycasts);
 }
 
 bool CanvasGroup::Enter(DrawList& list) {
     if (alpha <= 0) return false;
-    list.PushAlpha(std::min(alpha, 1.f));
+    list.PushAlpha(std::min(alpha, 1.f), grey);
     return true;
 }
 

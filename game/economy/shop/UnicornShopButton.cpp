@@ -65,6 +65,13 @@ void UnicornShopButton::PriceLook::Describe(Fields& fields) {
     fields.Optional("coinAlpha", coinAlpha);
 }
 
+void UnicornShopButton::BackLook::Describe(Fields& fields) {
+    fields.Optional("grey", grey);
+    fields.Optional("alpha", alpha);
+    fields.Optional("scale", scale);
+    fields.Optional("face", face);
+}
+
 void UnicornShopButton::Describe(Fields& fields) {
     fields.Required("button", button);
     fields.Required("priceButton", priceButton);
@@ -80,6 +87,8 @@ void UnicornShopButton::Describe(Fields& fields) {
     fields.Required("notYet", notYet);
     fields.Required("keyMarker", keyMarker);
     fields.Required("nameTag", nameTag);
+    fields.Required("group", group);
+    fields.Required("setBack", backLook);
     fields.Required("sourceImage", sourceImage);
     fields.Required("parentImages", parentImages);
     fields.Required("sourceIcons", sourceIcons);
@@ -201,6 +210,11 @@ void UnicornShopButton::ShowAvailability(float alpha, bool interactable) {
 void UnicornShopButton::SetInteractable(bool on) {
     button->interactable = on;
     keyMarker->SetAlpha(on ? 1 : FADED_KEY_ALPHA);
+    setBack = !on;
+    group->grey = setBack ? backLook.grey : 0;
+    group->alpha = setBack ? backLook.alpha : 1;
+    card->color = setBack ? backLook.face : Color{1, 1, 1, 1};
+    Owner().SetLocalScale(setBack ? backLook.scale : 1);
 }
 
 void UnicornShopButton::PlayPulsateAnimation() {
