@@ -210,11 +210,10 @@ void UnicornShopButton::ShowAvailability(float alpha, bool interactable) {
 void UnicornShopButton::SetInteractable(bool on) {
     button->interactable = on;
     keyMarker->SetAlpha(on ? 1 : FADED_KEY_ALPHA);
-    setBack = !on;
-    group->grey = setBack ? backLook.grey : 0;
-    group->alpha = setBack ? backLook.alpha : 1;
-    card->color = setBack ? backLook.face : Color{1, 1, 1, 1};
-    Owner().SetLocalScale(setBack ? backLook.scale : 1);
+    group->grey = on ? 0 : backLook.grey;
+    group->alpha = on ? 1 : backLook.alpha;
+    card->color = on ? Color{1, 1, 1, 1} : backLook.face;
+    Owner().SetLocalScale(on ? 1 : backLook.scale);
 }
 
 void UnicornShopButton::PlayPulsateAnimation() {

@@ -53,7 +53,6 @@ public:
     void UpdateTeleportStatus();
     /// While off, the card also stands back from the others, greyed, so that only the ones to press stand out.
     void SetInteractable(bool on);
-    bool IsSetBack() const { return setBack; }
     void PlayPulsateAnimation();
 
     UnicornTypes Kind() const { return unicornData.unicornType; }
@@ -117,7 +116,6 @@ private:
     UnicornSpawnData unicornData;
     float iconAlpha = 1;
     bool buyable = false;
-    bool setBack = false;
     /// Whether the price tag shows that the coins cover the price; unset until it is first shown.
     std::optional<bool> showsPayable;
     Handle<Object> currentSleepParticles;
