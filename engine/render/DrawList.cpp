@@ -178,10 +178,12 @@ void DrawList::Fill(const Affine& transform, const Rect& area, const Paint& pain
     DrawStretched(white, transform, area, paint);
 }
 
+DrawList::Fade DrawList::Fade::Within(const Fade& outer) const {
+    return {outer.alpha * std::clamp(alpha, 0.f, 1.f), 1 - (1 - outer.grey) * (1 - std::clamp(grey, 0.f, 1.f))};
+}
+
 void DrawList::PushAlpha(float alpha, float grey) {
-    const Fade& outer = fades.back();
-    fades.push_back(
-        {outer.alpha * std::clamp(alpha, 0.f, 1.f), 1 - (1 - outer.grey) * (1 - std::clamp(grey, 0.f, 1.f))});
+    fades.push_back(Fade{alpha, grey}.Within(fades.back()));
 }
 
 void DrawList::PopAlpha() {

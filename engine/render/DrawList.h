@@ -56,8 +56,15 @@ public:
     /// A rectangle of plain colour.
     void Fill(const Affine& transform, const Rect& area, const Paint& paint);
 
-    /// Multiplies the alpha of all that is drawn until the matching PopAlpha(), and takes the share `grey` of its
-    /// colour away, as a greyed group takes it from all below it.
+    /// What a group does to all below it: multiplies its alpha, and takes the share `grey` of its colour away.
+    struct Fade {
+        float alpha = 1;
+        float grey = 0;
+        /// This one inside `outer`: faded by both, greyed by either.
+        Fade Within(const Fade& outer) const;
+    };
+
+    /// Fades all that is drawn until the matching PopAlpha().
     void PushAlpha(float alpha, float grey = 0);
     void PopAlpha();
     /// What all that is drawn now is faded by.
@@ -91,10 +98,6 @@ private:
     TextureCache& textures;
     Picture white;
     Affine toScreen;
-    struct Fade {
-        float alpha = 1;
-        float grey = 0;
-    };
     std::vector<Fade> fades{{}};
 };
 

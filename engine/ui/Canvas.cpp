@@ -141,8 +141,8 @@ void Canvas::FitAll() {
 void Canvas::DrawAll(DrawList& list) {
     for (Canvas* canvas : BackToFront()) {
         const CanvasGroup::Effect above = CanvasGroup::Combined(canvas->Owner().Parent());
-        if (above.alpha <= 0) continue;
-        list.PushAlpha(above.alpha, above.grey);
+        if (above.fade.alpha <= 0) continue;
+        list.PushAlpha(above.fade.alpha, above.fade.grey);
         DrawTree(canvas->Owner(), list, Global<State>().scopes);
         list.PopAlpha();
     }

@@ -10,8 +10,7 @@ CanvasGroup::Effect CanvasGroup::Combined(const Object* object) {
     for (; object; object = object->Parent()) {
         const CanvasGroup* const group = object->GetComponent<CanvasGroup>();
         if (!group || !group->IsEnabled()) continue;
-        effect.alpha *= std::clamp(group->alpha, 0.f, 1.f);
-        effect.grey = 1 - (1 - effect.grey) * (1 - std::clamp(group->grey, 0.f, 1.f));
+        effect.fade = DrawList::Fade{group->alpha, group->grey}.Within(effect.fade);
         effect.interactable &= group->interactable;
         effect.blocksRaycasts &= group->blocksRaycasts;
     }

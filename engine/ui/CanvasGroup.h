@@ -9,8 +9,7 @@ namespace engine::inline ui {
 class CanvasGroup final : public CanvasScope, public ITinted {
 public:
     struct Effect {
-        float alpha = 1;
-        float grey = 0;
+        DrawList::Fade fade;
         bool interactable = true;
         bool blocksRaycasts = true;
     };
