@@ -44,12 +44,12 @@ DrawList::DrawList(Batcher& batcher, TextureCache& textures)
 
 void DrawList::BeginPass(const Affine& transform) {
     toScreen = transform;
-    alphas.resize(1);
+    fades.resize(1);
     batcher.Unwind();
 }
 
 bool DrawList::IsShown(const Paint& paint) const {
-    return paint.tint.a * alphas.back() > 0 || batcher.IsDrawingMask();
+    return paint.tint.a * Alpha() > 0 || batcher.IsDrawingMask();
 }
 
 void DrawList::AddQuad(const Brush& brush, const Affine& toPixels, const Rect& area, const Rect& uv) {
@@ -75,7 +75,7 @@ void DrawList::DrawStretched(const Picture& picture, const Affine& transform, co
     const CachedPicture* cached = textures.Get(picture, TexelsPerPixel(data, toPixels, ink.Size()));
     if (!cached) return;
 
-    Brush brush(*cached, paint, alphas.back(), area, pixels);
+    Brush brush(*cached, paint, Alpha(), Grey(), area, pixels);
     brush.needs.opaque &= data.opaque;
     if (picture == white && brush.needs.program == Program::Textured) brush.needs.program = Program::Flat;
     // The parts of a cover meet without cracks only while their edges follow the pixel grid.
@@ -105,7 +105,7 @@ void DrawList::DrawSliced(const Picture& picture, const Affine& transform, const
     const Vec2 places[] = {area.min + inkFrom * borderScale, area.min + near * borderScale,
                            area.max - far * borderScale, area.max - inkTo * borderScale};
     const Vec2 uvs[] = {Vec2(0), (near - inkFrom) / inkSize, 1.f - (far - inkTo) / inkSize, Vec2(1)};
-    Brush brush(*cached, paint, alphas.back(), area, PixelArea(toPixels, area));
+    Brush brush(*cached, paint, Alpha(), Grey(), area, PixelArea(toPixels, area));
     brush.needs.opaque &= data.opaque;
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
@@ -128,7 +128,7 @@ void DrawList::DrawTiled(const Picture& picture, const Affine& transform, const 
         textures.Get(picture, TexelsPerPixel(data, toPixels, data.inkBounds.Size() * tileScale));
     if (!cached) return;
 
-    Brush brush(*cached, paint, alphas.back(), area, PixelArea(toPixels, area));
+    Brush brush(*cached, paint, Alpha(), Grey(), area, PixelArea(toPixels, area));
     brush.needs.opaque &= data.opaque;
     const Rect inkFraction = FractionOf(data.bounds, data.inkBounds);
     const glm::ivec2 count(glm::ceil(area.Size() / tile));
@@ -164,7 +164,7 @@ void DrawList::DrawMesh(const Picture& picture, const Affine& transform, std::sp
     const CachedPicture* cached = textures.Get(shown, pixels > 0 ? texels / pixels : 1);
     if (!cached) return;
 
-    Brush brush(*cached, paint, alphas.back(), frame, PixelArea(toPixels, frame));
+    Brush brush(*cached, paint, Alpha(), Grey(), frame, PixelArea(toPixels, frame));
     brush.needs.opaque = false;
     GpuVertex* out = batcher.Add(brush.needs, vertices.size(), indices).data();
     for (const MeshVertex& vertex : vertices) {
@@ -178,12 +178,16 @@ void DrawList::Fill(const Affine& transform, const Rect& area, const Paint& pain
     DrawStretched(white, transform, area, paint);
 }
 
-void DrawList::PushAlpha(float alpha) {
-    alphas.push_back(alphas.back() * std::clamp(alpha, 0.f, 1.f));
+DrawList::Fade DrawList::Fade::Within(const Fade& outer) const {
+    return {outer.alpha * std::clamp(alpha, 0.f, 1.f), 1 - (1 - outer.grey) * (1 - std::clamp(grey, 0.f, 1.f))};
+}
+
+void DrawList::PushAlpha(float alpha, float grey) {
+    fades.push_back(Fade{alpha, grey}.Within(fades.back()));
 }
 
 void DrawList::PopAlpha() {
-    if (alphas.size() > 1) alphas.pop_back();
+    if (fades.size() > 1) fades.pop_back();
 }
 
 void DrawList::PushClip(const Rect& area) {

@@ -56,11 +56,21 @@ public:
     /// A rectangle of plain colour.
     void Fill(const Affine& transform, const Rect& area, const Paint& paint);
 
-    /// Multiplies the alpha of all that is drawn until the matching PopAlpha().
-    void PushAlpha(float alpha);
+    /// What a group does to all below it: multiplies its alpha, and takes the share `grey` of its colour away.
+    struct Fade {
+        float alpha = 1;
+        float grey = 0;
+        /// This one inside `outer`: faded by both, greyed by either.
+        Fade Within(const Fade& outer) const;
+    };
+
+    /// Fades all that is drawn until the matching PopAlpha().
+    void PushAlpha(float alpha, float grey = 0);
     void PopAlpha();
     /// What all that is drawn now is faded by.
-    float Alpha() const { return alphas.back(); }
+    float Alpha() const { return fades.back().alpha; }
+    /// How much of its colour all that is drawn now loses, from 0 to 1.
+    float Grey() const { return fades.back().grey; }
 
     /// Limits drawing to `area`, in the space of the pass, within the clip that already holds.
     void PushClip(const Rect& area);
@@ -88,7 +98,7 @@ private:
     TextureCache& textures;
     Picture white;
     Affine toScreen;
-    std::vector<float> alphas{1};
+    std::vector<Fade> fades{{}};
 };
 
 }  // namespace engine::inline render

@@ -140,9 +140,9 @@ void Canvas::FitAll() {
 
 void Canvas::DrawAll(DrawList& list) {
     for (Canvas* canvas : BackToFront()) {
-        const float alpha = CanvasGroup::Combined(canvas->Owner().Parent()).alpha;
-        if (alpha <= 0) continue;
-        list.PushAlpha(alpha);
+        const CanvasGroup::Effect above = CanvasGroup::Combined(canvas->Owner().Parent());
+        if (above.fade.alpha <= 0) continue;
+        list.PushAlpha(above.fade.alpha, above.fade.grey);
         DrawTree(canvas->Owner(), list, Global<State>().scopes);
         list.PopAlpha();
     }

@@ -10,7 +10,7 @@ CanvasGroup::Effect CanvasGroup::Combined(const Object* object) {
     for (; object; object = object->Parent()) {
         const CanvasGroup* const group = object->GetComponent<CanvasGroup>();
         if (!group || !group->IsEnabled()) continue;
-        effect.alpha *= std::clamp(group->alpha, 0.f, 1.f);
+        effect.fade = DrawList::Fade{group->alpha, group->grey}.Within(effect.fade);
         effect.interactable &= group->interactable;
         effect.blocksRaycasts &= group->blocksRaycasts;
     }
@@ -19,13 +19,14 @@ CanvasGroup::Effect CanvasGroup::Combined(const Object* object) {
 
 void CanvasGroup::Describe(Fields& fields) {
     fields.Optional("alpha", alpha);
+    fields.Optional("grey", grey);
     fields.Optional("interactable", interactable);
     fields.Optional("blocksRaycasts", blocksRaycasts);
 }
 
 bool CanvasGroup::Enter(DrawList& list) {
     if (alpha <= 0) return false;
-    list.PushAlpha(std::min(alpha, 1.f));
+    list.PushAlpha(std::min(alpha, 1.f), grey);
     return true;
 }
 

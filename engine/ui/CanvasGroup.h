@@ -5,11 +5,11 @@
 
 namespace engine::inline ui {
 
-/// Fades or switches off an object and all below it. `Tween::Alpha` works on it.
+/// Fades, greys or switches off an object and all below it. `Tween::Alpha` works on it.
 class CanvasGroup final : public CanvasScope, public ITinted {
 public:
     struct Effect {
-        float alpha = 1;
+        DrawList::Fade fade;
         bool interactable = true;
         bool blocksRaycasts = true;
     };
@@ -27,6 +27,8 @@ public:
 
     /// An invisible group still catches touches.
     float alpha = 1;
+    /// How much of their colour all below lose, from 0 to 1: a greyed group keeps its lights and shades only.
+    float grey = 0;
     /// While false, the controls below are disabled. Other pointer handlers still get their events.
     bool interactable = true;
     /// While false, touches pass through.

@@ -9,8 +9,9 @@ namespace engine::inline render {
 /// A picture and a Paint, worked out into what each vertex and its batch need.
 class DrawList::Brush {
 public:
-    /// `frame` is the rectangle that gradients and shines run across; `area` the pixels that it covers.
-    Brush(const CachedPicture& picture, const Paint& paint, float alpha, const Rect& frame, float area);
+    /// `frame` is the rectangle that gradients and shines run across; `area` the pixels that it covers. `alpha` and
+    /// `grey` are those of the list.
+    Brush(const CachedPicture& picture, const Paint& paint, float alpha, float grey, const Rect& frame, float area);
 
     /// The vertex for the point `local` of the frame's space, which lands on `pixel`.
     GpuVertex Vertex(Vec2 local, Vec2 pixel, Vec2 uv) const {
@@ -29,7 +30,7 @@ private:
     const CachedPicture& picture;
     const Paint& paint;
     Shader shader;
-    float alpha;
+    float alpha, grey;
     Rect frame;
     bool variesAcross;
     GpuVertex plain{};

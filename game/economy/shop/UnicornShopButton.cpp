@@ -65,6 +65,13 @@ void UnicornShopButton::PriceLook::Describe(Fields& fields) {
     fields.Optional("coinAlpha", coinAlpha);
 }
 
+void UnicornShopButton::BackLook::Describe(Fields& fields) {
+    fields.Optional("grey", grey);
+    fields.Optional("alpha", alpha);
+    fields.Optional("scale", scale);
+    fields.Optional("face", face);
+}
+
 void UnicornShopButton::Describe(Fields& fields) {
     fields.Required("button", button);
     fields.Required("priceButton", priceButton);
@@ -80,6 +87,8 @@ void UnicornShopButton::Describe(Fields& fields) {
     fields.Required("notYet", notYet);
     fields.Required("keyMarker", keyMarker);
     fields.Required("nameTag", nameTag);
+    fields.Required("group", group);
+    fields.Required("setBack", backLook);
     fields.Required("sourceImage", sourceImage);
     fields.Required("parentImages", parentImages);
     fields.Required("sourceIcons", sourceIcons);
@@ -201,6 +210,10 @@ void UnicornShopButton::ShowAvailability(float alpha, bool interactable) {
 void UnicornShopButton::SetInteractable(bool on) {
     button->interactable = on;
     keyMarker->SetAlpha(on ? 1 : FADED_KEY_ALPHA);
+    group->grey = on ? 0 : backLook.grey;
+    group->alpha = on ? 1 : backLook.alpha;
+    card->color = on ? Color{1, 1, 1, 1} : backLook.face;
+    Owner().SetLocalScale(on ? 1 : backLook.scale);
 }
 
 void UnicornShopButton::PlayPulsateAnimation() {

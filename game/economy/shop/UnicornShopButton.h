@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/Template.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/UIImage.h"
 #include "engine/ui/graphics/UILabel.h"
@@ -50,6 +51,7 @@ public:
     void RefreshUnicornData();
     /// Makes it pressable only if the creature is free to be fetched.
     void UpdateTeleportStatus();
+    /// While off, the card also stands back from the others, greyed, so that only the ones to press stand out.
     void SetInteractable(bool on);
     void PlayPulsateAnimation();
 
@@ -63,6 +65,17 @@ private:
         void Describe(Fields& fields);
 
         Picture card, window;
+    };
+
+    /// How a card looks while it stands back.
+    struct BackLook {
+        void Describe(Fields& fields);
+
+        float grey = 1;
+        float alpha = 1;
+        float scale = 1;
+        /// The tint of the card's face.
+        Color face{1, 1, 1, 1};
     };
 
     /// How the price tag looks while the coins cover the price, or while they do not yet.
@@ -90,6 +103,8 @@ private:
     PriceLook payable, notYet;
     Handle<KeyMarker> keyMarker;
     Handle<NameTagUI> nameTag;
+    Handle<CanvasGroup> group;
+    BackLook backLook;
     /// In the price's place: how the kind is obtained, between the two parents if it has any.
     Handle<UIImage> sourceImage;
     std::array<Handle<UIImage>, 2> parentImages;

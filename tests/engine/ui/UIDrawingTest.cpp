@@ -85,6 +85,42 @@ TEST_F(UIDrawingTest, OrderGroupsClipsMasksAndWorldDrawables) {
     EXPECT_TRUE(MatchesGolden(ShotWithRings(), "ui-canvas"));
 }
 
+// A greyed group keeps the lights and shades of all below it, outlined letters and faded groups too, and only those.
+TEST_F(UIDrawingTest, AGreyedGroupTakesTheColourFromAllBelowIt) {
+    Show(R"(
+  - name: Greyed
+    components: [{RectTransform: {anchor: [0, 0, 0.5, 1]}}, {CanvasGroup: {grey: 1}}]
+    children: &inside
+      - {name: Plain, components: [{RectTransform: {anchor: stretch, margin: 40}}, {UIImage: {color: "#ff5f5f"}}]}
+      - components:
+          - RectTransform: {anchor: stretch, margin: 40}
+          - CanvasGroup: {alpha: 0.7}
+          - UILabel: {text: Ab, fontSize: 500, color: "#6fd3fa", outline: 0.2, outlineColor: "#2b8038"}
+  - name: InColour
+    components: [{RectTransform: {anchor: [0.5, 0, 1, 1]}}]
+    children: *inside)");
+    // Within the two panels, which stand 10 pixels in from the edges of their halves.
+    const Image shot = Shot();
+    int greys = 0;
+    int colours = 0;
+    int each = 0;
+    for (int y = 12; y < shot.Height() - 12; ++y) {
+        for (const int left : {0, shot.Width() / 2}) {
+            for (int x = left + 12; x < left + shot.Width() / 2 - 12; ++x) {
+                const Pixel p = shot.At(x, y);
+                const bool isGrey = std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) <= 2;
+                (left == 0 ? greys : colours) += isGrey;
+                each += left == 0;
+            }
+        }
+    }
+    EXPECT_EQ(greys, each);
+    EXPECT_EQ(colours, 0);
+    // The red's brightness, as the shader weighs it.
+    const Pixel plain = shot.At(60, 60);
+    EXPECT_NEAR(plain.r, 0.3 * 255 + 0.7 * 0x5f, 2);
+}
+
 TEST_F(UIDrawingTest, ParticlesOnACanvasAreDrawnInItsUnits) {
     Show("\n  - {name: Sparkles, position: [256, 192, 0], scale: 400}");
     auto& sparkles = Named("Sparkles").AddComponent<ParticleSystem>();

@@ -180,6 +180,70 @@ TEST_F(ShopTest, TheArcadeTutorialsEggIsLaidClearOfTheDancersAndInView) {
     }
 }
 
+// While the shop waits for one creature to be chosen, as in the arcade's first visit, every other card on show stands
+// back from it, greyed, with no bare white strip where a price would stand; once the wait is over, all are in colour.
+TEST_F(ShopTest, WhileOneCardIsWantedTheOthersStandBackGreyed) {
+    NeedWindow();
+    Enter(Scenes::Room, {{"SmallBlue", "3"}});
+    RunSeconds(1);
+    ShopPopup& shop = *PopupsManager::Shop();
+    const Object& wanted = shop.GetVivletTransform(SmallBlue)->GetComponentInParent<UnicornShopButton>()->Owner();
+
+    // How colourful a card's picture window is, and how much of the strip below it is bare white, for each card
+    // wholly on show.
+    struct Look {
+        double colour = 0, white = 0;
+    };
+    const auto looks = [&] {
+        const Image screen = Renderer::Screenshot();
+        const auto share = [&](const Rect& area, auto&& counts) {
+            double counted = 0;
+            int all = 0;
+            for (int y = int(area.min.y) + 1; y < int(area.max.y) - 1; ++y) {
+                for (int x = int(area.min.x) + 1; x < int(area.max.x) - 1; ++x) {
+                    counted += counts(screen.At(x, screen.Height() - 1 - y));
+                    ++all;
+                }
+            }
+            return counted / std::max(all, 1);
+        };
+        std::map<const Object*, Look> seen;
+        for (const auto* card : Object::FindComponents<UnicornShopButton>()) {
+            const Rect whole = RectOf(*card).ScreenRect();
+            if (!card->Owner().IsActive() ||
+                RectOf(*card->Owner().GetComponentInParent<ScrollView>()).ScreenRect().Intersection(whole) != whole)
+                continue;
+            const Rect window = card->Owner().FindChild("Window")->RequireComponent<RectTransform>().ScreenRect();
+            const Rect strip{whole.min, {whole.max.x, window.min.y}};
+            seen[&card->Owner()] = {
+                share(window, [](Pixel p) { return (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b})) / 255.; }),
+                share(strip, [](Pixel p) { return std::min({p.r, p.g, p.b}) >= 248; })};
+        }
+        return seen;
+    };
+
+    shop.SetTutorialMode(true);
+    shop.SetTutorialVivlet(SmallBlue);
+    OpenShop();
+    RunSeconds(1);
+    const auto during = looks();
+    ASSERT_GE(during.size(), 8u);
+    ASSERT_TRUE(during.contains(&wanted));
+    const double bright = during.at(&wanted).colour;
+    for (const auto& [card, look] : during) {
+        if (card == &wanted) continue;
+        EXPECT_LT(look.colour, bright / 3) << card->Name();
+        EXPECT_LT(look.white, 0.05) << card->Name();
+    }
+
+    PopupsManager::CloseActivePopup();
+    RunSeconds(1);
+    shop.SetTutorialMode(false);
+    OpenShop();
+    RunSeconds(1);
+    for (const auto& [card, look] : looks()) EXPECT_GT(look.colour, bright / 2) << card->Name();
+}
+
 TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {
     ShopPopup& shop = ShopPointingAt(DedozevCurly);
     ASSERT_FALSE(IsInView(*shop.GetVivletTransform(DedozevAngel)));
