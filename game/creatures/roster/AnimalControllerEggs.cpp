@@ -84,8 +84,12 @@ float AnimalController::GetEggXPos(int slot) const {
     const auto present = BabyAnimals();
     const int owned = PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Egg) +
                       PlayerDataManager::GetAnimalsCount(AnimalLifeTypes::Newborn);
+    // A slot that lies beyond this room's walls, or too near one, is passed over as a taken one is, and keeps its
+    // number: the same list serves every room, and the present's slot stays where it is asked for.
+    const Vec2 inside = BaseRoomController::LayingSpan(EGG_CLEARANCE);
     for (size_t index = std::ssize(present) < owned ? present.size() : 0; index < eggPositions.size(); ++index) {
         const float x = eggPositions[index];
+        if (x < inside.x || x > inside.y) continue;
         const auto isInTheWay = [x](const auto* baby) { return std::abs(baby->Position().x - x) < EGG_CLEARANCE; };
         if (std::ranges::none_of(present, isInTheWay)) return x;
     }

@@ -127,6 +127,17 @@ std::vector<Vec3> BaseRoomController::GetPlacesKeptClear() const {
     return places;
 }
 
+Vec2 BaseRoomController::LayingSpan(float clearance) {
+    constexpr Vec2 UNBOUNDED{-INFINITY, INFINITY};
+    if (!IsPresent()) return UNBOUNDED;
+    const BaseRoomController& room = *Instance();
+    if (!room.leftWall || !room.rightWall || room.WallsTakeInEggs()) return UNBOUNDED;
+    // A screen wider than the least shape has the walls further out by what it sees more; the least has them nearest.
+    const float left = room.GetLeftWallPos().x + (room.roomWidthLeft - room.ownWidth.x);
+    const float right = room.GetRightWallPos().x - (room.roomWidthRight - room.ownWidth.y);
+    return {left + clearance, right - clearance};
+}
+
 Vec3 BaseRoomController::ApplyPosRestrictions(Vec3 position) {
     if (!IsPresent()) return position;
     for (const SpawnClampPositionZ& limit : Instance()->spawnRestrictions) {

@@ -53,6 +53,9 @@ public:
     static void ExtendRoomWidth();
     /// Fits the room's ends to the screen's new shape; see `widensWithScreen`.
     static void FitToScreen();
+    /// The lowest and highest x at which an egg may be laid and stand `clearance` or more inside the walls at every
+    /// shape of the screen. Unbounded without a room, and in a room whose walls move out to take in its eggs.
+    static Vec2 LayingSpan(float clearance);
     /// Brings a position forward to the greatest depth that is allowed at its x.
     static Vec3 ApplyPosRestrictions(Vec3 position);
     /// The depths that characters walk between, from the front.
@@ -110,6 +113,8 @@ protected:
     virtual void OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch) = 0;
     virtual Scenes GoBackToScene() const { return Scenes::Intro; }
     virtual Vec2 GetDestinationForCharacter(IRoomCharacter& character);
+    /// Whether the walls move out to take in every egg laid in the room, so that none can stand beyond them.
+    virtual bool WallsTakeInEggs() const { return false; }
     /// Whether leaving this scene counts as the last moment of play.
     virtual bool CountsAsPlay() const { return true; }
     /// The base keeps the seats of the room's toys and the fairy's homes clear.

@@ -100,6 +100,8 @@ private:
     /// An adult near a ball that was just played with goes after it.
     Vec2 GetDestinationForCharacter(IRoomCharacter& character) override;
     bool CountsAsPlay() const override { return !introScene(); }
+    /// The room's width counts its eggs.
+    bool WallsTakeInEggs() const override { return true; }
 
     void ContinueGameTransition();
     void GameStarted();

@@ -9,6 +9,7 @@
 #include "game/economy/seasons/EnvironmentEffect.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/frame/progress/PlayerDataManager.h"
+#include "game/frame/rooms/World.h"
 #include "game/ui/timers/Timer.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/SourceTree.h"
@@ -84,6 +85,18 @@ TEST_F(BabiesTest, EggsTakeFreeSlotsAndAKindIsLaidOnlyOnce) {
     Restart();
     Enter(Scenes::Room);
     expectApart();
+}
+
+// The playroom moves its walls out to take in its eggs, so an egg place however far out is laid in, and the room
+// reaches past it.
+TEST_F(BabiesTest, ThePlayroomWidensForAnEggPlaceBeyondItsWalls) {
+    std::ifstream file(SourceDir() / "content/creatures/roster.template.yaml");
+    std::string roster{std::istreambuf_iterator<char>(file), {}};
+    roster.replace(roster.find("eggPositions: [0,"), 17, "eggPositions: [90,");
+    WriteContent("creatures/roster.template.yaml", roster);
+    Enter(Scenes::Room);
+    EXPECT_EQ(Newest().Position().x, 90);
+    EXPECT_GT(World::Instance()->GetRightWallPos().x, 91);
 }
 
 // Eggs in neighbouring slots each keep their countdown right over them, with room to tell the two apart.

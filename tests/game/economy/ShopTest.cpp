@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/creatures/roster/AnimalSelection.h"
 #include "game/economy/UnicornSpawnData.h"
@@ -140,6 +141,43 @@ TEST_F(ShopTest, TheTutorialsHandLeavesTheWishedForCreatureInSight) {
     EXPECT_LT(covered, drawn / 10) << "of " << drawn;
     const Object& card = picture.GetComponentInParent<UnicornShopButton>()->Owner();
     EXPECT_TRUE(card.RequireComponent<RectTransform>().ScreenRect().Contains(Vec2(hand.Position())));
+}
+
+// The egg the arcade gives at the end of the first visit is laid between two of the three dancers, clear of each, and
+// is seen whole where the view is brought to it, at every shape.
+TEST_F(ShopTest, TheArcadeTutorialsEggIsLaidClearOfTheDancersAndInView) {
+    NeedWindow();
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        // Each shape's visit is the first, and the egg not yet given.
+        Restart();
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "0"},
+                                   {"DedozevGinger", "-1"},
+                                   {"SmallChonky", "3"},
+                                   {"SmallChonkyNumber", "1"},
+                                   {"TallEmo", "3"},
+                                   {"TallEmoNumber", "2"}});
+        RunSeconds(12);
+        for (const UnicornTypes wish : {SmallChonky, TallEmo}) {
+            OpenShop();
+            RunSeconds(1);
+            Tap("UnicornShopButton_" + KindKey(wish));
+            RunSeconds(1);
+        }
+        std::vector<float> dancers;
+        for (const BaseAnimalBehaviour* dancer : AnimalController::Animals()) dancers.push_back(dancer->Position().x);
+        ASSERT_EQ(dancers.size(), 3u) << "at " << size.x << "x" << size.y;
+        for (int frame = 0; frame < 600 && AnimalController::TotalBabyCount() == 0; ++frame) RunFrames(1);
+        ASSERT_EQ(AnimalController::TotalBabyCount(), 1) << "at " << size.x << "x" << size.y;
+        const BaseBabyBehaviour& egg = *AnimalController::BabyAnimals().front();
+        for (const float x : dancers)
+            EXPECT_GE(std::abs(egg.Position().x - x), 2)
+                << "the egg at x " << egg.Position().x << ", a dancer at " << x << ", at " << size.x << "x" << size.y;
+        RunSeconds(1.5);
+        const Rect drawn = DrawnOnScreen(egg.Owner());
+        EXPECT_TRUE(!drawn.IsEmpty() && drawn.min.x >= 0 && drawn.max.x <= size.x && drawn.max.y <= size.y)
+            << "the egg drawn from " << drawn.min.x << " to " << drawn.max.x << " at " << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(ShopTest, ATapOnAMatchedKindScrollsToItsFirstParent) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "game/creatures/fairy/FairyGirlHome.h"
 #include "game/economy/seasons/Decorations.h"
 #include "game/frame/camera/CameraMovement.h"
+#include "game/frame/rooms/BackstageRoomController.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/RoomRestrictions.h"
@@ -21,6 +23,7 @@
 #include "game/room/arcade/machines/CottonCandyMachine.h"
 #include "game/room/care/ItemMilkBottle.h"
 #include "tests/game/room/ArcadeFixture.h"
+#include "tests/support/SourceTree.h"
 
 namespace tests {
 
@@ -471,6 +474,71 @@ TEST_F(ArcadeTest, EveryEggIsSeenWholeWithTheViewBroughtToIt) {
                 << " at " << size.x << "x" << size.y;
         }
     }
+}
+
+// With every kind an egg, the last laid as the arcade's present, every egg stands an egg's room (1) or more inside the
+// walls, entered at any shape and seen at every shape: the places beyond them or too near one are passed over, and the
+// present stands at its own.
+TEST_F(ArcadeTest, EveryEggStandsClearOfTheWallsAtEveryShape) {
+    const std::vector<UnicornTypes> kinds = AllKinds();
+    const int laid = static_cast<int>(kinds.size()) - 1;
+    // The present is not the player's yet at each entry, which begins the game afresh.
+    SaveKeys keys{{"BackstageVisited", "1"}, {"AnimalId", std::to_string(laid)}, {KindKey(kinds.back()), "-1"}};
+    for (int id = 0; id < laid; ++id) {
+        keys[KindKey(kinds[id])] = "0";
+        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
+    }
+    for (const Vec2& entered : LAYOUT_SHAPES) {
+        Restart();
+        Screen::SetSize(entered.x, entered.y);
+        Enter(Scenes::ArcadeRoom, keys);
+        AnimalController::SpawnAnimal(kinds.back(), true, AnimalController::PRESENT_SLOT, true);
+        RunFrames(2);
+        ASSERT_EQ(AnimalController::TotalBabyCount(), laid + 1);
+        const auto babies = AnimalController::BabyAnimals();
+        const auto present = std::ranges::find(babies, kinds.back(), &BaseBabyBehaviour::Kind);
+        ASSERT_NE(present, babies.end());
+        EXPECT_EQ((*present)->Position().x,
+                  AnimalController::GetSpecialSpawnPosition(AnimalController::PRESENT_SLOT).x);
+        for (const Vec2& seen : LAYOUT_SHAPES) {
+            Screen::SetSize(seen.x, seen.y);
+            RunFrames(2);
+            const auto& room = *BackstageRoomController::Instance();
+            const float left = room.GetLeftWallPos().x + 1;
+            const float right = room.GetRightWallPos().x - 1;
+            for (const BaseBabyBehaviour* egg : AnimalController::BabyAnimals())
+                EXPECT_TRUE(egg->Position().x >= left && egg->Position().x <= right)
+                    << "an egg at x " << egg->Position().x << " with the walls' clearance from " << left << " to "
+                    << right << ", entered at " << entered.x << "x" << entered.y << " and seen at " << seen.x << "x"
+                    << seen.y;
+        }
+    }
+}
+
+// Were the arcade to widen with the screen, as the playroom does, a wide screen would lay no egg where a narrower one
+// has the walls: entered wide and then narrowed, every egg still stands its room inside them.
+TEST_F(ArcadeTest, AWideningArcadeLaysEggsOnlyWhereTheNarrowestScreenHasRoomForThem) {
+    std::ifstream file(SourceDir() / "content/room/arcade.scene.yaml");
+    std::string scene{std::istreambuf_iterator<char>(file), {}};
+    scene.replace(scene.find("roomType: Arcade"), 16, "roomType: Arcade\n        widensWithScreen: true");
+    WriteContent("room/arcade.scene.yaml", scene);
+    const std::vector<UnicornTypes> kinds = AllKinds();
+    SaveKeys keys{{"BackstageVisited", "1"}, {"AnimalId", std::to_string(kinds.size())}};
+    for (size_t id = 0; id < kinds.size(); ++id) {
+        keys[KindKey(kinds[id])] = "0";
+        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
+    }
+    Screen::SetSize(1680, 720);
+    Enter(Scenes::ArcadeRoom, keys);
+    RunFrames(2);
+    Screen::SetSize(1024, 768);
+    RunFrames(2);
+    const auto& room = *BackstageRoomController::Instance();
+    const float left = room.GetLeftWallPos().x + 1;
+    const float right = room.GetRightWallPos().x - 1;
+    for (const BaseBabyBehaviour* egg : AnimalController::BabyAnimals())
+        EXPECT_TRUE(egg->Position().x >= left && egg->Position().x <= right)
+            << "an egg at x " << egg->Position().x << " with the walls' clearance from " << left << " to " << right;
 }
 
 // A creature may rest anywhere on the arcade's floor but right behind the air hockey, from the table back to the wall,
