@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/rig/RigData.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/animation/adult/AdultRigs.h"
@@ -27,6 +28,12 @@ constexpr std::string_view FREE_ANIMALS_KEY = "FreeAnimalsSpawned";
 /// How many adults the main room shows once there is an arcade for the others to be in.
 constexpr int MAIN_ROOM_LIMIT = 15;
 constexpr float WALL_CLEARANCE = 1;
+/// Two creatures nearer than this in x, with their feet nearer than `BODY_HEIGHT` in height on the screen, are drawn
+/// one in the other.
+constexpr float BODY_WIDTH = 2.5f;
+constexpr float BODY_HEIGHT = 2;
+/// How far either side of its x a creature is drawn, its tail and all.
+constexpr float HALF_BODY_WIDTH = 1.5f;
 
 struct State {
     Event<> onNewAnimalAdded;
@@ -228,6 +235,48 @@ void AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(Vec3 leftWall, Vec3 
         const Vec3 position = animal->Position();
         const float x = Clamp(position.x, leftWall.x + WALL_CLEARANCE, rightWall.x - WALL_CLEARANCE);
         if (x != position.x) animal->SetPosition(OnTheFloor(x, position.z));
+    }
+}
+
+void AnimalController::BringInsideApart(Vec3 leftWall, Vec3 rightWall) {
+    const float lowest = leftWall.x + WALL_CLEARANCE, highest = rightWall.x - WALL_CLEARANCE;
+    const auto isOutside = [=](const BaseAnimalBehaviour* animal) {
+        return animal->Position().x < lowest || animal->Position().x > highest;
+    };
+    std::vector<Vec3> taken = BaseRoomController::PlacesKeptClear();
+    for (const BaseAnimalBehaviour* animal : Animals())
+        if (!isOutside(animal)) taken.push_back(animal->Position());
+    // Nor is a place free where the edge of the view would cut the creature in two.
+    const Handle<Camera> camera = Camera::Main();
+    const Rect view = camera ? camera->ViewBounds() : Rect::Nothing();
+    const auto isFree = [&taken, camera, view](Vec3 place) {
+        if (camera &&
+            (std::abs(place.x - view.min.x) < HALF_BODY_WIDTH || std::abs(place.x - view.max.x) < HALF_BODY_WIDTH))
+            return false;
+        return std::ranges::none_of(taken, [place](Vec3 other) {
+            return std::abs(other.x - place.x) < BODY_WIDTH &&
+                   std::abs(RoomRestrictions::GetYFromZ(other.z) - place.y) < BODY_HEIGHT;
+        });
+    };
+
+    for (BaseAnimalBehaviour* const animal : Animals()) {
+        if (!isOutside(animal)) continue;
+        const bool fromLeft = animal->Position().x < lowest;
+        const float start = fromLeft ? lowest : highest, step = fromLeft ? BODY_WIDTH : -BODY_WIDTH;
+        const Vec2 depths = BaseRoomController::WALK_DEPTHS;
+        // Its own depth first, then the front, the back and between them.
+        const float ownDepth = Clamp(animal->Position().z, depths.x, depths.y);
+        Vec3 place = OnTheFloor(start, ownDepth);
+        bool found = false;
+        for (const float depth : {ownDepth, depths.x, depths.y, (depths.x + depths.y) / 2}) {
+            for (float x = start; !found && x >= lowest && x <= highest; x += step) {
+                const Vec3 candidate = OnTheFloor(x, depth);
+                if (isFree(candidate)) place = candidate, found = true;
+            }
+            if (found) break;
+        }
+        animal->SetPosition(place);
+        taken.push_back(place);
     }
 }
 

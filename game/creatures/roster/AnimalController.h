@@ -40,8 +40,12 @@ public:
     /// Also brings it to `position`, loading it if need be, and records the room as its own.
     static void TeleportAnimal(UnicornTypes kind, RoomType room, Vec3 position);
     static void SetAnimalRoom(UnicornTypes kind, RoomType room);
-    /// Brings adults that were saved beyond the walls back inside.
+    /// Brings adults that were saved beyond the walls back inside, each just inside its wall.
     static void AdjustAnimalPosBasedOnRoomBoundaries(Vec3 leftWall, Vec3 rightWall);
+    /// Brings adults that stand beyond the walls inside, each along the floor inward from its wall to the first place
+    /// where it is drawn in no other creature, nor over a place the room keeps clear, nor cut by the edge of the view,
+    /// within the walking depths; with no such place left, just inside its wall.
+    static void BringInsideApart(Vec3 leftWall, Vec3 rightWall);
 
     /// The adults, in the order they came.
     static std::vector<BaseAnimalBehaviour*> Animals();

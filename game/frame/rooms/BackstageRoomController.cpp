@@ -57,6 +57,12 @@ Vec2 BackstageRoomController::GetRoomWidth() {
     return *roomWidth;
 }
 
+std::vector<Vec3> BackstageRoomController::GetPlacesKeptClear() const {
+    std::vector<Vec3> places = BaseRoomController::GetPlacesKeptClear();
+    places.push_back(exit->LandingPos());
+    return places;
+}
+
 bool BackstageRoomController::TryBeginFirstVisit() {
     const auto selected = RoomEntrance::TryGetSelectedAnimal();
     const UnicornTypes visitor = selected ? selected->selectedUnicornType : UnicornTypes::SmallBlue;
@@ -102,7 +108,8 @@ void BackstageRoomController::BeginRegularVisit() {
     }
     AnimalController::Instance()->Initialize();
     ActivateMilkBottleUI();
-    AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(GetLeftWallPos(), GetRightWallPos());
+    // The saved places are where each stood last, most often in the wider main room: those beyond these walls come in.
+    AnimalController::BringInsideApart(GetLeftWallPos(), GetRightWallPos());
     AnimalSelection::ClearSelectedAnimal();
     MusicController::PlaySoundtrack(Track::ArcadeRoom);
 }

@@ -33,6 +33,8 @@ private:
     Vec2 GetRoomWidth() override;
     void OnAnimalRelease(BaseAnimalBehaviour& animal, const OrvaTouch& touch) override;
     Scenes GoBackToScene() const override { return Scenes::Room; }
+    /// Also where visitors come down out of the exit.
+    std::vector<Vec3> GetPlacesKeptClear() const override;
 
     /// False, with nothing changed, when the player lacks the creatures that the tutorial needs.
     bool TryBeginFirstVisit();

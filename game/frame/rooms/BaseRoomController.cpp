@@ -7,6 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/fairy/FairyGirlHome.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
 #include "game/economy/shop/ShopPopup.h"
@@ -20,6 +21,7 @@
 #include "game/frame/rooms/RoomNotificationsManager.h"
 #include "game/frame/rooms/RoomUIManager.h"
 #include "game/frame/scenery/BackgroundLoader.h"
+#include "game/room/toys/ToyBase.h"
 #include "game/ui/FadeController.h"
 #include "game/ui/analytics/AnalyticsTracker.h"
 #include "game/ui/popups/PopupsManager.h"
@@ -34,7 +36,6 @@ constexpr std::string_view TUTORIAL_KEY = "tutorialMode";
 /// How far inside the room's edges the walls stand, and characters turn round.
 constexpr float WALL_INSET = 1;
 constexpr float WALK_INSET = 2;
-constexpr Vec2 WALK_DEPTHS{-2, 1.5f};
 constexpr Vec2 DROP_AREA{0.5f, 0.5f};
 
 struct State {
@@ -109,9 +110,21 @@ void BaseRoomController::FitToScreen() {
     if (!IsPresent() || !Instance()->widensWithScreen) return;
     BaseRoomController& room = *Instance();
     room.SetRoomWidth(room.ownWidth.x, room.ownWidth.y);
-    // A narrower screen brings the walls in, and whoever stood beyond them comes in too, as on entering the room.
+    // A narrower screen brings the walls in, and whoever stood beyond them comes in too, each to a place of its own.
     if (room.leftWall && room.rightWall)
-        AnimalController::AdjustAnimalPosBasedOnRoomBoundaries(room.GetLeftWallPos(), room.GetRightWallPos());
+        AnimalController::BringInsideApart(room.GetLeftWallPos(), room.GetRightWallPos());
+}
+
+std::vector<Vec3> BaseRoomController::PlacesKeptClear() {
+    return IsPresent() ? Instance()->GetPlacesKeptClear() : std::vector<Vec3>();
+}
+
+std::vector<Vec3> BaseRoomController::GetPlacesKeptClear() const {
+    std::vector<Vec3> places;
+    for (const ToyBase* toy : Object::FindComponents<ToyBase>(Search::All))
+        if (toy->toySnapPosition) places.push_back(toy->toySnapPosition->Position());
+    for (const FairyGirlHome* home : Object::FindComponents<FairyGirlHome>(Search::All)) places.push_back(home->Seat());
+    return places;
 }
 
 Vec2 BaseRoomController::LayingSpan(float clearance) {

@@ -58,6 +58,11 @@ public:
     static Vec2 LayingSpan(float clearance);
     /// Brings a position forward to the greatest depth that is allowed at its x.
     static Vec3 ApplyPosRestrictions(Vec3 position);
+    /// The depths that characters walk between, from the front.
+    static constexpr Vec2 WALK_DEPTHS{-2, 1.5f};
+    /// Spots on the floor where no creature should be set down: the seats of the toys, the fairy's homes and whatever
+    /// else the room is about to use. Empty without a room.
+    static std::vector<Vec3> PlacesKeptClear();
     /// Where a character should walk next, as x and depth.
     static Vec2 NewDestinationForAnimal(IRoomCharacter& character);
     /// The frontmost object whose 2D collider is at or very near the point; needs no room.
@@ -112,6 +117,8 @@ protected:
     virtual bool WallsTakeInEggs() const { return false; }
     /// Whether leaving this scene counts as the last moment of play.
     virtual bool CountsAsPlay() const { return true; }
+    /// The base keeps the seats of the room's toys and the fairy's homes clear.
+    virtual std::vector<Vec3> GetPlacesKeptClear() const;
 
     void AdjustRoomWidth();
     /// Moves the walls to these widths, widened for a wide screen, and loads the backgrounds that come into reach.

@@ -454,6 +454,28 @@ TEST_F(RoomStartTest, WhatStoodBeyondTheWallsOfANarrowerScreenComesInWithThem) {
         EXPECT_GE(piece->Owner().Position().x, wall);
 }
 
+// Creatures that stood side by side in the strip a narrower screen takes from the room come in with the walls each to a
+// place of its own, a body's width apart, not one behind the other at the wall.
+TEST_F(RoomStartTest, CreaturesThatANarrowerScreenBringsInStandApart) {
+    Screen::SetSize(1680, 720);
+    Enter(Scenes::Room, {{"SmallBlue", "3"}, {"SmallChonky", "3"}, {"SmallChonkyNumber", "1"}, {"AnimalId", "2"}});
+    RunSeconds(2);
+    const float wideWall = World::Instance()->GetLeftWallPos().x;
+    CameraMovement::SetPosition(-1000, true);
+    const std::vector<BaseAnimalBehaviour*> creatures = AnimalController::Animals();
+    ASSERT_EQ(creatures.size(), 2u);
+    for (int each = 0; each < 2; ++each) {
+        creatures[each]->TakeManualControl();
+        creatures[each]->SetPosition({wideWall + 1.5f + each * 0.5f, RoomRestrictions::GetYFromZ(-1), -1});
+    }
+    Screen::SetSize(1024, 768);
+    RunFrames(2);
+    const float wall = World::Instance()->GetLeftWallPos().x;
+    ASSERT_GT(wall, wideWall + 2);
+    for (const BaseAnimalBehaviour* creature : creatures) EXPECT_GT(creature->Position().x, wall);
+    EXPECT_GE(std::abs(creatures[0]->Position().x - creatures[1]->Position().x), 2);
+}
+
 // The rugs at the playroom's left end lie whole inside its wall at every shape, as the room first grows: a narrow
 // screen brings the wall in, and a rug cut by the edge of the view at the end of the room looks like a fault.
 TEST_F(RoomStartTest, TheRugsAtTheLeftEndLieWholeInsideTheWall) {

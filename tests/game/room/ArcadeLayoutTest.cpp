@@ -17,7 +17,9 @@
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/rooms/BackstageRoomController.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/frame/rooms/RoomEntrance.h"
 #include "game/frame/rooms/RoomRestrictions.h"
+#include "game/room/arcade/doors/ArcadeRoomExit.h"
 #include "game/room/arcade/machines/CottonCandyMachine.h"
 #include "game/room/care/ItemMilkBottle.h"
 #include "tests/game/room/ArcadeFixture.h"
@@ -406,6 +408,44 @@ TEST_F(ArcadeTest, WhoeverComesInAtAWallIsSeenWholeOrNotAtAllAsTheRoomOpens) {
             const bool unseen = drawn.max.x <= 0 || drawn.min.x >= size.x;
             EXPECT_TRUE(whole || unseen) << EnumName(animal->Kind()) << " drawn from " << drawn.min.x << " to "
                                          << drawn.max.x << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// Creatures whose saved places lie beyond the arcade's walls, four beyond each and at mixed depths, come in each to a
+// place of its own as the room opens, at every shape: inside the walls and the depth limits, and none within a body's
+// width of another with its feet within a body's height of the other's on the screen, where one would stand in the
+// other, nor of where the creature coming through the door lands.
+TEST_F(ArcadeTest, WhoeverComesInFromBeyondTheWallsStandsApart) {
+    constexpr float BODY_WIDTH = 2;
+    constexpr float BODY_HEIGHT = 2;
+    SaveKeys keys = Adults(9);
+    for (int id = 0; id < 8; ++id) {
+        keys[KindKey(AllKinds()[id], "x")] = id % 2 == 0 ? "-40" : "40";
+        keys[KindKey(AllKinds()[id], "z")] = std::array{"-1.5", "0", "1.2"}[id % 3];
+    }
+    const UnicornTypes visitor = AllKinds()[8];
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        RoomEntrance::SelectEntranceAnimal({visitor, AnimalData::GetUnicornCategoryFromUnicornType(visitor)});
+        Enter(Scenes::ArcadeRoom, keys);
+        ASSERT_EQ(AnimalController::Animals().size(), 9u);
+        const std::string shape = fmt::format("at {}x{}", size.x, size.y);
+        const float left = Object::Find("LeftWall")->Position().x, right = Object::Find("RightWall")->Position().x;
+        std::vector<Vec3> places{Object::Find("ExitDoor")->RequireComponent<ArcadeRoomExit>().LandingPos()};
+        for (const BaseAnimalBehaviour* animal : AnimalController::Animals()) {
+            if (animal->Kind() == visitor) continue;
+            const Vec3 at = animal->Position();
+            EXPECT_TRUE(at.x > left && at.x < right) << EnumName(animal->Kind()) << " at x " << at.x << " " << shape;
+            EXPECT_LE(at.z, BaseRoomController::ApplyPosRestrictions(at).z) << EnumName(animal->Kind()) << " " << shape;
+            EXPECT_GE(at.z, RoomRestrictions::MIN_Z()) << EnumName(animal->Kind()) << " " << shape;
+            for (const Vec3& other : places)
+                EXPECT_FALSE(std::abs(other.x - at.x) < BODY_WIDTH &&
+                             std::abs(RoomRestrictions::GetYFromZ(other.z) - RoomRestrictions::GetYFromZ(at.z)) <
+                                 BODY_HEIGHT)
+                    << EnumName(animal->Kind()) << " at " << at.x << ", " << at.z << " and another at " << other.x
+                    << ", " << other.z << " " << shape;
+            places.push_back(at);
         }
     }
 }

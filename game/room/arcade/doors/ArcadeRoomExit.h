@@ -18,6 +18,8 @@ public:
     TaskHandle ShowVivletEntering(BaseAnimalBehaviour& visitor, Arrival arrival);
 
     Vec3 AnimalSpawnPos() const { return animalSpawnPoint->Position(); }
+    /// Where a visitor comes down out of the door.
+    Vec3 LandingPos() const { return jumpOutPoint->Position(); }
     Object& ZoomTransform() const { return *initZoomObj; }
 
     /// Taps are ignored meanwhile.
