@@ -51,6 +51,29 @@ ArcadeTest::SaveKeys ArcadeTest::OpenWithANewborn() {
             {"babyState1", "2"},       {"babyStatus1", "1"}};
 }
 
+/// A visited arcade's save in which the first `eggs` kinds are eggs, numbered in order.
+ArcadeTest::SaveKeys ArcadeTest::WithEggs(int eggs, SaveKeys keys) {
+    const std::vector<UnicornTypes> kinds = AllKinds();
+    keys["BackstageVisited"] = "1";
+    keys["AnimalId"] = std::to_string(eggs);
+    for (int id = 0; id < eggs; ++id) {
+        keys[KindKey(kinds[id])] = "0";
+        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
+    }
+    return keys;
+}
+
+/// Every egg in the arcade stands an egg's room (1) or more inside its walls; `where` says at which shapes.
+void ArcadeTest::ExpectEveryEggInsideTheWalls(const std::string& where) {
+    const auto& room = *BackstageRoomController::Instance();
+    const float left = room.GetLeftWallPos().x + 1;
+    const float right = room.GetRightWallPos().x - 1;
+    for (const BaseBabyBehaviour* egg : AnimalController::BabyAnimals())
+        EXPECT_TRUE(egg->Position().x >= left && egg->Position().x <= right)
+            << "an egg at x " << egg->Position().x << " with the walls' clearance from " << left << " to " << right
+            << ", " << where;
+}
+
 /// Where the camera stands with the room scrolled to its left end and to its right end.
 std::array<float, 2> ArcadeTest::ScrollEnds() {
     std::array<float, 2> ends{};
@@ -454,12 +477,7 @@ TEST_F(ArcadeTest, WhoeverComesInFromBeyondTheWallsStandsApart) {
 // is seen whole with the view brought to it, none beyond the walls where no finger could crack it.
 TEST_F(ArcadeTest, EveryEggIsSeenWholeWithTheViewBroughtToIt) {
     constexpr int EGGS = 38;
-    const std::vector<UnicornTypes> kinds = AllKinds();
-    SaveKeys keys{{"BackstageVisited", "1"}, {"AnimalId", std::to_string(EGGS)}};
-    for (int id = 0; id < EGGS; ++id) {
-        keys[KindKey(kinds[id])] = "0";
-        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
-    }
+    const SaveKeys keys = WithEggs(EGGS);
     for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, keys);
@@ -483,11 +501,7 @@ TEST_F(ArcadeTest, EveryEggStandsClearOfTheWallsAtEveryShape) {
     const std::vector<UnicornTypes> kinds = AllKinds();
     const int laid = static_cast<int>(kinds.size()) - 1;
     // The present is not the player's yet at each entry, which begins the game afresh.
-    SaveKeys keys{{"BackstageVisited", "1"}, {"AnimalId", std::to_string(laid)}, {KindKey(kinds.back()), "-1"}};
-    for (int id = 0; id < laid; ++id) {
-        keys[KindKey(kinds[id])] = "0";
-        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
-    }
+    const SaveKeys keys = WithEggs(laid, {{KindKey(kinds.back()), "-1"}});
     for (const Vec2& entered : LAYOUT_SHAPES) {
         Restart();
         Screen::SetSize(entered.x, entered.y);
@@ -503,14 +517,8 @@ TEST_F(ArcadeTest, EveryEggStandsClearOfTheWallsAtEveryShape) {
         for (const Vec2& seen : LAYOUT_SHAPES) {
             Screen::SetSize(seen.x, seen.y);
             RunFrames(2);
-            const auto& room = *BackstageRoomController::Instance();
-            const float left = room.GetLeftWallPos().x + 1;
-            const float right = room.GetRightWallPos().x - 1;
-            for (const BaseBabyBehaviour* egg : AnimalController::BabyAnimals())
-                EXPECT_TRUE(egg->Position().x >= left && egg->Position().x <= right)
-                    << "an egg at x " << egg->Position().x << " with the walls' clearance from " << left << " to "
-                    << right << ", entered at " << entered.x << "x" << entered.y << " and seen at " << seen.x << "x"
-                    << seen.y;
+            ExpectEveryEggInsideTheWalls(
+                fmt::format("entered at {}x{} and seen at {}x{}", entered.x, entered.y, seen.x, seen.y));
         }
     }
 }
@@ -522,23 +530,12 @@ TEST_F(ArcadeTest, AWideningArcadeLaysEggsOnlyWhereTheNarrowestScreenHasRoomForT
     std::string scene{std::istreambuf_iterator<char>(file), {}};
     scene.replace(scene.find("roomType: Arcade"), 16, "roomType: Arcade\n        widensWithScreen: true");
     WriteContent("room/arcade.scene.yaml", scene);
-    const std::vector<UnicornTypes> kinds = AllKinds();
-    SaveKeys keys{{"BackstageVisited", "1"}, {"AnimalId", std::to_string(kinds.size())}};
-    for (size_t id = 0; id < kinds.size(); ++id) {
-        keys[KindKey(kinds[id])] = "0";
-        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
-    }
     Screen::SetSize(1680, 720);
-    Enter(Scenes::ArcadeRoom, keys);
+    Enter(Scenes::ArcadeRoom, WithEggs(static_cast<int>(AllKinds().size())));
     RunFrames(2);
     Screen::SetSize(1024, 768);
     RunFrames(2);
-    const auto& room = *BackstageRoomController::Instance();
-    const float left = room.GetLeftWallPos().x + 1;
-    const float right = room.GetRightWallPos().x - 1;
-    for (const BaseBabyBehaviour* egg : AnimalController::BabyAnimals())
-        EXPECT_TRUE(egg->Position().x >= left && egg->Position().x <= right)
-            << "an egg at x " << egg->Position().x << " with the walls' clearance from " << left << " to " << right;
+    ExpectEveryEggInsideTheWalls("laid at 1680x720 and seen at 1024x768");
 }
 
 // A creature may rest anywhere on the arcade's floor but right behind the air hockey, from the table back to the wall,
