@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/StartUp.h"
 #include "engine/content/Template.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/rig/Rig.h"
+#include "game/creatures/AnimalData.h"
 #include "game/frame/Scenes.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/AppTest.h"
@@ -51,6 +53,29 @@ protected:
     static SaveKeys HungryNewborn(SaveKeys more = {}) {
         more.merge(SaveKeys{{"SmallBlue", "1"}, {"AnimalId", "1"}, {"babyType0", "Newborn"}, {"babyStatus0", "2"}});
         return more;
+    }
+
+    /// The stage that `Owned` saves a kind at: an egg, or grown up.
+    enum class Stage { Egg = 0, Grown = 3 };
+
+    /// `kinds` owned at `stage`, numbered in order, the next number saved after them, and whatever `more` adds.
+    static SaveKeys Owned(std::span<const UnicornTypes> kinds, Stage stage, SaveKeys more = {}) {
+        SaveKeys keys{{"AnimalId", std::to_string(kinds.size())}};
+        for (size_t id = 0; id < kinds.size(); ++id) {
+            keys[KindKey(kinds[id])] = std::to_string(static_cast<int>(stage));
+            keys[KindKey(kinds[id], "Number")] = std::to_string(id);
+        }
+        more.merge(keys);
+        return more;
+    }
+    static SaveKeys Owned(std::initializer_list<UnicornTypes> kinds, Stage stage, SaveKeys more = {}) {
+        return Owned(std::span(kinds.begin(), kinds.size()), stage, std::move(more));
+    }
+    /// The first `count` kinds.
+    static std::vector<UnicornTypes> FirstKinds(int count) {
+        std::vector<UnicornTypes> kinds = AllKinds();
+        kinds.resize(count);
+        return kinds;
     }
 
     /// The first kind grown up, and whatever `more` adds.

@@ -158,13 +158,8 @@ TEST_F(AdultLife, WithTheArcadeOpenTheRoomLoadsFifteenAndTheSelectedOneFirst) {
 }
 
 TEST_F(AdultLife, TheRoomsAdultsTakeOverTheRigsOfTheTitlesCreatures) {
-    SaveKeys keys{{"AnimalId", "3"}, {"BackstageVisited", "1"}};
-    for (int id = 0;
-         const UnicornTypes kind : {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel}) {
-        keys[KindKey(kind)] = "3";
-        keys[KindKey(kind, "Number")] = std::to_string(id++);
-    }
-    Enter(Scenes::Intro, keys);
+    Enter(Scenes::Intro, Owned({UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel},
+                               Stage::Grown, {{"BackstageVisited", "1"}}));
 
     // The change of scene frees what nothing holds, before the room loads its adults.
     std::vector<std::string> freed;

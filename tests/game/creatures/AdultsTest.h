@@ -13,13 +13,9 @@ class AdultsTest : public GameTest {
 protected:
     /// The first `count` kinds, grown up and side by side around the middle of the room.
     static SaveKeys Adults(int count) {
-        SaveKeys keys{{"AnimalId", std::to_string(count)}, {"BackstageVisited", "1"}};
-        for (int id = 0; id < count; ++id) {
-            const UnicornTypes kind = AllKinds()[id];
-            keys[KindKey(kind)] = "3";
-            keys[KindKey(kind, "Number")] = std::to_string(id);
-            keys[KindKey(kind, "x")] = std::to_string(2 * id - count);
-        }
+        const std::vector<UnicornTypes> kinds = FirstKinds(count);
+        SaveKeys keys = Owned(kinds, Stage::Grown, {{"BackstageVisited", "1"}});
+        for (int id = 0; id < count; ++id) keys[KindKey(kinds[id], "x")] = std::to_string(2 * id - count);
         return keys;
     }
 

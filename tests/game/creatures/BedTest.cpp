@@ -94,13 +94,8 @@ TEST_F(Bed, TheCountdownsOfTwoSleepersStandApart) {
 // Each countdown floats clear of the face of whoever sleeps in its seat, small, tall or flying, and of the face of
 // whoever stands before the bed, from its back to well in front of it.
 TEST_F(Bed, ItsCountdownsLeaveEveryFaceNearItInSight) {
-    SaveKeys keys{{"AnimalId", "3"}, {"BackstageVisited", "1"}};
     const UnicornTypes kinds[] = {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel};
-    for (int id = 0; id < 3; ++id) {
-        keys[KindKey(kinds[id])] = "3";
-        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
-    }
-    Enter(Scenes::Room, keys);
+    Enter(Scenes::Room, Owned(kinds, Stage::Grown, {{"BackstageVisited", "1"}}));
     const auto face = [](BaseAnimalBehaviour& animal) {
         Rig& body = animal.animController->Owner().RequireComponent<Rig>();
         Rect drawn = Rect::Nothing();

@@ -32,11 +32,7 @@ protected:
     /// Adults with ids in this order, in a room that has the matching machine.
     static void EnterWith(std::vector<UnicornTypes> adults, SaveKeys keys = {}) {
         keys.merge(SaveKeys{{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"AnimalId", "9"}});
-        for (size_t id = 0; id < adults.size(); ++id) {
-            keys[KindKey(adults[id])] = "3";
-            keys[KindKey(adults[id], "Number")] = std::to_string(id);
-        }
-        Enter(Scenes::Room, keys);
+        Enter(Scenes::Room, Owned(adults, Stage::Grown, std::move(keys)));
         RunFrames();
     }
 

@@ -151,12 +151,8 @@ TEST_F(ShopTest, TheArcadeTutorialsEggIsLaidClearOfTheDancersAndInView) {
         // Each shape's visit is the first, and the egg not yet given.
         Restart();
         Screen::SetSize(size.x, size.y);
-        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "0"},
-                                   {"DedozevGinger", "-1"},
-                                   {"SmallChonky", "3"},
-                                   {"SmallChonkyNumber", "1"},
-                                   {"TallEmo", "3"},
-                                   {"TallEmoNumber", "2"}});
+        Enter(Scenes::ArcadeRoom,
+              Owned({SmallChonky, TallEmo}, Stage::Grown, {{"BackstageVisited", "0"}, {"DedozevGinger", "-1"}}));
         RunSeconds(12);
         for (const UnicornTypes wish : {SmallChonky, TallEmo}) {
             OpenShop();
@@ -283,12 +279,8 @@ TEST_F(ShopTest, EveryListOpensOnWholeRows) {
         Screen::SetSize(size.x, size.y);
         // Five adults, so that there is dancing and its tabs, and two owned cards among the eggs; coins for some prices
         // only.
-        Enter(Scenes::Room, {{"Coins", "25"},
-                             {"SmallBlue", "3"},
-                             {"SmallPinky", "3"},
-                             {"TallEmo", "3"},
-                             {"TallRainbow", "3"},
-                             {"DedozevAngel", "3"}});
+        Enter(Scenes::Room,
+              Owned({SmallBlue, SmallPinky, TallEmo, TallRainbow, DedozevAngel}, Stage::Grown, {{"Coins", "25"}}));
         RunSeconds(1);
         const Object& shop = OpenShop().Owner();
         // The prices follow the balance while the shop is open; a tap on one that is too dear buys nothing.

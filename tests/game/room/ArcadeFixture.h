@@ -50,7 +50,6 @@ protected:
     // and in ArcadeLayoutTest.cpp.
     static void OpenAtEveryShapeAndSeason(std::span<const Vec2> shapes, const std::function<void(Vec2, bool)>& look);
     static SaveKeys OpenWithANewborn();
-    static SaveKeys WithEggs(int eggs, SaveKeys keys = {});
     static void ExpectEveryEggInsideTheWalls(const std::string& where);
     static std::array<float, 2> ScrollEnds();
     static std::pair<int, int> RowsDrawnBy(const std::function<void(bool)>& show);

@@ -51,18 +51,6 @@ ArcadeTest::SaveKeys ArcadeTest::OpenWithANewborn() {
             {"babyState1", "2"},       {"babyStatus1", "1"}};
 }
 
-/// A visited arcade's save in which the first `eggs` kinds are eggs, numbered in order.
-ArcadeTest::SaveKeys ArcadeTest::WithEggs(int eggs, SaveKeys keys) {
-    const std::vector<UnicornTypes> kinds = AllKinds();
-    keys["BackstageVisited"] = "1";
-    keys["AnimalId"] = std::to_string(eggs);
-    for (int id = 0; id < eggs; ++id) {
-        keys[KindKey(kinds[id])] = "0";
-        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
-    }
-    return keys;
-}
-
 /// Every egg in the arcade stands an egg's room (1) or more inside its walls; `where` says at which shapes.
 void ArcadeTest::ExpectEveryEggInsideTheWalls(const std::string& where) {
     const auto& room = *BackstageRoomController::Instance();
@@ -477,7 +465,7 @@ TEST_F(ArcadeTest, WhoeverComesInFromBeyondTheWallsStandsApart) {
 // is seen whole with the view brought to it, none beyond the walls where no finger could crack it.
 TEST_F(ArcadeTest, EveryEggIsSeenWholeWithTheViewBroughtToIt) {
     constexpr int EGGS = 38;
-    const SaveKeys keys = WithEggs(EGGS);
+    const SaveKeys keys = Owned(FirstKinds(EGGS), Stage::Egg, {{"BackstageVisited", "1"}});
     for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::ArcadeRoom, keys);
@@ -501,7 +489,8 @@ TEST_F(ArcadeTest, EveryEggStandsClearOfTheWallsAtEveryShape) {
     const std::vector<UnicornTypes> kinds = AllKinds();
     const int laid = static_cast<int>(kinds.size()) - 1;
     // The present is not the player's yet at each entry, which begins the game afresh.
-    const SaveKeys keys = WithEggs(laid, {{KindKey(kinds.back()), "-1"}});
+    const SaveKeys keys =
+        Owned(FirstKinds(laid), Stage::Egg, {{"BackstageVisited", "1"}, {KindKey(kinds.back()), "-1"}});
     for (const Vec2& entered : LAYOUT_SHAPES) {
         Restart();
         Screen::SetSize(entered.x, entered.y);
@@ -531,7 +520,7 @@ TEST_F(ArcadeTest, AWideningArcadeLaysEggsOnlyWhereTheNarrowestScreenHasRoomForT
     scene.replace(scene.find("roomType: Arcade"), 16, "roomType: Arcade\n        widensWithScreen: true");
     WriteContent("room/arcade.scene.yaml", scene);
     Screen::SetSize(1680, 720);
-    Enter(Scenes::ArcadeRoom, WithEggs(static_cast<int>(AllKinds().size())));
+    Enter(Scenes::ArcadeRoom, Owned(AllKinds(), Stage::Egg, {{"BackstageVisited", "1"}}));
     RunFrames(2);
     Screen::SetSize(1024, 768);
     RunFrames(2);

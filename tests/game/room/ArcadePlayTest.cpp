@@ -154,13 +154,9 @@ TEST_F(ArcadeTest, APlayerWhoLeavesEndsTheMatchAndTheOtherGivesUp) {
 // Whoever sings on the karaoke stage, small, tall or flying, sings into the microphone: through the song its mouth
 // keeps level with the grille, on average within 0.4, the tall singer's a little above it and the small one's below.
 TEST_F(ArcadeTest, EverySingerSingsIntoTheMicrophone) {
-    SaveKeys keys{{"AnimalId", "3"}, {"BackstageVisited", "1"}, {"Karaoke_u", "1"}};
     const UnicornTypes kinds[] = {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel};
-    for (int id = 0; id < 3; ++id) {
-        keys[KindKey(kinds[id])] = "3";
-        keys[KindKey(kinds[id], "Number")] = std::to_string(id);
-        keys[KindKey(kinds[id], "x")] = std::to_string(4 + 2 * id);
-    }
+    SaveKeys keys = Owned(kinds, Stage::Grown, {{"BackstageVisited", "1"}, {"Karaoke_u", "1"}});
+    for (int id = 0; id < 3; ++id) keys[KindKey(kinds[id], "x")] = std::to_string(4 + 2 * id);
     Enter(Scenes::ArcadeRoom, keys);
     auto& stage = The<ToyKaraoke>();
     Rig& puppet = stage.Owner().FindChild("Looks")->RequireComponent<Rig>();
