@@ -18,7 +18,7 @@ namespace game::inline frame {
 /// The controller of the main room, and of the title screen.
 class World final : public BaseRoomController {
 public:
-    /// The number of toy gifts.
+    /// The room's count of toys, one more than its toy gifts: the jumper's levels that give a toy end two below it.
     static constexpr int TOY_COUNT = 19;
     /// An absence of this many seconds earns a box of coins.
     static constexpr int COIN_REWARD_AFTER_TIME = 3600;
