@@ -144,7 +144,8 @@ TEST_F(ShopTest, TheTutorialsHandLeavesTheWishedForCreatureInSight) {
 }
 
 // The egg the arcade gives at the end of the first visit is laid between two of the three dancers, clear of each, and
-// is seen whole where the view is brought to it, at every shape.
+// is seen whole where the view is brought to it, at every shape. As it comes out, its shell stands before no dancer
+// and no dancer before it, all three in view with it; once they walk off again, where they go is their own.
 TEST_F(ShopTest, TheArcadeTutorialsEggIsLaidClearOfTheDancersAndInView) {
     NeedWindow();
     for (const Vec2& size : LAYOUT_SHAPES) {
@@ -169,7 +170,22 @@ TEST_F(ShopTest, TheArcadeTutorialsEggIsLaidClearOfTheDancersAndInView) {
         for (const float x : dancers)
             EXPECT_GE(std::abs(egg.Position().x - x), 2)
                 << "the egg at x " << egg.Position().x << ", a dancer at " << x << ", at " << size.x << "x" << size.y;
-        RunSeconds(1.5);
+        // A tenth of a second brings the shell out to its full size.
+        Object& shell = *egg.Owner().FindChild("Puppet");
+        for (const int frame : {6, 12}) {
+            RunFrames(6);
+            for (BaseAnimalBehaviour* dancer : AnimalController::Animals()) {
+                Object& body = *dancer->Owner().FindChild("Puppet");
+                const std::string where = dancer->Owner().Name() + " " + std::to_string(frame) +
+                                          " frames after the egg, at " + std::to_string(int(size.x)) + "x" +
+                                          std::to_string(int(size.y));
+                EXPECT_EQ(PixelsDrawnByBoth(shell, body), 0) << "the egg and " << where;
+                const Rect drawn = DrawnOnScreen(body);
+                EXPECT_TRUE(drawn.min.x >= 0 && drawn.max.x <= size.x)
+                    << where << " drawn from " << drawn.min.x << " to " << drawn.max.x;
+            }
+        }
+        RunSeconds(1.3);
         const Rect drawn = DrawnOnScreen(egg.Owner());
         EXPECT_TRUE(!drawn.IsEmpty() && drawn.min.x >= 0 && drawn.max.x <= size.x && drawn.max.y <= size.y)
             << "the egg drawn from " << drawn.min.x << " to " << drawn.max.x << " at " << size.x << "x" << size.y;
