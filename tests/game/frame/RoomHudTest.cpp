@@ -18,6 +18,8 @@
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/toys/ToyBase.h"
+#include "game/room/toys/loose/LavaLampToy.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
@@ -293,6 +295,47 @@ TEST_F(RoomStartTest, EveryPopupsCloseButtonStandsClearOfTheHud) {
                 RunFrames();
             }
             EXPECT_GE(shown, 6) << EnumName(room) << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// The room scrolls under the HUD's top row, so a toy's face that rose into it would sooner or later stand behind one of
+// its buttons: every toy's face stays below the row at every shape, as the toy plays through its idle motion. Most
+// faces are a puppet's eyes and mouth; a few are printed on a piece of the toy.
+TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
+    static constexpr std::string_view PRINTED_FACES[] = {"Swing/Looks/Star"};
+    SaveKeys allToys{{"GamesUnlocked", "1"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) allToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, allToys);
+        RunSeconds(1);
+        float rowBottom = size.y;
+        for (const std::string_view name : {"CoinsBar", "FreeGiftButton", "GamesButton", "ShopButton", "BackButton"})
+            rowBottom =
+                std::min(rowBottom, Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect().min.y);
+        std::vector<std::pair<std::string, std::function<Rect()>>> faces;
+        for (const ToyBase* toy : Object::FindComponents<ToyBase>())
+            faces.emplace_back(toy->Owner().Path(), [toy] { return toy->FaceBounds(); });
+        faces.emplace_back("LavaLamp", [] { return The<LavaLampToy>().FaceBounds(); });
+        for (const std::string_view path : PRINTED_FACES) {
+            const Object* piece =
+                Object::Find(path.substr(0, path.find('/')))->FindDescendant(path.substr(path.rfind('/') + 1));
+            ASSERT_NE(piece, nullptr) << path;
+            faces.emplace_back(std::string(path), [piece] { return DrawnInTheWorld(*piece); });
+        }
+        ASSERT_GT(faces.size(), 15u);
+        for (const auto& [name, face] : faces) {
+            const Object& toy = Handle(Object::Find(name.substr(0, name.find('/'))))->Root();
+            CameraMovement::SetPosition(toy.Position().x, true);
+            for (int frame = 0; frame < 90; frame += 10) {
+                RunFrames(10);
+                const Rect inTheWorld = face();
+                if (inTheWorld.IsEmpty()) continue;
+                const Rect drawn = Camera::Main()->WorldToScreenTransform() * inTheWorld;
+                EXPECT_LT(drawn.max.y, rowBottom) << fmt::format("{}'s face rises {:.0f} px into the top row at {}x{}",
+                                                                 name, drawn.max.y - rowBottom, size.x, size.y);
+            }
         }
     }
 }
