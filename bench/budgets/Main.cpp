@@ -1,6 +1,7 @@
 // Measures the game against its budgets at 1280x720 on the software renderer. Every measured run is a process of its
 // own, so that each starts cold and its peak memory is its own; the table gives the median over the runs and the
-// spread. Run it with nothing else heavy on the machine, or read the spread.
+// spread. It prints every row as measured, then fails if a median misses its budget. Run it with nothing else heavy on
+// the machine, or read the spread.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,62 +10,15 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <sstream>
 #include <thread>
 
-#include "bench/budgets/Measures.h"
+#include "bench/budgets/Budgets.h"
 
 namespace {
 
 using namespace bench;
 using Clock = std::chrono::steady_clock;
-
-/// One row of the table: a figure of a scenario, and what it may be at most, if it has a budget of its own.
-struct Budget {
-    std::string_view what;
-    std::string_view scenario;
-    std::string_view figure;
-    std::optional<double> most;
-    std::string_view unit;
-};
-
-constexpr std::string_view START = "start", FIFTEEN = "fifteen-adults-all-toys", FORTY = "forty-adults-all-toys";
-
-// The fullest main room is the one with forty adults: while the arcade is locked it shows them all.
-constexpr std::array BUDGETS{
-    Budget{"start to first drawn frame", START, "firstFrameMs", 500, "ms"},
-    Budget{"loading the fullest main room, fades aside", FORTY, "loadMs", 200, "ms"},
-    Budget{"game-thread CPU a frame, 15 adults and every toy, median", FIFTEEN, "stillCpuP50", 2, "ms"},
-    Budget{"the same, p99", FIFTEEN, "stillCpuP99", 4, "ms"},
-    Budget{"the same with 40 adults, median", FORTY, "stillCpuP50", 4, "ms"},
-    // The driver's own work, which the game thread no longer waits for while it goes on with the next frame.
-    Budget{"render-thread CPU a frame, 15 adults and every toy, median", FIFTEEN, "stillRenderP50", {}, "ms"},
-    Budget{"the same with 40 adults, median", FORTY, "stillRenderP50", {}, "ms"},
-    Budget{"whole frame in that room, scrolling, p95", FIFTEEN, "scrollFrameP95", 12, "ms"},
-    Budget{"the same, slowest frame", FIFTEEN, "scrollFrameMax", 50, "ms"},
-    Budget{"draw calls, 15 adults", FIFTEEN, "drawCalls", 40, ""},
-    Budget{"draw calls, 40 adults", FORTY, "drawCalls", 40, ""},
-    Budget{"peak memory, 15 adults", FIFTEEN, "peakMb", 210, "MB"},
-    Budget{"peak memory, 40 adults", FORTY, "peakMb", 210, "MB"},
-};
-
-// How many adults each room's rows speak of; a fixture that came to show another number would measure another room.
-constexpr std::array<std::pair<std::string_view, double>, 2> ADULTS{{{FIFTEEN, 15}, {FORTY, 40}}};
-
-void CheckAdults(std::string_view scenario, const Figures& figures) {
-    for (const auto& [room, adults] : ADULTS) {
-        if (room == scenario && figures.at("adults") != adults) {
-            throw std::runtime_error(
-                fmt::format("the room of {} shows {} adults, not {}", scenario, figures.at("adults"), adults));
-        }
-    }
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 std::string LoadAverage() {
     std::ifstream file("/proc/loadavg");
@@ -117,33 +71,6 @@ Figures MeasureInChild(std::string_view scenario, int frames) {
     return figures;
 }
 
-void PrintTable(const std::map<std::string_view, std::vector<Figures>>& runs) {
-    const auto values = [&](std::string_view scenario, const std::string& figure) {
-        std::vector<double> all;
-        for (const Figures& run : runs.at(scenario)) all.push_back(run.at(figure));
-        return all;
-    };
-    std::cout << "| | at most | measured, median | all runs | |\n|---|---|---|---|---|\n";
-    for (const Budget& budget : BUDGETS) {
-        const std::vector<double> all = values(budget.scenario, std::string(budget.figure));
-        std::vector<std::string> each;
-        each.reserve(all.size());
-        for (double value : all) each.push_back(fmt::format("{:.1f}", value));
-        const double median = Median(all);
-        const std::string most = budget.most ? fmt::format("{:g} {}", *budget.most, budget.unit) : "none";
-        const std::string_view verdict = !budget.most ? "reported" : median <= *budget.most ? "within" : "MISSES";
-        std::cout << fmt::format("| {} | {} | {:.2f} {} | {} | {} |\n", budget.what, most, median, budget.unit,
-                                 fmt::join(each, ", "), verdict);
-    }
-    std::cout << "\nEvery figure, median over the runs:\n";
-    for (const auto& [scenario, figures] : runs) {
-        std::cout << scenario << ":";
-        for (const auto& [figure, value] : figures.front())
-            std::cout << fmt::format(" {}={:.2f}", figure, Median(values(scenario, figure)));
-        std::cout << '\n';
-    }
-}
-
 int Measure(std::string_view scenario, Clock::time_point since, const std::filesystem::path& saves, int frames) {
     const Figures figures =
         scenario == START ? MeasureStart(since) : MeasureRoom(saves / (std::string(scenario) + ".save"), frames);
@@ -175,16 +102,19 @@ int main(int argc, char** argv) {
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
         std::cout << fmt::format("{} cores; load average {} before\n", std::thread::hardware_concurrency(),
                                  LoadAverage());
-        std::map<std::string_view, std::vector<Figures>> results;
+        Runs results;
         for (int run = 0; run < runs; ++run) {
             for (std::string_view each : {START, FIFTEEN, FORTY}) {
                 Figures figures = MeasureInChild(each, frames);
-                CheckAdults(each, figures);
+                CheckRun(each, figures);
                 results[each].push_back(std::move(figures));
             }
         }
         std::cout << fmt::format("load average {} after\n\n", LoadAverage());
-        PrintTable(results);
+        if (const int misses = PrintTable(results, std::cout)) {
+            std::cerr << fmt::format("vivlets-budgets: {} of the budgets missed\n", misses);
+            return 1;
+        }
         return 0;
     } catch (const std::exception& error) {
         // A measuring run tells the one that started it, which reads only its output.

@@ -8,11 +8,11 @@ namespace tools::inline drive {
 
 namespace {
 
-void CollectActive(const std::vector<Object*>& objects, std::vector<Object*>& found) {
+void Collect(const std::vector<Object*>& objects, Search search, std::vector<Object*>& found) {
     for (Object* object : objects) {
-        if (!object->IsActive()) continue;
+        if (search == Search::Active && !object->IsActive()) continue;
         found.push_back(object);
-        CollectActive(object->Children(), found);
+        Collect(object->Children(), search, found);
     }
 }
 
@@ -62,7 +62,13 @@ bool Selector::Matches(const Object& object) const {
 
 std::vector<Object*> ActiveObjects() {
     std::vector<Object*> found;
-    CollectActive(Object::Roots(), found);
+    Collect(Object::Roots(), Search::Active, found);
+    return found;
+}
+
+std::vector<Object*> AllObjects() {
+    std::vector<Object*> found;
+    Collect(Object::Roots(), Search::All, found);
     return found;
 }
 

@@ -31,6 +31,8 @@ private:
 
 /// Every active object, parents first.
 std::vector<Object*> ActiveObjects();
+/// Every object there is, switched on or off, parents first.
+std::vector<Object*> AllObjects();
 
 /// Whether one of the object's components is of the named class or derives from it.
 bool HasComponentNamed(const Object& object, std::string_view type);

@@ -49,6 +49,7 @@ FrameStats Measure(GameRun& game, double seconds) {
         stats.drawCalls = std::max(stats.drawCalls, Renderer::Stats().drawCalls);
         stats.textureMb = std::max<double>(stats.textureMb, Renderer::Stats().textureMb);
         stats.objects = std::max(stats.objects, static_cast<int>(ActiveObjects().size()));
+        stats.allObjects = std::max(stats.allObjects, static_cast<int>(AllObjects().size()));
     }
     stats.cpuMs = Percentiles::Of(std::move(submitted));
     stats.frameMs = Percentiles::Of(std::move(drawn));

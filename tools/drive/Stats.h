@@ -17,7 +17,8 @@ struct FrameStats {
     Percentiles frameMs;  ///< Until the frame is drawn.
     Percentiles logicMs;  ///< The part of cpuMs before drawing starts.
     int drawCalls = 0;
-    int objects = 0;
+    int objects = 0;     ///< Active ones.
+    int allObjects = 0;  ///< Active or not: what is switched off still takes memory.
     double textureMb = 0;
     double rssMb = 0;
 };

@@ -209,6 +209,17 @@ TEST_F(DriverTest, DrawsOnlyWhenAsked) {
     EXPECT_GT(Ask("stats 0.1")["drawCalls"], 0);
 }
 
+TEST_F(DriverTest, StatsCountWhatIsSwitchedOffAmongAllObjects) {
+    Start();
+    const json before = Ask("stats 0.1");
+    // The lost ball, and the cover with its close button, are off in the yard.
+    EXPECT_EQ(before["allObjects"].get<int>() - before["objects"].get<int>(), 3);
+    Object::Find("Kite")->SetActive(false);
+    const json after = Ask("stats 0.1");
+    EXPECT_EQ(after["objects"], before["objects"].get<int>() - 1);
+    EXPECT_EQ(after["allObjects"], before["allObjects"]);
+}
+
 TEST_F(DriverTest, FixturesBecomeRealSavesAndTheClockOutlivesARestart) {
     Write("base.save", "Coins = 5\nOld = 1\nRecord = {\"name\":\"a = b\",\n  \"list\":[1]}\n");
     WriteSave(ReadSaveFixture(Write("rich.save", "# More.\ninclude base\nremove Old\nCoins = 90\n")), folder.Path());

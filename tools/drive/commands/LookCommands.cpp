@@ -142,6 +142,7 @@ void Stats(const Call& call) {
                         {"logicMs", ToJson(stats.logicMs)},
                         {"drawCalls", stats.drawCalls},
                         {"objects", stats.objects},
+                        {"allObjects", stats.allObjects},
                         {"textureMb", Rounded(stats.textureMb)},
                         {"rssMb", Rounded(stats.rssMb)}});
 }
