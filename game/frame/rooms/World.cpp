@@ -193,7 +193,8 @@ void World::PlaceCamera() {
 
     const auto& gifts = listGifts.list;
     const auto newest = std::find_if(gifts.rbegin(), gifts.rend(), [](const GiftData& gift) { return gift.box.Get(); });
-    if (newest != gifts.rend()) SetCameraX(newest->box->Position().x, true);
+    if (newest != gifts.rend()) return SetCameraX(newest->box->Position().x, true);
+    if (const auto camera = CameraMovement::Instance()) camera->OpenFramed();
 }
 
 void World::SetCameraX(float x, bool clamp) {
