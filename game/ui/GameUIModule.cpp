@@ -49,6 +49,7 @@
 #include "game/ui/popups/MinigamePopups.h"
 #include "game/ui/popups/PopupBase.h"
 #include "game/ui/popups/PopupButtonNotification.h"
+#include "game/ui/popups/PopupCloseButton.h"
 #include "game/ui/popups/PopupController.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "game/ui/progress/GenericProgressBarUI.h"
@@ -87,7 +88,7 @@ void StartGameUIModule() {
                                 ZoomTarget>();
     ContentTypes::AddComponents<GlobalMessage, MessagePopup, PopupMinigameWin, PopupMinigameLose,
                                 PopupWatchAdToContinue, UIButtonClosePopupOnClick, PopupButtonNotification,
-                                PopupController, PopupsManager>();
+                                PopupCloseButton, PopupController, PopupsManager>();
     ContentTypes::AddComponents<GenericProgressBarUI, ProgressBar, ProgressBarWithParticles>();
     ContentTypes::AddComponents<ArrowScroll, HorizontalParallax, VerticalParallax, UIBoard, UIBoardArrow,
                                 UIBoardCarousel, UIFollowXPosition>();

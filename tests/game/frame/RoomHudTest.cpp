@@ -18,6 +18,9 @@
 #include "game/frame/camera/CameraMovement.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/rooms/World.h"
+#include "game/room/toys/ToyBase.h"
+#include "game/room/toys/loose/LavaLampToy.h"
+#include "game/ui/popups/PopupsManager.h"
 #include "tests/support/GameTest.h"
 
 namespace tests {
@@ -206,6 +209,132 @@ TEST_F(RoomStartTest, TheLanternsHangClearOfTheHud) {
                                 << " hangs behind or on the " << name << " at " << size.x << "x" << size.y << ", end "
                                 << end;
                 }
+            }
+        }
+    }
+}
+
+// Under the dim, a button of the HUD beside a popup's close button would read as a second way out, or the same one
+// twice: at every shape and in either room, each popup's close button stands clear of the HUD's buttons. It keeps to
+// its popup's top right corner wherever the HUD leaves it room there, and else comes just as far down the popup's side
+// as it must, from the first frame of the popup's scaling in. Whatever the popup holds is drawn under it.
+TEST_F(RoomStartTest, EveryPopupsCloseButtonStandsClearOfTheHud) {
+    NeedWindow();
+    const std::pair<Scenes, SaveKeys> rooms[] = {{Scenes::Room, {{"GamesUnlocked", "1"}}},
+                                                 {Scenes::ArcadeRoom, {{"BackstageVisited", "1"}}}};
+    const Vec2 shapes[] = {Vec2(1280, 1024), Vec2(1024, 768), Vec2(1152, 720), Vec2(1280, 800),
+                           Vec2(1366, 768),  Vec2(1280, 720), Vec2(1680, 720), Vec2(2400, 1080)};
+    // Where the button is placed in its popup.
+    const Vec2 corner(-50, -50);
+    for (const auto& [room, keys] : rooms) {
+        for (const Vec2& size : shapes) {
+            Screen::SetSize(size.x, size.y);
+            RunFrames();
+            Enter(room, keys);
+            RunSeconds(1);
+            std::vector<Rect> hud;
+            for (const std::string_view name :
+                 {"CoinsBar", "TunesBar", "FreeGiftButton", "GamesButton", "ShopButton", "BackButton"})
+                if (const Object* button = Object::Find(name))
+                    hud.push_back(button->RequireComponent<RectTransform>().ScreenRect());
+            ASSERT_GE(hud.size(), 5u);
+            int shown = 0;
+            for (const auto& [kind, name] : ENUM_MEMBERS<Popups>) {
+                PopupController* const popup = PopupsManager::GetPopup(kind);
+                if (!popup) continue;
+                PopupsManager::ShowPopup(kind);
+                RunFrames();
+                Object* const close = popup->Owner().FindChild("CloseButton");
+                if (!close || !close->IsActive()) {
+                    PopupsManager::CloseActivePopup();
+                    continue;
+                }
+                ++shown;
+                const std::string where =
+                    fmt::format("the {}'s in {} at {}x{}", popup->Owner().Name(), EnumName(room), size.x, size.y);
+                const RectTransform& placed = close->RequireComponent<RectTransform>();
+                const Vec2 scalingIn = placed.AnchoredPosition();
+                RunSeconds(1);
+                EXPECT_EQ(placed.AnchoredPosition(), scalingIn) << where << " moves once the popup has scaled in";
+                EXPECT_EQ(placed.AnchoredPosition().x, corner.x) << where;
+                const Rect button = DrawnOnScreen(*close);
+                float lowestAbove = -UNLIMITED;
+                for (const Rect& other : hud) {
+                    EXPECT_FALSE(button.Overlaps(other))
+                        << where
+                        << fmt::format(" stands over the HUD's button at {:.0f},{:.0f}", other.Center().x,
+                                       size.y - other.Center().y);
+                    if (other.min.x < button.max.x && other.max.x > button.min.x)
+                        lowestAbove = std::max(lowestAbove, other.min.y);
+                }
+                // As high as the HUD lets it: in the corner, or within a few pixels of the button above it.
+                if (placed.AnchoredPosition().y != corner.y)
+                    EXPECT_LT(lowestAbove - button.max.y, 12) << where << " comes further down than it must";
+                // Nothing of the popup hides any of it: where it is drawn, the screen is the same with or without the
+                // rest of the popup, but for the blending at its rim.
+                if (size == Vec2(1280, 720)) {
+                    std::vector<Object*> contents;
+                    for (Object* child : popup->Owner().Children())
+                        if (child != close && child->IsActive()) contents.push_back(child);
+                    const Image seen = Renderer::Screenshot();
+                    for (Object* child : contents) child->SetActive(false);
+                    const Image alone = Renderer::Screenshot();
+                    const Image bare = ScreenWithout({close});
+                    for (Object* child : contents) child->SetActive(true);
+                    int drawn = 0, hidden = 0;
+                    for (int y = 0; y < seen.Height(); ++y) {
+                        for (int x = 0; x < seen.Width(); ++x) {
+                            if (!Differs(alone.At(x, y), bare.At(x, y))) continue;
+                            ++drawn;
+                            hidden += Differs(seen.At(x, y), alone.At(x, y));
+                        }
+                    }
+                    EXPECT_LT(hidden, drawn / 10) << where << " is partly hidden by what its popup holds";
+                }
+                PopupsManager::CloseActivePopup();
+                RunFrames();
+            }
+            EXPECT_GE(shown, 6) << EnumName(room) << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
+// The room scrolls under the HUD's top row, so a toy's face that rose into it would sooner or later stand behind one of
+// its buttons: every toy's face stays below the row at every shape, as the toy plays through its idle motion. Most
+// faces are a puppet's eyes and mouth; a few are printed on a piece of the toy.
+TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
+    static constexpr std::string_view PRINTED_FACES[] = {"Swing/Looks/Star"};
+    SaveKeys allToys{{"GamesUnlocked", "1"}};
+    for (int level = 0; level < World::TOY_COUNT; ++level) allToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::Room, allToys);
+        RunSeconds(1);
+        float rowBottom = size.y;
+        for (const std::string_view name : {"CoinsBar", "FreeGiftButton", "GamesButton", "ShopButton", "BackButton"})
+            rowBottom =
+                std::min(rowBottom, Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect().min.y);
+        std::vector<std::pair<std::string, std::function<Rect()>>> faces;
+        for (const ToyBase* toy : Object::FindComponents<ToyBase>())
+            faces.emplace_back(toy->Owner().Path(), [toy] { return toy->FaceBounds(); });
+        faces.emplace_back("LavaLamp", [] { return The<LavaLampToy>().FaceBounds(); });
+        for (const std::string_view path : PRINTED_FACES) {
+            const Object* piece =
+                Object::Find(path.substr(0, path.find('/')))->FindDescendant(path.substr(path.rfind('/') + 1));
+            ASSERT_NE(piece, nullptr) << path;
+            faces.emplace_back(std::string(path), [piece] { return DrawnInTheWorld(*piece); });
+        }
+        ASSERT_GT(faces.size(), 15u);
+        for (const auto& [name, face] : faces) {
+            const Object& toy = Handle(Object::Find(name.substr(0, name.find('/'))))->Root();
+            CameraMovement::SetPosition(toy.Position().x, true);
+            for (int frame = 0; frame < 90; frame += 10) {
+                RunFrames(10);
+                const Rect inTheWorld = face();
+                if (inTheWorld.IsEmpty()) continue;
+                const Rect drawn = Camera::Main()->WorldToScreenTransform() * inTheWorld;
+                EXPECT_LT(drawn.max.y, rowBottom) << fmt::format("{}'s face rises {:.0f} px into the top row at {}x{}",
+                                                                 name, drawn.max.y - rowBottom, size.x, size.y);
             }
         }
     }
