@@ -8,10 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
 #include "game/frame/camera/NavBtn.h"
 #include "game/frame/camera/SeenWhole.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/ui/layout/UIAspectListener.h"
 #include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
@@ -36,7 +38,7 @@ constexpr float FRAMING_CLEARANCE = 0.03f;
 /// How far a moved view goes on into the stretch of views that frame the room, towards its middle, so that a toy that
 /// sways or swells as it stands there does not reach the edge.
 constexpr float FRAMING_SETTLE = 0.5f;
-/// The frame after the one in which framing is asked for has the HUD laid out.
+/// The frame after the one in which framing is asked for has all in the room started.
 constexpr int FRAMING_DELAY = 2;
 
 }  // namespace
@@ -88,8 +90,8 @@ void CameraMovement::OnCreated() {
     Listen(Screen::OnResized(), [this] { OnResized(); });
 }
 
-// A view at an end of the room stays at that end as the room fits itself to the new shape. The first view opens anew:
-// at once at its left edge, and framed once the HUD's arrows have taken their places for the new shape.
+// A view at an end of the room stays at that end as the room fits itself to the new shape. The first view is framed
+// anew: at once, with the arrows where they stood, and again once they have taken their places for the new shape.
 void CameraMovement::OnResized() {
     constexpr float AT_END = 1e-3f;
     const float x = Owner().Position().x;
@@ -98,7 +100,7 @@ void CameraMovement::OnResized() {
     BaseRoomController::FitToScreen();
     halfWidthSeen = CamHalfWidth();
     if (opening) {
-        Owner().SetX(ClampX(*startLeftEdge + CamHalfWidth(), CamHalfWidth()));
+        Frame();
         framingIn = FRAMING_DELAY;
         return;
     }
@@ -109,6 +111,15 @@ void CameraMovement::OpenFramed() {
     if (!startLeftEdge) return;
     opening = true;
     framingIn = FRAMING_DELAY;
+}
+
+// The arrows would take their places for the screen's shape only in the frame's layout step, which follows the ticks;
+// they take them now instead, so that the view is framed with them where they will be drawn.
+void CameraMovement::Frame() {
+    Layout::Rebuild();
+    for (const NavBtn* arrow : Object::FindComponents<NavBtn>())
+        if (const auto place = arrow->Owner().GetComponent<UIAspectListener>()) place->UpdateRect();
+    Owner().SetX(FramedX());
 }
 
 float CameraMovement::FramedX() const {
@@ -171,7 +182,7 @@ void CameraMovement::Tick() {
 void CameraMovement::LateTick() {
     if (framingIn > 0) {
         --framingIn;
-        if (framingIn == 0) Owner().SetX(FramedX());
+        if (framingIn == 0) Frame();
     }
     halfWidthSeen = CamHalfWidth();
     if (!isFollowing || moveWithZoom) return;

@@ -64,7 +64,8 @@ public:
     /// Opens the room on its first view: the left edge at `startLeftEdge`, moved as little as it takes for every
     /// `SeenWhole` to be in sight whole or not at all, and what is in sight to stand clear of the arrows at the sides.
     /// Where no such view lies within reach, the left edge stays. It is framed a frame after it is asked for, once all
-    /// in the room has started, and anew whenever the screen changes shape, until something else places or moves it.
+    /// in the room has started, and anew whenever the screen changes shape: at once, and again a frame later, until
+    /// something else places or moves it.
     void OpenFramed();
 
 private:
@@ -72,6 +73,8 @@ private:
     float FingerOffset() const;
     void EndGlide();
     void OnResized();
+    /// Puts the view where FramedX() has it, with the HUD's arrows in their places for the screen's shape.
+    void Frame();
     /// The x of the room's first view at the screen's present shape.
     float FramedX() const;
     /// What places or moves the view takes it over from the room's opening.
@@ -101,8 +104,8 @@ private:
     float halfWidthSeen = 0;
     /// The view is the room's first one, which nothing has placed or moved since it opened.
     bool opening = false;
-    /// In how many frames it is framed: at the end of the next whole one, once the HUD has laid itself out for the
-    /// screen's shape. 0 when it is not due.
+    /// In how many frames it is framed: at the end of the next whole one, once all in the room has started. 0 when it
+    /// is not due.
     int framingIn = 0;
 
     bool draggingAllowed = true;

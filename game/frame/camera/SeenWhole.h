@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
 #include "game/Game.h"
 
 namespace game::inline frame {
@@ -13,7 +14,7 @@ class SeenWhole final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// All that it draws, in view or not, with the box that it grows to fill, in world units.
+    /// All that it draws but what fades, in view or not, with the box that it grows to fill, in world units.
     Rect Bounds() const;
 
 private:
@@ -21,6 +22,8 @@ private:
     /// as the island's rainbow does: it is seen whole at its largest.
     Vec2 size{0};
     Vec2 offset{0};
+    /// Parts that fade to nothing at their rims, as a pool of light does: an edge of the view may cross them unseen.
+    std::vector<Handle<Drawable>> fading;
 };
 
 }  // namespace game::inline frame

@@ -11,6 +11,7 @@
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/seasons/SnowGlobe.h"
 #include "game/frame/camera/CameraMovement.h"
+#include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/rooms/World.h"
@@ -69,7 +70,8 @@ TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
 // clear of the arrows at the sides: a thing cut by the edge, or under an arrow, looks like a fault. So it is in a new
 // player's room, in one with the matching machine beside the door, several adults and tunes to hunt, in one a little
 // way on with the portal and the first toys, and in one with every toy, at every shape; and so it is where the window
-// takes its shape only once the room has opened. Past 21:9 no view frames a room with every toy: the treadmill and the
+// takes its shape only once the room has opened; and so it is at Christmas, with the tree at the left end of the back
+// row. Past 21:9 no view frames a room with every toy: the treadmill and the
 // drums stand side by side at the playroom's right end, with no gap between them for the edge of a view that wide.
 TEST_F(RoomStartTest, NothingOpensCutByAnEdgeOfTheViewOrUnderAnArrow) {
     NeedWindow();
@@ -77,18 +79,23 @@ TEST_F(RoomStartTest, NothingOpensCutByAnEdgeOfTheViewOrUnderAnArrow) {
     for (int level = 0; level < 6; ++level) firstToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
     SaveKeys everyToy = FirstAdult({{"Portal", "1"}, {"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}});
     for (int level = 0; level < World::TOY_COUNT; ++level) everyToy[fmt::format("SortedItemUnlocked{}", level)] = "1";
-    const std::tuple<std::string_view, SaveKeys, float> rooms[] = {
-        {"a newborn", HungryNewborn(), INFINITY},
-        {"a first adult", FirstAdult(), INFINITY},
-        {"the matching machine",
-         Owned(FirstKinds(3), Stage::Grown,
-               {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"TunesRemaining", "4"}}),
-         INFINITY},
-        {"the first toys", firstToys, INFINITY},
-        {"every toy", everyToy, 21.f / 9}};
+    const SaveKeys matching =
+        Owned(FirstKinds(3), Stage::Grown,
+              {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"TunesRemaining", "4"}});
+    const std::tuple<std::string_view, SaveKeys, float, bool> rooms[] = {
+        {"a newborn", HungryNewborn(), INFINITY, false},
+        {"a first adult", FirstAdult(), INFINITY, false},
+        {"the matching machine", matching, INFINITY, false},
+        {"the first toys", firstToys, INFINITY, false},
+        {"every toy", everyToy, 21.f / 9, false},
+        {"a first adult at Christmas", FirstAdult(), INFINITY, true},
+        {"the matching machine at Christmas", matching, INFINITY, true},
+        {"every toy at Christmas", everyToy, 21.f / 9, true}};
     std::vector<const char*> things(TOYS.begin(), TOYS.end());
-    things.insert(things.end(), {"ArcadeDoor", "MatchingMachine", "Bed", "Portal", "PortalBox", "FairyIsland"});
-    for (const auto& [who, keys, widest] : rooms) {
+    things.insert(things.end(),
+                  {"ArcadeDoor", "MatchingMachine", "Bed", "Portal", "PortalBox", "FairyIsland", "ChristmasTree"});
+    for (const auto& [who, keys, widest, christmas] : rooms) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
         for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720), Vec2(2000, 720)}) {
             if (size.x / size.y > widest + 1e-3f) continue;
             for (const bool late : {false, true}) {
@@ -107,8 +114,9 @@ TEST_F(RoomStartTest, NothingOpensCutByAnEdgeOfTheViewOrUnderAnArrow) {
                     Object* thing = Object::Find(name);
                     if (!thing) continue;
                     Rect drawn = Rect::Nothing();
+                    // The Christmas tree's pool of light, lit only in the evening, fades to nothing at its rim.
                     for (const Drawable* part : thing->GetComponentsInChildren<Drawable>())
-                        drawn = drawn.Union(part->WorldBounds());
+                        if (part->Owner().Name() != "Glow") drawn = drawn.Union(part->WorldBounds());
                     const float shown = std::max(0.f, drawn.Intersection(view).Width());
                     EXPECT_TRUE(shown == 0 || shown >= drawn.Width() - 1e-3f)
                         << name << " shows " << shown << " of " << drawn.Width() << " " << where;
@@ -120,6 +128,42 @@ TEST_F(RoomStartTest, NothingOpensCutByAnEdgeOfTheViewOrUnderAnArrow) {
         }
         SavedData::Clear();
         Restart();
+    }
+}
+
+// A window that changes shape while the room shows its first view has that view framed for the new shape at once: the
+// first frame after the change already stands where the view settles once the HUD has laid itself out, with no jump in
+// sight between them.
+TEST_F(RoomStartTest, TheFirstViewTakesANewShapeWithoutAJump) {
+    const std::pair<Vec2, Vec2> changes[] = {
+        {{1280, 720}, {1024, 768}}, {{1024, 768}, {2000, 720}}, {{1680, 720}, {1280, 800}}, {{1280, 800}, {1280, 720}}};
+    for (const auto& [from, to] : changes) {
+        Screen::SetSize(from.x, from.y);
+        Enter(Scenes::Room, FirstAdult());
+        RunSeconds(1);
+        Screen::SetSize(to.x, to.y);
+        RunFrames(1);
+        const float first = Camera::Main()->ViewBounds().min.x;
+        RunSeconds(1);
+        EXPECT_NEAR(first, Camera::Main()->ViewBounds().min.x, 0.05f)
+            << from.x << "x" << from.y << " to " << to.x << "x" << to.y;
+    }
+}
+
+// Back from the colouring, which leaves no new painting in the room, the room opens on its first view, as it does from
+// the title: on a narrow screen the bed and the lamp at the right edge stand whole.
+TEST_F(RoomStartTest, BackFromTheColouringTheRoomOpensOnItsFirstView) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800)}) {
+        Screen::SetSize(size.x, size.y);
+        TempDataManager::Get().lastRoom = Scenes::Drawing;
+        Enter(Scenes::Room, FirstAdult());
+        RunSeconds(1);
+        const Rect view = Camera::Main()->ViewBounds();
+        for (const std::string_view name : {"Bed", "LavaLamp"}) {
+            const Rect drawn = DrawnInTheWorld(*Handle(Object::Find(name)));
+            EXPECT_NEAR(std::max(0.f, drawn.Intersection(view).Width()), drawn.Width(), 1e-3f)
+                << name << " at " << size.x << "x" << size.y;
+        }
     }
 }
 
