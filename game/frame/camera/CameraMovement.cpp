@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include "engine/content/Fields.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/Layout.h"
+#include "game/frame/camera/NavBtn.h"
+#include "game/frame/camera/SeenWhole.h"
 #include "game/frame/input/InputManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
+#include "game/ui/layout/UIAspectListener.h"
 #include "game/ui/popups/PopupsManager.h"
 
 namespace game::inline frame {
@@ -22,6 +29,17 @@ constexpr float WALL_INSET = 1;
 bool IsWorthMoving(float from, float to) {
     return std::abs(to - from) > 0.1f;
 }
+
+/// How far the room's first view may move from its left edge to frame what stands at its edges.
+constexpr float FRAMING_REACH = 3;
+constexpr float FRAMING_STEP = 0.01f;
+/// How far an edge of the first view keeps at the least from what it leaves out or shows.
+constexpr float FRAMING_CLEARANCE = 0.03f;
+/// How far a moved view goes on into the stretch of views that frame the room, towards its middle, so that a toy that
+/// sways or swells as it stands there does not reach the edge.
+constexpr float FRAMING_SETTLE = 0.5f;
+/// The frame after the one in which framing is asked for has all in the room started.
+constexpr int FRAMING_DELAY = 2;
 
 }  // namespace
 
@@ -72,7 +90,8 @@ void CameraMovement::OnCreated() {
     Listen(Screen::OnResized(), [this] { OnResized(); });
 }
 
-// A view at an end of the room stays at that end as the room fits itself to the new shape.
+// A view at an end of the room stays at that end as the room fits itself to the new shape. The first view is framed
+// anew: at once, with the arrows where they stood, and again once they have taken their places for the new shape.
 void CameraMovement::OnResized() {
     constexpr float AT_END = 1e-3f;
     const float x = Owner().Position().x;
@@ -80,7 +99,76 @@ void CameraMovement::OnResized() {
     const bool atRight = x >= ClampX(INFINITY, halfWidthSeen) - AT_END;
     BaseRoomController::FitToScreen();
     halfWidthSeen = CamHalfWidth();
+    if (opening) {
+        Frame();
+        framingIn = FRAMING_DELAY;
+        return;
+    }
     SetPositionX(atLeft ? -INFINITY : atRight ? INFINITY : x, true);
+}
+
+void CameraMovement::OpenFramed() {
+    if (!startLeftEdge) return;
+    opening = true;
+    framingIn = FRAMING_DELAY;
+}
+
+// The arrows would take their places for the screen's shape only in the frame's layout step, which follows the ticks;
+// they take them now instead, so that the view is framed with them where they will be drawn.
+void CameraMovement::Frame() {
+    Layout::Rebuild();
+    for (const NavBtn* arrow : Object::FindComponents<NavBtn>())
+        if (const auto place = arrow->Owner().GetComponent<UIAspectListener>()) place->UpdateRect();
+    Owner().SetX(FramedX());
+}
+
+float CameraMovement::FramedX() const {
+    const float halfWidth = CamHalfWidth();
+    const float start = ClampX(*startLeftEdge + halfWidth, halfWidth);
+    std::vector<Rect> things;
+    for (const SeenWhole* thing : Object::FindComponents<SeenWhole>())
+        if (const Rect bounds = thing->Bounds(); !bounds.IsEmpty()) things.push_back(bounds);
+    // The arrows in world units, as they stand about the view's middle.
+    std::vector<Rect> arrows;
+    const Vec2 middle(Owner().Position().x, 0);
+    for (const NavBtn* arrow : Object::FindComponents<NavBtn>()) {
+        const Rect screen = arrow->Owner().RequireComponent<RectTransform>().ScreenRect();
+        const Rect world = cameraToMove->ScreenToWorldTransform() * screen;
+        arrows.push_back({world.min - middle, world.max - middle});
+    }
+    const auto frames = [&](float x, bool clearOfArrows) {
+        if (ClampX(x, halfWidth) != x) return false;
+        const float left = x - halfWidth;
+        const float right = x + halfWidth;
+        for (const Rect& thing : things) {
+            const auto cuts = [&thing](float edge) {
+                return edge > thing.min.x - FRAMING_CLEARANCE && edge < thing.max.x + FRAMING_CLEARANCE;
+            };
+            if (cuts(left) || cuts(right)) return false;
+            if (!clearOfArrows || thing.max.x <= left || thing.min.x >= right) continue;
+            for (const Rect& arrow : arrows)
+                if (thing.Overlaps({arrow.min + Vec2(x, 0), arrow.max + Vec2(x, 0)})) return false;
+        }
+        return true;
+    };
+    // The nearest such view, and of two as near the one further right, which leaves the door the further out of sight;
+    // then on towards the middle of the stretch of such views. A box round a thing is more than it draws, so where none
+    // stands clear of the arrows as the boxes have it, one that cuts nothing will do.
+    for (const bool clearOfArrows : {true, false}) {
+        if (frames(start, clearOfArrows)) return start;
+        for (int step = 1; step * FRAMING_STEP <= FRAMING_REACH; ++step) {
+            for (const float towards : {1.f, -1.f}) {
+                const float nearest = start + towards * step * FRAMING_STEP;
+                if (!frames(nearest, clearOfArrows)) continue;
+                float far = nearest;
+                while (std::abs(far - nearest) < 2 * FRAMING_SETTLE &&
+                       frames(far + towards * FRAMING_STEP, clearOfArrows))
+                    far += towards * FRAMING_STEP;
+                return (nearest + far) / 2;
+            }
+        }
+    }
+    return start;
 }
 
 void CameraMovement::Tick() {
@@ -92,6 +180,10 @@ void CameraMovement::Tick() {
 
 // Following goes by the frame rather than by the physics step, whose slower beat would show as judder.
 void CameraMovement::LateTick() {
+    if (framingIn > 0) {
+        --framingIn;
+        if (framingIn == 0) Frame();
+    }
     halfWidthSeen = CamHalfWidth();
     if (!isFollowing || moveWithZoom) return;
     if (!followTarget) return StopFollowing(RETURN_TIME);
@@ -104,6 +196,7 @@ void CameraMovement::BeginDragging(SharedTouch finger) {
     if (!draggingAllowed || isMovingTransition || PopupsManager::HasActivePopup()) return;
     touch = std::move(finger);
     lastX = FingerOffset();
+    EndOpening();
 }
 
 float CameraMovement::MovePosition(float dx) {
@@ -113,6 +206,7 @@ float CameraMovement::MovePosition(float dx) {
 }
 
 void CameraMovement::SetPositionX(float x, bool clamp) {
+    EndOpening();
     Owner().SetX(clamp ? ClampX(x, CamHalfWidth()) : x);
 }
 
@@ -127,6 +221,7 @@ void CameraMovement::MoveCameraTo(float x, float time, std::function<void()> onC
     const float from = Owner().LocalPosition().x;
     const float wallToWall =
         BaseRoomController::RoomWidthLeft() + BaseRoomController::RoomWidthRight() - 2 * WALL_INSET;
+    EndOpening();
     isMovingTransition = true;
     onGlideEnd = std::move(onComplete);
     Tween::Progress(Owner(), std::abs(Owner().Position().x - end()) / wallToWall * time,
@@ -192,6 +287,7 @@ void CameraMovement::EndGlide() {
 }
 
 void CameraMovement::Interrupt(const std::function<void()>& start) {
+    EndOpening();
     Tween::CancelAll(Owner());
     isZoomingToTarget = false;
     start();

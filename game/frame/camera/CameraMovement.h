@@ -61,11 +61,27 @@ public:
     /// The nearest x at which a view of this half width stays in the room.
     float ClampX(float x, float halfWidth) const;
 
+    /// Opens the room on its first view: the left edge at `startLeftEdge`, moved as little as it takes for every
+    /// `SeenWhole` to be in sight whole or not at all, and what is in sight to stand clear of the arrows at the sides.
+    /// Where no such view lies within reach, the left edge stays. It is framed a frame after it is asked for, once all
+    /// in the room has started, and anew whenever the screen changes shape: at once, and again a frame later, until
+    /// something else places or moves it.
+    void OpenFramed();
+
 private:
     /// The finger's place in world units from the middle of the view.
     float FingerOffset() const;
     void EndGlide();
     void OnResized();
+    /// Puts the view where FramedX() has it, with the HUD's arrows in their places for the screen's shape.
+    void Frame();
+    /// The x of the room's first view at the screen's present shape.
+    float FramedX() const;
+    /// What places or moves the view takes it over from the room's opening.
+    void EndOpening() {
+        opening = false;
+        framingIn = 0;
+    }
     /// Stops all tweens, then does `start`, and only then tells whoever waited for a glide.
     void Interrupt(const std::function<void()>& start);
     void StartZoom(float size, float time);
@@ -86,6 +102,11 @@ private:
     float initOrthSize = 0;
     /// The half width of the view before the screen last changed shape.
     float halfWidthSeen = 0;
+    /// The view is the room's first one, which nothing has placed or moved since it opened.
+    bool opening = false;
+    /// In how many frames it is framed: at the end of the next whole one, once all in the room has started. 0 when it
+    /// is not due.
+    int framingIn = 0;
 
     bool draggingAllowed = true;
     SharedTouch touch;

@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentTypes.h"
 #include "game/frame/camera/CameraMovement.h"
+#include "game/frame/camera/SeenWhole.h"
 #include "game/frame/colliders/Collideable.h"
 #include "game/frame/colliders/ColliderEvents.h"
 #include "game/frame/colliders/CollisionBase.h"
@@ -21,7 +22,7 @@ void StartTouchModule() {
     ContentTypes::AddComponents<Collideable, ColliderEvents, ColliderEvents2D, CollisionBase, CollisionDetector>();
     ContentTypes::AddComponents<ScaleByZ, HoverFeedback, MultipleHoverFeedback, ScaleByZWithMultipleHoverFeedbacks>();
     ContentTypes::AddComponents<RigTapArea>();
-    ContentTypes::AddComponents<CameraMovement, TriggerCameraMovement>();
+    ContentTypes::AddComponents<CameraMovement, TriggerCameraMovement, SeenWhole>();
 }
 
 }  // namespace game::inline frame

@@ -188,12 +188,15 @@ void World::TryStartTutorial() {
 void World::PlaceCamera() {
     const Scenes from = TempDataManager::Get().lastRoom;
     if (from == Scenes::ArcadeRoom) return SetCameraX(arcadeEntrance->Owner().Position().x, true);
-    // These scenes have something of their own to show.
-    if (from == Scenes::Drawing || from == Scenes::Basketball) return;
+    // The basketball's rewards place the view.
+    if (from == Scenes::Basketball) return;
 
+    // The colouring leaves no new painting here, so the room opens on its first view, as it does after any other
+    // scene that leaves nothing new in it.
     const auto& gifts = listGifts.list;
     const auto newest = std::find_if(gifts.rbegin(), gifts.rend(), [](const GiftData& gift) { return gift.box.Get(); });
-    if (newest != gifts.rend()) SetCameraX(newest->box->Position().x, true);
+    if (from != Scenes::Drawing && newest != gifts.rend()) return SetCameraX(newest->box->Position().x, true);
+    if (const auto camera = CameraMovement::Instance()) camera->OpenFramed();
 }
 
 void World::SetCameraX(float x, bool clamp) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <tuple>
 
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "game/economy/gifts/Giftbox.h"
 #include "game/economy/seasons/SnowGlobe.h"
 #include "game/frame/camera/CameraMovement.h"
+#include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/BaseRoomController.h"
 #include "game/frame/rooms/RoomRestrictions.h"
 #include "game/frame/rooms/World.h"
@@ -23,9 +25,15 @@ namespace {
 
 using RoomStartTest = GameTest;
 
+// The main room's toys that stand in one place, by name: all but the ball and the box, which roll and slide about.
+constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "Drums",       "Treadmill",
+                          "Skateboard", "Slide", "BallPit",       "Swing",     "Seesaw",      "PitSlide",
+                          "JumpRope",   "Tree",  "Volleyball",    "Slingshot", "FerrisWheel", "LavaLamp"};
+
 // At 16:9 the arcade door and the matching machine beside it stand beyond the left edge of the first view; no other
 // shape may bring them in under the HUD's left column, and a wider one shows more of the room on the right instead.
-// Every shape opens with the view's left edge in the same place.
+// From 16:9 on every shape opens with the view's left edge in the same place. A narrower one would have its right edge
+// through the bed and the lamp there, so it gives up some of the bare floor at the left instead.
 TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) {
     const auto firstView = [](Vec2 size) {
         Screen::SetSize(size.x, size.y);
@@ -38,8 +46,9 @@ TEST_F(RoomStartTest, AWiderScreenOpensTheRoomWithNoMoreOfTheArcadeDoorInSight) 
     for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 1024), Vec2(1680, 720), Vec2(2000, 720)}) {
         const Rect view = firstView(size);
         EXPECT_GE(view.min.x, reference.min.x - 1e-3f) << size.x << "x" << size.y;
+        if (size.x / size.y < 16.f / 9) continue;
         EXPECT_NEAR(view.min.x, reference.min.x, 0.05f) << size.x << "x" << size.y;
-        if (size.x / size.y > 16.f / 9) EXPECT_GT(view.max.x, reference.max.x) << size.x << "x" << size.y;
+        EXPECT_GT(view.max.x, reference.max.x) << size.x << "x" << size.y;
     }
 }
 
@@ -57,24 +66,103 @@ TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
     }
 }
 
-// What stands at an edge of the first view shows at least half of itself, or nothing: a sliver under an arrow looks
-// like a fault.
-TEST_F(RoomStartTest, NothingOpensAsASliverAtTheEdgeOfTheView) {
-    for (const Vec2& size : SCREEN_SHAPES) {
+// As the room opens, whatever stands at an edge of the view shows whole or not at all, and what is in sight stands
+// clear of the arrows at the sides: a thing cut by the edge, or under an arrow, looks like a fault. So it is in a new
+// player's room, in one with the matching machine beside the door, several adults and tunes to hunt, in one a little
+// way on with the portal and the first toys, and in one with every toy, at every shape; and so it is where the window
+// takes its shape only once the room has opened; and so it is at Christmas, with the tree at the left end of the back
+// row. Past 21:9 no view frames a room with every toy: the treadmill and the
+// drums stand side by side at the playroom's right end, with no gap between them for the edge of a view that wide.
+TEST_F(RoomStartTest, NothingOpensCutByAnEdgeOfTheViewOrUnderAnArrow) {
+    NeedWindow();
+    SaveKeys firstToys = Owned(FirstKinds(2), Stage::Grown, {{"Portal", "1"}, {"MatchingMachineUnlocked", "1"}});
+    for (int level = 0; level < 6; ++level) firstToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    SaveKeys everyToy = FirstAdult({{"Portal", "1"}, {"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}});
+    for (int level = 0; level < World::TOY_COUNT; ++level) everyToy[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys matching =
+        Owned(FirstKinds(3), Stage::Grown,
+              {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"TunesRemaining", "4"}});
+    const std::tuple<std::string_view, SaveKeys, float, bool> rooms[] = {
+        {"a newborn", HungryNewborn(), INFINITY, false},
+        {"a first adult", FirstAdult(), INFINITY, false},
+        {"the matching machine", matching, INFINITY, false},
+        {"the first toys", firstToys, INFINITY, false},
+        {"every toy", everyToy, 21.f / 9, false},
+        {"a first adult at Christmas", FirstAdult(), INFINITY, true},
+        {"the matching machine at Christmas", matching, INFINITY, true},
+        {"every toy at Christmas", everyToy, 21.f / 9, true}};
+    std::vector<const char*> things(TOYS.begin(), TOYS.end());
+    things.insert(things.end(),
+                  {"ArcadeDoor", "MatchingMachine", "Bed", "Portal", "PortalBox", "FairyIsland", "ChristmasTree"});
+    for (const auto& [who, keys, widest, christmas] : rooms) {
+        Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
+        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1280, 720), Vec2(1680, 720), Vec2(2000, 720)}) {
+            if (size.x / size.y > widest + 1e-3f) continue;
+            for (const bool late : {false, true}) {
+                Screen::SetSize(late ? 1280 : size.x, late ? 720 : size.y);
+                Enter(Scenes::Room, keys);
+                RunSeconds(1);
+                if (late) {
+                    Screen::SetSize(size.x, size.y);
+                    RunFrames(2);
+                }
+                const std::string where =
+                    fmt::format("with {} at {}x{}{}", who, size.x, size.y, late ? ", the shape taken late" : "");
+                const Rect view = Camera::Main()->ViewBounds();
+                std::vector<Object*> inSight;
+                for (const char* name : things) {
+                    Object* thing = Object::Find(name);
+                    if (!thing) continue;
+                    Rect drawn = Rect::Nothing();
+                    // The Christmas tree's pool of light, lit only in the evening, fades to nothing at its rim.
+                    for (const Drawable* part : thing->GetComponentsInChildren<Drawable>())
+                        if (part->Owner().Name() != "Glow") drawn = drawn.Union(part->WorldBounds());
+                    const float shown = std::max(0.f, drawn.Intersection(view).Width());
+                    EXPECT_TRUE(shown == 0 || shown >= drawn.Width() - 1e-3f)
+                        << name << " shows " << shown << " of " << drawn.Width() << " " << where;
+                    if (shown > 0) inSight.push_back(thing);
+                }
+                for (const std::string_view arrow : {"LeftArrow", "RightArrow"})
+                    EXPECT_THAT(UnderTheHud(inSight, arrow), testing::IsEmpty()) << arrow << " " << where;
+            }
+        }
+        SavedData::Clear();
+        Restart();
+    }
+}
+
+// A window that changes shape while the room shows its first view has that view framed for the new shape at once: the
+// first frame after the change already stands where the view settles once the HUD has laid itself out, with no jump in
+// sight between them.
+TEST_F(RoomStartTest, TheFirstViewTakesANewShapeWithoutAJump) {
+    const std::pair<Vec2, Vec2> changes[] = {
+        {{1280, 720}, {1024, 768}}, {{1024, 768}, {2000, 720}}, {{1680, 720}, {1280, 800}}, {{1280, 800}, {1280, 720}}};
+    for (const auto& [from, to] : changes) {
+        Screen::SetSize(from.x, from.y);
+        Enter(Scenes::Room, FirstAdult());
+        RunSeconds(1);
+        Screen::SetSize(to.x, to.y);
+        RunFrames(1);
+        const float first = Camera::Main()->ViewBounds().min.x;
+        RunSeconds(1);
+        EXPECT_NEAR(first, Camera::Main()->ViewBounds().min.x, 0.05f)
+            << from.x << "x" << from.y << " to " << to.x << "x" << to.y;
+    }
+}
+
+// Back from the colouring, which leaves no new painting in the room, the room opens on its first view, as it does from
+// the title: on a narrow screen the bed and the lamp at the right edge stand whole.
+TEST_F(RoomStartTest, BackFromTheColouringTheRoomOpensOnItsFirstView) {
+    for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 800)}) {
         Screen::SetSize(size.x, size.y);
-        SaveKeys keys{{"Portal", "1"}};
-        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
-        Enter(Scenes::Room, keys);
+        TempDataManager::Get().lastRoom = Scenes::Drawing;
+        Enter(Scenes::Room, FirstAdult());
         RunSeconds(1);
         const Rect view = Camera::Main()->ViewBounds();
-        for (const std::string_view name :
-             {"Portal", "Treadmill", "LavaLamp", "Bed", "Piano", "Trampoline", "Drums", "Skateboard"}) {
-            Rect drawn = Rect::Nothing();
-            for (const Drawable* part : Handle(Object::Find(name))->GetComponentsInChildren<Drawable>())
-                drawn = drawn.Union(part->WorldBounds());
-            const float shown = std::max(0.f, drawn.Intersection(view).Width());
-            EXPECT_TRUE(shown == 0 || shown >= drawn.Width() / 2)
-                << name << " shows " << shown << " of " << drawn.Width() << " at " << size.x << "x" << size.y;
+        for (const std::string_view name : {"Bed", "LavaLamp"}) {
+            const Rect drawn = DrawnInTheWorld(*Handle(Object::Find(name)));
+            EXPECT_NEAR(std::max(0.f, drawn.Intersection(view).Width()), drawn.Width(), 1e-3f)
+                << name << " at " << size.x << "x" << size.y;
         }
     }
 }
@@ -266,14 +354,6 @@ TEST_F(FirstDayTest, TheFirstToysGiftAndItsTrampolineStandApart) {
     }
 }
 
-// With every toy out, at either end of the room and at every shape, no toy in sight lies under a HUD button: the
-// top row with Christmas's snow globe, the gift button, the food box, or the arrow that leads back. A screen wider than
-// 16:10 widens the room's ends by what it sees more, so the view's far edge, with the HUD beside it, stands in one
-// place whatever the shape.
-constexpr std::array TOYS{"Trampoline", "Piano", "BubbleMachine", "Bathtub",   "Drums",       "Treadmill",
-                          "Skateboard", "Slide", "BallPit",       "Swing",     "Seesaw",      "PitSlide",
-                          "JumpRope",   "Tree",  "Volleyball",    "Slingshot", "FerrisWheel", "LavaLamp"};
-
 // What lies on the floor at the right end of a new player's room, where nothing else stands yet.
 constexpr std::array NEW_ROOMS_FLOOR{"RightMat", "Stickers", "Drawing", "FoamTiles"};
 
@@ -321,6 +401,10 @@ TEST_F(RoomStartTest, TheChristmasTreeOpensClearOfTheLeftArrow) {
     }
 }
 
+// With every toy out, at either end of the room and at every shape, no toy in sight lies under a HUD button: the
+// top row with Christmas's snow globe, the gift button, the food box, or the arrow that leads back. A screen wider than
+// 16:10 widens the room's ends by what it sees more, so the view's far edge, with the HUD beside it, stands in one
+// place whatever the shape.
 TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
     Settings::Override("event_theme=Christmas");
     const auto view = [](Vec2 size, float end) {
