@@ -296,6 +296,51 @@ TEST_F(ArcadeTest, AFingerScrollsTheRoomFromAPriceOrALock) {
     }
 }
 
+// The fairy roams in front of the machines. Beside a locked machine's price, her picture over part of it, a tap where
+// the price is seen just beyond her picture is a tap on the machine, at every shape.
+TEST_F(ArcadeTest, ThePriceTakesATapWhereItIsSeenBesideTheFairy) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "0"}});
+        RunSeconds(1);
+        auto& fairy = The<FairyGirlBehaviour>();
+        const Rig& her = fairy.Owner().RequireComponent<Rig>();
+        for (const char* name : {"Hammer", "CottonCandy", "Karaoke", "AirHockey"}) {
+            Object& machine = *Object::Find(name);
+            int tapped = 0;
+            const Subscription listening =
+                machine.RequireComponent<ArcadeUnlockableToy>().OnLockedToyClick.Subscribe([&](auto&) { ++tapped; });
+            CameraMovement::SetPosition(machine.Position().x, true);
+            RunFrames(2);
+            Object& tag = *machine.FindDescendant("PriceTag");
+            const Vec2 middle = DrawnOnScreen(tag).Center();
+            const Vec3 world = Camera::Main()->ScreenToWorld(middle);
+            // Below the price and to one side, in the air where her trips take her, so that her head lies over it.
+            int seen = 0;
+            for (const float side : {-1.f, 1.f}) {
+                SCOPED_TRACE(fmt::format("{} with her {} at {}x{}", name, side < 0 ? "left" : "right", size.x, size.y));
+                fairy.ChangeState(FairyGirlState::IdleInAir);
+                fairy.Owner().SetPosition({world.x + side, world.y - 2, 0});
+                RunFrames();
+                // Clear of her by a few pixels, which she moves while the finger is down.
+                const Rect drawn = her.ScreenBounds().Grown(Vec2(8));
+                const Vec2 overHer(drawn.Center().x, drawn.max.y);
+                const std::optional<Vec2> point = SeenWithin(tag, tag.RequireComponent<Collider2D>(), overHer, drawn);
+                if (!point) continue;
+                ++seen;
+                tapped = 0;
+                Tap(*point);
+                EXPECT_EQ(tapped, 1);
+                EXPECT_NE(fairy.CurrentState(), FairyGirlState::Dragging);
+                if (PopupsManager::HasActivePopup()) PopupsManager::CloseActivePopup();
+                RunSeconds(1);
+            }
+            EXPECT_GE(seen, 1) << name << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 // Her own trips end on the floor at depth 0, in front of the machines: wherever she stands there, she hides no price.
 TEST_F(ArcadeTest, WhereverTheFairyStandsSheHidesNoPrice) {
     Screen::SetSize(2880, 720);
