@@ -29,6 +29,7 @@ void MindBubble::Describe(Fields& fields) {
     fields.Optional("maxScale", maxScale);
     fields.Optional("pulsateScale", pulsateScale);
     fields.Optional("pulsateFrequency", pulsateFrequency);
+    fields.Optional("depth", depth);
 }
 
 void MindBubble::OnCreated() {
@@ -37,6 +38,7 @@ void MindBubble::OnCreated() {
 }
 
 void MindBubble::Tick() {
+    if (depth) Owner().SetPosition({Vec2(Owner().Position()), *depth});
     if (!isShowing && scale == 0) return;
 
     const auto wave = [](float speed) { return static_cast<float>(std::sin(Time::Now() * speed)); };

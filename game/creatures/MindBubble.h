@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/plane/Collider2D.h"
@@ -15,7 +16,9 @@ BOOST_DEFINE_ENUM_CLASS(MindBubbleState, BabyEat, AdultEat, Poop, Growup, Love, 
 /// How a bubble behaves: `AdultFeed` and `Communicate` go by themselves, `GrowUp` pulses and `VivletHint` bobs.
 enum class MindBubbleType { Feed, AdultFeed, GrowUp, Communicate, VivletHint };
 
-/// The thought bubble over a creature, which shows one picture. A `customTime` of 0 stands for the usual time.
+/// The thought bubble over a creature, which shows one picture. A `customTime` of 0 stands for the usual time. It is
+/// drawn over the room, and may stand at a depth of its own, before all that it is drawn over, so that a tap on it is
+/// its own wherever its creature walks; the view looks straight along z, so it is drawn where it was.
 class MindBubble final : public Component, public ITouchable {
 public:
     void Describe(Fields& fields) override;
@@ -51,6 +54,8 @@ private:
     float maxScale = 2;
     float pulsateScale = 0.25f;
     float pulsateFrequency = 4;
+    /// Where it stands in depth; with its creature, if not given.
+    std::optional<float> depth;
 
     MindBubbleType bubbleType = MindBubbleType::Feed;
     bool isShowing = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Screen.h"
 #include "engine/core/WallClock.h"
+#include "engine/physics/plane/Collider2D.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PendingWork.h"
 #include "engine/platform/Settings.h"
@@ -189,6 +191,34 @@ protected:
         for (const Drawable* part : object.GetComponentsInChildren<Drawable>())
             if (part->IsVisible()) drawn = drawn.Union(part->WorldBounds());
         return drawn;
+    }
+
+    /// A pixel of the screen well inside what shows of `thing`, drawn as the view is, within both its own hit area and
+    /// `area`, and outside `clearOf`: the one nearest `aim`, in screen pixels from the bottom left. None if it shows
+    /// nowhere there.
+    static std::optional<Vec2> SeenWithin(Object& thing, const Collider2D& area, Vec2 aim,
+                                          const Rect& clearOf = Rect::Nothing()) {
+        const Image with = Renderer::Screenshot();
+        const Image without = ScreenWithout({&thing});
+        const Collider2D& own = thing.RequireComponent<Collider2D>();
+        const auto shown = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < with.Width() && y < with.Height() &&
+                   Differs(with.At(x, y), without.At(x, y));
+        };
+        std::optional<Vec2> nearest;
+        for (int y = 0; y < with.Height(); y += 2) {
+            for (int x = 0; x < with.Width(); x += 2) {
+                const Vec2 point(x + 0.5f, with.Height() - y - 0.5f);
+                const Vec2 world(Camera::Main()->ScreenToWorld(point));
+                if (clearOf.Contains(point) || !area.OverlapPoint(world) || !own.OverlapPoint(world)) continue;
+                // Clear of its edge, where blending could decide.
+                bool inside = true;
+                for (int dy = -4; dy <= 4 && inside; dy += 4)
+                    for (int dx = -4; dx <= 4 && inside; dx += 4) inside = shown(x + dx, y + dy);
+                if (inside && (!nearest || glm::distance(point, aim) < glm::distance(*nearest, aim))) nearest = point;
+            }
+        }
+        return nearest;
     }
 
     /// Where a puppet shows its face on the screen: its eyes and mouth as they are shown now. Nothing for a puppet

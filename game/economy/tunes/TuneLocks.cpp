@@ -54,7 +54,7 @@ void TunesLock::OnStarted() {
     if (tapArea) {
         const Rect drawn = Affine(tapArea->Owner().WorldMatrix()).Inverse() * Affine(lockIcon->Owner().WorldMatrix()) *
                            lockIcon->LocalBounds();
-        tapArea->SetSize(drawn.Size() + 2 * RigTapArea::MARGIN);
+        tapArea->SetSize(drawn.Size());
         tapArea->SetOffset(drawn.Center());
     }
 
@@ -64,7 +64,9 @@ void TunesLock::OnStarted() {
     Object& area = Object::Create("LockTapArea", &rig->Owner());
     area.AddComponent<BoxCollider2D>();
     area.AddComponent<Collideable>();
-    area.AddComponent<RigTapArea>().slots = lockSlots;
+    auto& fitted = area.AddComponent<RigTapArea>();
+    fitted.slots = lockSlots;
+    fitted.margin = 0;
     lockArea = area;
 }
 

@@ -33,8 +33,8 @@ private:
 };
 
 /// A price tag in tunes, hung over the lock of what it sells. While it shows, a tap on the tag or on that lock is a tap
-/// on what it hangs in: each takes it with an area a little larger than its drawing, at the depth it is drawn at, so
-/// that whatever stands in front of either still takes its own.
+/// on what it hangs in: each takes it with an area no larger than its drawing, at the depth it is drawn at, so that
+/// whatever stands in front of either, or shows beside it, still takes its own.
 class TunesLock final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -8,6 +8,7 @@
 #include "game/frame/colliders/CollisionBase.h"
 #include "game/frame/colliders/CollisionDetector.h"
 #include "game/frame/colliders/HoverFeedback.h"
+#include "game/frame/colliders/PoseTapArea.h"
 #include "game/frame/colliders/RigTapArea.h"
 #include "game/frame/input/DragThreshold.h"
 #include "game/frame/input/DraggableObject.h"
@@ -21,7 +22,7 @@ void StartTouchModule() {
     ContentTypes::AddComponents<InputManager, Touchable, DraggableObject, Dragging, DragThreshold>();
     ContentTypes::AddComponents<Collideable, ColliderEvents, ColliderEvents2D, CollisionBase, CollisionDetector>();
     ContentTypes::AddComponents<ScaleByZ, HoverFeedback, MultipleHoverFeedback, ScaleByZWithMultipleHoverFeedbacks>();
-    ContentTypes::AddComponents<RigTapArea>();
+    ContentTypes::AddComponents<RigTapArea, PoseTapArea>();
     ContentTypes::AddComponents<CameraMovement, TriggerCameraMovement, SeenWhole>();
 }
 

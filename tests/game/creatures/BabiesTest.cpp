@@ -1,13 +1,16 @@
 #include <fstream>
 
+#include "engine/input/InputFeed.h"
 #include "engine/platform/Preferences.h"
 #include "engine/rig/Animator.h"
 #include "engine/rig/Rig.h"
 #include "game/creatures/MindBubble.h"
+#include "game/creatures/adults/BaseAnimalBehaviour.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/seasons/EnvironmentEffect.h"
 #include "game/economy/seasons/EnvironmentEffectController.h"
+#include "game/frame/camera/CameraMovement.h"
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/rooms/World.h"
 #include "game/ui/timers/Timer.h"
@@ -286,6 +289,42 @@ TEST_F(BabiesTest, ANewbornGrowsUpInTheArcadeRoomToo) {
     RunFrames();
     EXPECT_EQ(Object::FindComponent<BaseBabyBehaviour>(), nullptr);
     EXPECT_EQ(AnimalController::GetAnimalLifeType(SmallBlue), AnimalLifeTypes::Adult);
+}
+
+// A newborn's thought bubble is drawn above the room. A tap where it is seen is the newborn's, though a grown-up stands
+// nearer, its body and hit area behind the bubble, at every shape.
+TEST_F(BabiesTest, ATapOnAThoughtBubbleIsItsNewbornsThoughABodyStandsNearer) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
+        Screen::SetSize(size.x, size.y);
+        SaveKeys keys = HungryNewborn({{"AnimalId", "2"}});
+        keys[KindKey(TallRainbow)] = "3";
+        keys[KindKey(TallRainbow, "Number")] = "1";
+        Enter(Scenes::Room, keys);
+        BaseBabyBehaviour& newborn = Newest();
+        newborn.NewbornCanGrow();
+        CameraMovement::SetPosition(newborn.Position().x, true);
+        RunSeconds(1);
+        Object& bubble = *newborn.Owner().FindDescendant("MindBubble");
+        const Collider2D& thought = bubble.RequireComponent<Collider2D>();
+        BaseAnimalBehaviour& grownUp = *AnimalController::Animals().at(0);
+        grownUp.TakeManualControl();
+        const Vec2 middle = thought.Bounds().Center();
+        const Collider2D& body = grownUp.Owner().RequireComponent<Collider2D>();
+        const Vec2 reach = body.Bounds().Center() - Vec2(grownUp.Position());
+        grownUp.SetPosition({middle - reach, newborn.Position().z - 1});
+        RunFrames();
+        const std::optional<Vec2> point = SeenWithin(bubble, body, Camera::Main()->WorldToScreen({middle, 0}));
+        ASSERT_TRUE(point);
+        InputFeed::FingerDown(0, *point);
+        RunFrames(3);
+        InputFeed::FingerUp(0, *point);
+        RunFrames();
+        EXPECT_EQ(AnimalController::GetAnimalLifeType(SmallBlue), AnimalLifeTypes::Adult);
+        EXPECT_EQ(grownUp.State(), AnimalState::ManualControl);
+        Restart();
+    }
 }
 
 TEST_F(BabiesTest, AfterTheFirstVisitANewbornNeedsThreeMealsAndSleepsOffEach) {

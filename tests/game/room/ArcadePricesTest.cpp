@@ -230,39 +230,69 @@ TEST_F(ArcadeTest, APriceAndALockTakeATapForTheirMachineUntilItIsBought) {
     }
 }
 
-// A creature that stands before a locked machine's price, or before its lock though behind the price, is drawn over
-// them, and a tap where it is drawn over them is a tap on the creature and on no machine.
-TEST_F(ArcadeTest, ACreatureBeforeAPriceOrALockTakesItsOwnTap) {
+// A creature that stands before a locked machine's price, before its lock though behind the price, or a hair before the
+// machine's body, is drawn over them, and a tap where it is seen over them is a tap on the creature and on no machine.
+// So is a tap where a creature behind the machine shows beyond what the machine draws: no drop area reaches there.
+TEST_F(ArcadeTest, ACreatureSeenBeforeOrBesideALockedMachineTakesItsOwnTap) {
     NeedWindow();
-    Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "0"}}));
-    RunSeconds(1);
-    BaseAnimalBehaviour& animal = Adult();
-    animal.TakeManualControl();
-    for (const char* name : {"Hammer", "AirHockey"}) {
-        Object& machine = *Object::Find(name);
-        auto& unlockable = machine.RequireComponent<ArcadeUnlockableToy>();
-        int tapped = 0;
-        const Subscription listening = unlockable.OnLockedToyClick.Subscribe([&](auto&) { ++tapped; });
-        CameraMovement::SetPosition(machine.Position().x, true);
-        RunFrames(2);
-        const Object& tag = *machine.FindDescendant("PriceTag");
-        const float tagDepth = tag.Position().z, lockDepth = machine.FindChild("Looks")->Position().z;
-        const std::tuple<const char*, Vec2, float> parts[] = {
-            {"price", DrawnOnScreen(tag).Center(), tagDepth - 0.3f},
-            {"lock", LockOnScreen(machine).Center(), (tagDepth + lockDepth) / 2}};
-        for (const auto& [part, point, depth] : parts) {
-            SCOPED_TRACE(fmt::format("before {}'s {}", name, part));
-            const Vec3 world = Camera::Main()->ScreenToWorld(point);
-            animal.SetPosition({world.x, world.y, depth});
-            RunFrames();
-            const Vec2 middle = DrawnInTheWorld(animal.Owner()).Center();
-            animal.SetPosition({2 * world.x - middle.x, 2 * world.y - middle.y, depth});
-            RunFrames();
-            Tap(point);
-            EXPECT_EQ(tapped, 0);
-            EXPECT_FALSE(PopupsManager::HasActivePopup());
-            const Object* const hit = Pointers::Raycast(point).object.Get();
-            EXPECT_TRUE(hit && hit->IsInside(animal.Owner())) << (hit ? hit->Path() : "nothing");
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, With(Adults(1), {{"TunesRemaining", "20"}}));
+        RunSeconds(1);
+        auto& fairy = The<FairyGirlBehaviour>();
+        fairy.TryEquipHome(Object::Find("FairyNook")->RequireComponent<FairyGirlHome>(), true);
+        fairy.ChangeState(FairyGirlState::IdleAtHome);
+        BaseAnimalBehaviour& animal = Adult();
+        animal.TakeManualControl();
+        for (const char* name : {"Hammer", "CottonCandy", "Karaoke", "AirHockey"}) {
+            Object& machine = *Object::Find(name);
+            auto& unlockable = machine.RequireComponent<ArcadeUnlockableToy>();
+            int tapped = 0;
+            const Subscription listening = unlockable.OnLockedToyClick.Subscribe([&](auto&) { ++tapped; });
+            CameraMovement::SetPosition(machine.Position().x, true);
+            RunFrames(2);
+            const auto area = [&](const char* part) -> const Collider2D& {
+                return machine.FindDescendant(part)->RequireComponent<Collider2D>();
+            };
+            const Object& tag = *machine.FindDescendant("PriceTag");
+            const float tagDepth = tag.Position().z, lockDepth = machine.FindChild("Looks")->Position().z;
+            const Affine toScreen = Camera::Main()->WorldToScreenTransform();
+            const Rect drop = area("DropArea").Bounds();
+            const Rect drawn = machine.FindChild("Looks")->RequireComponent<Rig>().ScreenBounds();
+            const std::tuple<const char*, const Collider2D&, Vec2, float, Rect> parts[] = {
+                {"price", area("PriceTag"), DrawnOnScreen(tag).Center(), tagDepth - 0.3f, Rect::Nothing()},
+                {"lock", area("LockTapArea"), LockOnScreen(machine).Center(), (tagDepth + lockDepth) / 2,
+                 Rect::Nothing()},
+                {"body", area("DropArea"), toScreen * drop.Center(), lockDepth - 0.015f, Rect::Nothing()},
+                {"outline", area("DropArea"), toScreen * Vec2(drop.Center().x, drop.min.y), lockDepth + 0.3f, drawn}};
+            int seen = 0;
+            for (const auto& [part, under, aim, depth, clearOf] : parts) {
+                SCOPED_TRACE(fmt::format("{}'s {} at {}x{}", name, part, size.x, size.y));
+                const Vec3 world = Camera::Main()->ScreenToWorld(aim);
+                animal.SetPosition({world.x, world.y, depth});
+                RunFrames();
+                const Vec2 middle = DrawnInTheWorld(animal.Owner()).Center();
+                animal.SetPosition({2 * world.x - middle.x, 2 * world.y - middle.y, depth});
+                RunFrames();
+                const std::optional<Vec2> point = SeenWithin(animal.Owner(), under, aim, clearOf);
+                if (!point) continue;
+                ++seen;
+                tapped = 0;
+                Tap(*point);
+                EXPECT_EQ(tapped, 0);
+                EXPECT_FALSE(PopupsManager::HasActivePopup());
+                EXPECT_EQ(PlayerDataManager::GetTunesCount(), 20);
+                const Object* const hit = Pointers::Raycast(*point).object.Get();
+                EXPECT_TRUE(hit && hit->IsInside(animal.Owner())) << (hit ? hit->Path() : "nothing");
+                // Whatever went wrong, the next part starts as this one did.
+                if (PopupsManager::HasActivePopup()) PopupsManager::CloseActivePopup();
+                PlayerDataManager::SetTunes(20);
+                SavedData::SetInt(fmt::format("{}_u", EnumName(unlockable.Kind())), 0);
+                unlockable.Lock();
+                RunSeconds(0.5);
+                animal.TakeManualControl();
+            }
+            EXPECT_GE(seen, 3) << name << " at " << size.x << "x" << size.y;
         }
     }
 }
@@ -292,6 +322,51 @@ TEST_F(ArcadeTest, AFingerScrollsTheRoomFromAPriceOrALock) {
             RunSeconds(1);
             EXPECT_LT(Camera::Main()->Owner().Position().x, before - 2);
             EXPECT_EQ(PlayerDataManager::GetTunesCount(), 10);
+        }
+    }
+}
+
+// The fairy roams in front of the machines. Beside a locked machine's price, her picture over part of it, a tap where
+// the price is seen just beyond her picture is a tap on the machine, at every shape.
+TEST_F(ArcadeTest, ThePriceTakesATapWhereItIsSeenBesideTheFairy) {
+    NeedWindow();
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+        Screen::SetSize(size.x, size.y);
+        Enter(Scenes::ArcadeRoom, {{"BackstageVisited", "1"}, {"TunesRemaining", "0"}});
+        RunSeconds(1);
+        auto& fairy = The<FairyGirlBehaviour>();
+        const Rig& her = fairy.Owner().RequireComponent<Rig>();
+        for (const char* name : {"Hammer", "CottonCandy", "Karaoke", "AirHockey"}) {
+            Object& machine = *Object::Find(name);
+            int tapped = 0;
+            const Subscription listening =
+                machine.RequireComponent<ArcadeUnlockableToy>().OnLockedToyClick.Subscribe([&](auto&) { ++tapped; });
+            CameraMovement::SetPosition(machine.Position().x, true);
+            RunFrames(2);
+            Object& tag = *machine.FindDescendant("PriceTag");
+            const Vec2 middle = DrawnOnScreen(tag).Center();
+            const Vec3 world = Camera::Main()->ScreenToWorld(middle);
+            // Below the price and to one side, in the air where her trips take her, so that her head lies over it.
+            int seen = 0;
+            for (const float side : {-1.f, 1.f}) {
+                SCOPED_TRACE(fmt::format("{} with her {} at {}x{}", name, side < 0 ? "left" : "right", size.x, size.y));
+                fairy.ChangeState(FairyGirlState::IdleInAir);
+                fairy.Owner().SetPosition({world.x + side, world.y - 2, 0});
+                RunFrames();
+                // Clear of her by a few pixels, which she moves while the finger is down.
+                const Rect drawn = her.ScreenBounds().Grown(Vec2(8));
+                const Vec2 overHer(drawn.Center().x, drawn.max.y);
+                const std::optional<Vec2> point = SeenWithin(tag, tag.RequireComponent<Collider2D>(), overHer, drawn);
+                if (!point) continue;
+                ++seen;
+                tapped = 0;
+                Tap(*point);
+                EXPECT_EQ(tapped, 1);
+                EXPECT_NE(fairy.CurrentState(), FairyGirlState::Dragging);
+                if (PopupsManager::HasActivePopup()) PopupsManager::CloseActivePopup();
+                RunSeconds(1);
+            }
+            EXPECT_GE(seen, 1) << name << " at " << size.x << "x" << size.y;
         }
     }
 }
