@@ -35,7 +35,7 @@ constexpr Ride RIDES[] = {
     {"Bathtub", {4.5f, 4.7f}, 0},       {"Drums", {4.9f, 8}, 1.9f},    {"Treadmill", {4.9f, 6.1f}, 0},
     {"Skateboard", {4.9f, 5.1f}, 4},    {"Slide", {0.9f, 1.1f}, 5},    {"BallPit", {7.9f, 9}, 1.5f},
     {"Swing", {8.9f, 13.1f}, 1.5f},     {"Seesaw", {10, 15}, 2},       {"PitSlide", {7.9f, 9}, 6},
-    {"JumpRope", {4, 8.5f}, 1.9f},      {"Tree", {4.9f, 5.1f}, 0.08f}, {"Volleyball", {5.3f, 5.8f}, 1},
+    {"JumpRope", {4, 8.5f}, 0.9f},      {"Tree", {4.9f, 5.1f}, 0.08f}, {"Volleyball", {5.3f, 5.8f}, 1},
     {"FerrisWheel", {9.5f, 9.7f}, 3},
 };
 
