@@ -111,6 +111,15 @@ protected:
         RunFrames();
     }
 
+    /// Gives the screen its shape first, as the game does before a room opens, so that no late news of a new shape
+    /// lays the room out again; then enters `scene` and lets it run for `seconds`.
+    static void EnterAtShape(Vec2 size, Scenes scene, const SaveKeys& keys, float seconds) {
+        Screen::SetSize(size.x, size.y);
+        RunFrames();
+        Enter(scene, keys);
+        RunSeconds(seconds);
+    }
+
     /// The first active `T`; throws if there is none.
     template <class T>
     static T& The() {
@@ -148,6 +157,20 @@ protected:
         Image screen = Renderer::Screenshot();
         for (Object* each : hidden) each->SetActive(true);
         return screen;
+    }
+
+    /// Of the pixels in which `a` and `b` differ, how many there are, and how many of those also differ between `c`
+    /// and `d`: of what one thing draws, how much another covers, each told from screens drawn with and without it.
+    static std::pair<int, int> PixelsThatDiffer(const Image& a, const Image& b, const Image& c, const Image& d) {
+        int found = 0, also = 0;
+        for (int y = 0; y < a.Height(); ++y) {
+            for (int x = 0; x < a.Width(); ++x) {
+                if (!Differs(a.At(x, y), b.At(x, y))) continue;
+                ++found;
+                also += Differs(c.At(x, y), d.At(x, y));
+            }
+        }
+        return {found, also};
     }
 
     /// How many pixels of the screen `thing` changes, drawn as the view is.

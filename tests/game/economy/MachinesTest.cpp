@@ -326,14 +326,7 @@ TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
         const Image seen = Renderer::Screenshot();
         const Image unpriced = ScreenWithout({price});
         const Image bare = ScreenWithout({price, portal});
-        int over = 0, drawn = 0;
-        for (int y = 0; y < seen.Height(); ++y) {
-            for (int x = 0; x < seen.Width(); ++x) {
-                if (!Differs(seen.At(x, y), unpriced.At(x, y))) continue;
-                ++drawn;
-                over += Differs(unpriced.At(x, y), bare.At(x, y));
-            }
-        }
+        const auto [drawn, over] = PixelsThatDiffer(seen, unpriced, unpriced, bare);
         EXPECT_GT(drawn, 0) << size.x << "x" << size.y;
         EXPECT_EQ(over, 0) << "pixels of the price over the gate at " << size.x << "x" << size.y;
     }

@@ -113,12 +113,8 @@ TEST_F(RoomStartTest, TheGiftsBannerAndTheSnowGlobeShareTheTopRowAtEveryShape) {
     Settings::Override("event_theme=Christmas");
     for (const auto& [room, keys] : rooms) {
         for (const Vec2& size : shapes) {
-            // The screen has its shape before the room opens, as in the game, so that no late news of a new shape
-            // places the banner again once the globe is there: the globe's arrival must.
-            Screen::SetSize(size.x, size.y);
-            RunFrames();
-            Enter(room, keys);
-            RunSeconds(2);
+            // No late news of a new shape may place the banner again once the globe is there: the globe's arrival must.
+            EnterAtShape(size, room, keys, 2);
             const Rect globe = largest(The<SnowGlobe>().Owner(), 1.1f);
             const Rect banner = largest(The<FreeSlotUnclaimedNotification>().Owner(), 1.1f);
             const std::string where = fmt::format("in {} at {}x{}", EnumName(room), size.x, size.y);
@@ -229,10 +225,7 @@ TEST_F(RoomStartTest, EveryPopupsCloseButtonStandsClearOfTheHud) {
     const Vec2 corner(-50, -50);
     for (const auto& [room, keys] : rooms) {
         for (const Vec2& size : shapes) {
-            Screen::SetSize(size.x, size.y);
-            RunFrames();
-            Enter(room, keys);
-            RunSeconds(1);
+            EnterAtShape(size, room, keys, 1);
             std::vector<Rect> hud;
             for (const std::string_view name :
                  {"CoinsBar", "TunesBar", "FreeGiftButton", "GamesButton", "ShopButton", "BackButton"})
@@ -282,14 +275,7 @@ TEST_F(RoomStartTest, EveryPopupsCloseButtonStandsClearOfTheHud) {
                     const Image alone = Renderer::Screenshot();
                     const Image bare = ScreenWithout({close});
                     for (Object* child : contents) child->SetActive(true);
-                    int drawn = 0, hidden = 0;
-                    for (int y = 0; y < seen.Height(); ++y) {
-                        for (int x = 0; x < seen.Width(); ++x) {
-                            if (!Differs(alone.At(x, y), bare.At(x, y))) continue;
-                            ++drawn;
-                            hidden += Differs(seen.At(x, y), alone.At(x, y));
-                        }
-                    }
+                    const auto [drawn, hidden] = PixelsThatDiffer(alone, bare, seen, alone);
                     EXPECT_LT(hidden, drawn / 10) << where << " is partly hidden by what its popup holds";
                 }
                 PopupsManager::CloseActivePopup();
