@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/content/SceneManager.h"
@@ -51,9 +53,10 @@ TEST_F(SoundAndMusicTest, EveryEffectHasAClip) {
     for (const auto& [id, name] : ENUM_MEMBERS<Sounds>)
         EXPECT_EQ(SoundController::PlaySound(id) != nullptr, !name.starts_with("Reserved")) << name;
     EXPECT_EQ(static_cast<int>(Sounds::SpecialVivletJelly), 110);
+    const int pastTheEnd = static_cast<int>(ENUM_MEMBERS<Sounds>.back().value) + 1;
     // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a number that names no effect
-    EXPECT_FALSE(SoundController::PlaySound(static_cast<Sounds>(113)));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Sound not assigned: 113"));
+    EXPECT_FALSE(SoundController::PlaySound(static_cast<Sounds>(pastTheEnd)));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Sound not assigned: " + std::to_string(pastTheEnd)));
 }
 
 TEST_F(SoundAndMusicTest, EffectsPlaySilentlyWhileTheSettingIsOff) {
