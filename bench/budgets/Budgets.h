@@ -34,6 +34,8 @@ inline constexpr std::array BUDGETS{
     Budget{"the same with 40 adults, median", FORTY, "stillRenderP50", {}, "ms"},
     Budget{"whole frame in that room, scrolling, p95", FIFTEEN, "scrollFrameP95", 12, "ms"},
     Budget{"the same, slowest frame", FIFTEEN, "scrollFrameMax", 50, "ms"},
+    Budget{"the same with 40 adults, p95", FORTY, "scrollFrameP95", 12, "ms"},
+    Budget{"the same with 40 adults, slowest frame", FORTY, "scrollFrameMax", 50, "ms"},
     Budget{"draw calls, 15 adults", FIFTEEN, "drawCalls", 40, ""},
     Budget{"draw calls, 40 adults", FORTY, "drawCalls", 40, ""},
     Budget{"peak memory, 15 adults", FIFTEEN, "peakMb", 210, "MB"},
