@@ -466,6 +466,24 @@ Keys Dancing(Keys more) {
     return more;
 }
 
+// The last tab's mark of news pulses beside the close button, and one that nearly touches it reads as part of it: at
+// every shape the mark stands well clear of the button.
+TEST_F(ShopTest, TheLastTabsMarkStandsClearOfTheCloseButtonAtEveryShape) {
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        EnterAtShape(size, Scenes::Room, Dancing({}), 1);
+        Object& shop = OpenShop().Owner();
+        RunSeconds(1);
+        const Object& mark = *shop.FindDescendant("FormationsTab")->FindChild("ExclamationMark");
+        ASSERT_TRUE(mark.RequireComponent<ExclamationMark>().IsShowing()) << size.x << "x" << size.y;
+        const Rect markRect = mark.RequireComponent<RectTransform>().ScreenRect();
+        const Rect close = shop.FindChild("CloseButton")->RequireComponent<RectTransform>().ScreenRect();
+        if (markRect.max.y > close.min.y && markRect.min.y < close.max.y)
+            EXPECT_GE(close.min.x - markRect.max.x, 16)
+                << "the mark ends " << close.min.x - markRect.max.x << " px left of the close button at " << size.x
+                << "x" << size.y;
+    }
+}
+
 class ShopBadge : public ShopTest, public testing::WithParamInterface<FirstBadge> {};
 
 TEST_P(ShopBadge, TellsOfTheShopsNewsBeforeTheShopIsBuiltAndTheTabsKeepTheirs) {

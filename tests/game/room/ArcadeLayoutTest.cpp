@@ -148,6 +148,28 @@ TEST_F(ArcadeTest, TheExitDoorOpensClearOfTheHudAtEveryShape) {
     });
 }
 
+// What hangs on the wall at the arcade's left end, the balloons and the neon signs, is there to be seen: as the room
+// opens, at every shape and at Christmas too, none of it lies under the counters or the gift button at the top left,
+// which reach further down the wall the wider the screen is. What each draws is told from the view drawn with and
+// without it and that part of the HUD.
+TEST_F(ArcadeTest, TheBalloonsAndSignsOnTheWallOpenClearOfTheCountersAtEveryShape) {
+    NeedWindow();
+    OpenAtEveryShapeAndSeason(LAYOUT_SHAPES, [](Vec2 size, bool christmas) {
+        std::vector<Object*> hangings;
+        for (Object* piece : Object::Find("Scenery")->Children())
+            if (piece->Name() == "Balloons" || piece->Name() == "Neon") hangings.push_back(piece);
+        ASSERT_EQ(hangings.size(), 9u);
+        for (const std::string_view part : {"CoinsBar", "TunesBar", "FreeGiftButton"}) {
+            std::set<std::string> under;
+            for (Object* piece : hangings)
+                if (!UnderTheHud(std::span(&piece, 1), part).empty())
+                    under.insert(fmt::format("{} at x {}", piece->Name(), piece->Position().x));
+            EXPECT_THAT(under, testing::IsEmpty())
+                << "under the " << part << " at " << size.x << "x" << size.y << (christmas ? ", Christmas" : "");
+        }
+    });
+}
+
 // As the arcade opens and at its two ends, no part of a machine, nor of the fairy's nook with her at home in it, lies
 // under the HUD's art, whether the machines are locked, with their prices and the tunes counter in sight, or open with
 // a newborn and a grown creature about, so that both care trays stand in the bottom corner; and the first view lies
