@@ -327,11 +327,13 @@ TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
     }
 }
 
-// A creature jumps on to a toy along an arc that rises a hop above the line from where it is to the seat. From the
-// floor in front, where a creature runs into the toy or is let go, the arc keeps its face below the HUD's top row all
-// the way up to the seat; dropped on the middle of the toy, however high that is, it keeps every bit of the creature,
-// horn and all, on the screen.
-TEST_F(RoomStartTest, NoCreaturesJumpOnToAToyRisesIntoTheHudsTopRowOrOffTheScreen) {
+// A creature jumps on to a toy along an arc that rises a hop above the line from where it is to the seat, and sits
+// there with its face below the HUD's top row through the first second of its stay, however tall it is: the seats stand
+// low enough. From the floor in front, where a creature runs into the toy or is let go, the arc keeps its face below
+// the row all the way up; dropped on the middle of the toy, however high that is, it keeps every bit of the creature,
+// horn and all, on the screen. From 16:10 on the view takes in the least above the room, so its seats stand highest on
+// the screen there.
+TEST_F(RoomStartTest, NoCreaturesJumpOnToAToyOrSeatOnItRisesIntoTheHudsTopRowOrOffTheScreen) {
     SaveKeys keys{{"AnimalId", "3"}, {"GamesUnlocked", "1"}, {"BackstageVisited", "1"}};
     for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
     for (const char* machine : {"HammerToy_u", "CottonCandyMachine_u", "AirHockey_u", "Karaoke_u"}) keys[machine] = "1";
@@ -340,59 +342,70 @@ TEST_F(RoomStartTest, NoCreaturesJumpOnToAToyRisesIntoTheHudsTopRowOrOffTheScree
         keys[std::string(EnumName(kind))] = "3";
         keys[fmt::format("{}Number", EnumName(kind))] = std::to_string(id++);
     }
-    const Vec2 size(1280, 720);
-    Screen::SetSize(size.x, size.y);
-    for (const Scenes room : {Scenes::Room, Scenes::ArcadeRoom}) {
-        Enter(room, keys);
-        RunSeconds(1);
-        float rowBottom = size.y;
-        for (const std::string_view name : {"CoinsBar", "GamesButton", "ShopButton", "BackButton"})
-            rowBottom =
-                std::min(rowBottom, Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect().min.y);
-        const std::vector<BaseAnimalBehaviour*> animals = AnimalController::Animals();
-        ASSERT_EQ(animals.size(), 3u);
-        for (BaseAnimalBehaviour* animal : animals) animal->TakeManualControl();
-        int jumps = 0;
-        for (ToyBase* toy : Object::FindComponents<ToyBase>()) {
-            if (toy->State() != ToyState::Empty) continue;
-            CameraMovement::SetPosition(toy->Owner().Position().x, true);
-            const Vec3 seat = toy->toySnapPosition->Position();
-            // A held creature hangs half a unit below the finger, no deeper than the middle of the floor.
-            const Vec2 middle = toy->hoverFeedback->Owner().RequireComponent<Collider2D>().Bounds().Center();
-            const float held = middle.y - 0.5f;
-            const float heldDepth =
-                std::min(RoomRestrictions::GetZFromY(held), (RoomRestrictions::MIN_Z() + RoomRestrictions::MAX_Z) / 2);
-            const std::pair<bool, Vec3> starts[] = {{false, {seat.x, RoomRestrictions::GetYFromZ(-1), -1}},
-                                                    {true, {middle.x, held, heldDepth}}};
-            for (BaseAnimalBehaviour* animal : animals) {
-                Rig& puppet = animal->animController->Owner().RequireComponent<Rig>();
-                for (const auto& [dropped, start] : starts) {
-                    animal->coolDownTimer->Reset();
-                    animal->SetPosition(start);
-                    RunFrames();
-                    if (!toy->EquipToy(animal)) continue;
-                    ++jumps;
-                    float face = 0;
-                    float top = 0;
-                    for (int frame = 0; frame < 180 && toy->State() == ToyState::Equipping; ++frame) {
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1280, 800)}) {
+        Screen::SetSize(size.x, size.y);
+        for (const Scenes room : {Scenes::Room, Scenes::ArcadeRoom}) {
+            Enter(room, keys);
+            RunSeconds(1);
+            float rowBottom = size.y;
+            for (const std::string_view name : {"CoinsBar", "GamesButton", "ShopButton", "BackButton"})
+                rowBottom = std::min(rowBottom,
+                                     Handle(Object::Find(name))->RequireComponent<RectTransform>().ScreenRect().min.y);
+            const std::vector<BaseAnimalBehaviour*> animals = AnimalController::Animals();
+            ASSERT_EQ(animals.size(), 3u);
+            for (BaseAnimalBehaviour* animal : animals) animal->TakeManualControl();
+            int jumps = 0;
+            for (ToyBase* toy : Object::FindComponents<ToyBase>()) {
+                if (toy->State() != ToyState::Empty) continue;
+                CameraMovement::SetPosition(toy->Owner().Position().x, true);
+                const Vec3 seat = toy->toySnapPosition->Position();
+                // A held creature hangs half a unit below the finger, no deeper than the middle of the floor.
+                const Vec2 middle = toy->hoverFeedback->Owner().RequireComponent<Collider2D>().Bounds().Center();
+                const float held = middle.y - 0.5f;
+                const float heldDepth = std::min(RoomRestrictions::GetZFromY(held),
+                                                 (RoomRestrictions::MIN_Z() + RoomRestrictions::MAX_Z) / 2);
+                const std::pair<bool, Vec3> starts[] = {{false, {seat.x, RoomRestrictions::GetYFromZ(-1), -1}},
+                                                        {true, {middle.x, held, heldDepth}}};
+                for (BaseAnimalBehaviour* animal : animals) {
+                    Rig& puppet = animal->animController->Owner().RequireComponent<Rig>();
+                    for (const auto& [dropped, start] : starts) {
+                        animal->coolDownTimer->Reset();
+                        animal->SetPosition(start);
+                        // Brought from out of sight, its puppet counts as hidden until a frame has seen it, and a
+                        // hidden creature's jump ends at once.
+                        RunFrames(3);
+                        if (!toy->EquipToy(animal)) continue;
+                        ++jumps;
+                        float face = 0;
+                        float top = 0;
+                        int frames = 0;
+                        for (; frames < 180 && toy->State() == ToyState::Equipping; ++frames) {
+                            RunFrames();
+                            face = std::max(face, FaceOnScreen(puppet).max.y);
+                            top = std::max(top, puppet.ScreenBounds().max.y);
+                        }
+                        const std::string jump =
+                            fmt::format("{}'s jump {} on to {} at {}x{}", animal->Owner().Name(),
+                                        dropped ? "dropped" : "from the floor", toy->Owner().Path(), size.x, size.y);
+                        EXPECT_GT(frames, 10) << jump << " ends before it is seen";
+                        EXPECT_LT(top, size.y) << jump << " leaves the screen by " << top - size.y << " px";
+                        if (!dropped)
+                            EXPECT_LE(face, rowBottom)
+                                << jump << " lifts its face " << face - rowBottom << " px into the top row";
+                        float seated = 0;
+                        for (int frame = 0; frame < 60 && toy->State() == ToyState::Equipped; ++frame) {
+                            RunFrames();
+                            seated = std::max(seated, FaceOnScreen(puppet).max.y);
+                        }
+                        EXPECT_LE(seated, rowBottom)
+                            << jump << " seats its face " << seated - rowBottom << " px in the top row";
+                        toy->TakeOut();
                         RunFrames();
-                        face = std::max(face, FaceOnScreen(puppet).max.y);
-                        top = std::max(top, puppet.ScreenBounds().max.y);
                     }
-                    const std::string jump = fmt::format("{}'s jump {} on to {}", animal->Owner().Name(),
-                                                         dropped ? "dropped" : "from the floor", toy->Owner().Path());
-                    EXPECT_LT(top, size.y) << jump << " leaves the screen by " << top - size.y << " px";
-                    // The highest seats put a tall creature's face at the row's edge: the jump may reach the seat.
-                    const float seated = FaceOnScreen(puppet).max.y;
-                    if (!dropped)
-                        EXPECT_LE(face, std::max(rowBottom, seated))
-                            << jump << " lifts its face " << face - rowBottom << " px into the top row";
-                    toy->TakeOut();
-                    RunFrames();
                 }
             }
+            EXPECT_GT(jumps, 20) << EnumName(room);
         }
-        EXPECT_GT(jumps, 20) << EnumName(room);
     }
 }
 
