@@ -11,6 +11,7 @@ void BoneFollower::Describe(Fields& fields) {
     fields.Optional("bone", bone);
     fields.Optional("followRotation", followRotation);
     fields.Optional("followScale", followScale);
+    fields.Optional("depthPerHeight", depthPerHeight);
 }
 
 void BoneFollower::Validate() {
@@ -37,6 +38,10 @@ void BoneFollower::Follow() {
     if (index == RigData::NONE) return;
 
     Owner().SetPosition({followed->BoneWorldPosition(index), Owner().Position().z});
+    if (depthPerHeight != 0) {
+        if (!firstDepth) firstDepth = Owner().LocalPosition().z;
+        Owner().SetLocalZ(*firstDepth + depthPerHeight * Owner().LocalPosition().y);
+    }
     const Skeleton& skeleton = followed->GetSkeleton();
     const Affine& onSheet = skeleton.BoneTransforms()[index];
     if (followRotation) {

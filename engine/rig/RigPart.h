@@ -21,6 +21,7 @@ public:
     Rect WorldBounds() const override;
 
     void SetFirstSlot(std::string name);
+    const std::string& FirstSlot() const { return firstSlot; }
 
 private:
     void Attach();

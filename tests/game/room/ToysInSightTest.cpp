@@ -3,6 +3,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/Rig.h"
+#include "engine/rig/RigPart.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/room/toys/loose/LavaLampToy.h"
@@ -21,6 +22,12 @@ bool DrawnOver(const Drawable& near, const Drawable& far) {
 
 const Drawable& Puppet(const BaseAnimalBehaviour& animal) {
     return animal.animController->Owner().RequireComponent<Rig>();
+}
+
+/// Where a slot of the puppet shows, in world units.
+Rect SlotInTheWorld(Rig& rig, std::string_view slot) {
+    const Rect shown = rig.SlotBounds(rig.Data().FindSlot(slot));
+    return shown.IsEmpty() ? shown : Affine(rig.Owner().WorldMatrix()) * shown;
 }
 
 }  // namespace
@@ -123,17 +130,20 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
     }
 }
 
-// The player stands on the keys, not behind them: the keyboard, the sharps, the lit keys and the fairy's island beside
-// the low keys are all drawn under it, and its hooves come down on the key that sounds, wherever it lands.
-TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
+// The player stands on the floor before the keys, as a child at a toy piano: the keyboard, the sharps, the lit keys and
+// the fairy's island beside the low keys are all drawn under it, it reaches up to the keys from below them, and the
+// piano's face, eyes, mouth and cheeks, stays whole over its head wherever it lands.
+TEST_F(Toys, APianoPlayerStandsBeforeTheKeysBelowThePianosFace) {
+    NeedWindow();
     EnterRoomWithEveryToy();
     ToyBase& piano = *Seats("Piano")[0];
     const Object& looks = *piano.Owner().FindChild("Looks");
+    Rig& puppet = looks.RequireComponent<Rig>();
     for (int body = 0; body < 3; ++body) {
         BaseAnimalBehaviour& animal = Adult(body);
         Drop(animal, piano);
         ASSERT_TRUE(RunUntil([&] { return piano.IsEquipped(); }, 2));
-        for (const std::string_view key : {"", "Key0", "Key7"}) {
+        for (const std::string_view key : {"", "Key0", "Key3", "Key7"}) {
             SCOPED_TRACE(fmt::format("{} at {}", EnumName(BODIES[body]), key.empty() ? "the seat" : key));
             const Object* spot = key.empty() ? looks.FindChild("Seat") : looks.FindChild(fmt::format("{}/Spot", key));
             ASSERT_NE(spot, nullptr);
@@ -147,14 +157,70 @@ TEST_F(Toys, APianoPlayerStandsOnTheKeysInSight) {
                 EXPECT_TRUE(DrawnOver(Puppet(animal), *under)) << under->Owner().Path();
             }
             const Rect keyboard = DrawnOnScreen(*looks.FindChild("Front"));
-            const float hooves = Puppet(animal).ScreenBounds().min.y;
-            EXPECT_GT(hooves, keyboard.min.y);
-            EXPECT_LT(hooves, keyboard.max.y);
+            const Rect player = Puppet(animal).ScreenBounds();
+            EXPECT_LT(player.min.y, keyboard.min.y);
+            EXPECT_GT(player.max.y, keyboard.min.y);
+            const Affine toScreen = Camera::Main()->WorldToScreenTransform();
+            for (const Rect& part : {FaceOnScreen(puppet), toScreen * SlotInTheWorld(puppet, "heartL"),
+                                     toScreen * SlotInTheWorld(puppet, "heartR")})
+                EXPECT_EQ(PixelsShownWithin(animal.animController->Owner(), part), 0);
         }
         piano.TakeOut();
         ExpectBackOnTheFloor(animal);
         Park(animal);
     }
+}
+
+// The cups turn round the wheel, and the head of a rider rises over the rim of its own cup: each cup is drawn over its
+// own rider and under the head of every rider below it, at every point of a round.
+TEST_F(Toys, AFerrisWheelsCupHidesNoRiderBelowItThroughARound) {
+    NeedWindow();
+    EnterRoomWithEveryToy();
+    const std::vector<ToyBase*> seats = Seats("FerrisWheel");
+    ASSERT_EQ(seats.size(), 3u);
+    for (int body = 0; body < 3; ++body) {
+        Drop(Adult(body), *seats[body]);
+        ASSERT_TRUE(RunUntil([&] { return seats[body]->IsEquipped(); }, 2));
+    }
+    Rig& wheel = seats[0]->Owner().Parent()->FindChild("Looks")->RequireComponent<Rig>();
+    Skeleton& skeleton = wheel.GetSkeleton();
+    // What draws a slot: the part that begins nearest before it, or else the puppet itself.
+    const auto drawing = [&](int slot) -> const Drawable& {
+        const Drawable* found = &wheel;
+        int begins = -1;
+        for (const RigPart* part : wheel.Owner().GetComponentsInChildren<RigPart>()) {
+            const int first = wheel.Data().FindSlot(part->FirstSlot());
+            if (first <= slot && first > begins) found = part, begins = first;
+        }
+        return *found;
+    };
+    // How many pixels the rider and the cup would each paint, were the other not there.
+    const auto shared = [&](Object& rider, int cup) {
+        const Color color = skeleton.SlotColor(cup);
+        skeleton.SetSlotColor(cup, {color.r, color.g, color.b, 0});
+        const Image bare = Renderer::Screenshot(), neither = ScreenWithout({&rider});
+        skeleton.SetSlotColor(cup, color);
+        return PixelsThatDiffer(bare, neither, ScreenWithout({&rider}), neither).second;
+    };
+    for (int frame = 0; frame < 9 * 60; frame += 24, RunFrames(24)) {
+        for (int body = 0; body < 3; ++body) {
+            const int own = wheel.Data().FindSlot(fmt::format("cup{}", seats[body]->toySnapPosition->Name().back()));
+            Object& rider = Adult(body).animController->Owner();
+            const Rect ownDrawn = Affine(wheel.Owner().WorldMatrix()) * wheel.SlotBounds(own);
+            SCOPED_TRACE(fmt::format("{} at frame {}", EnumName(BODIES[body]), frame));
+            EXPECT_TRUE(DrawnOver(drawing(own), Puppet(Adult(body))));
+            for (int cup = 0; cup < 3; ++cup) {
+                const int other = wheel.Data().FindSlot(fmt::format("cup{}", cup));
+                const Rect cupDrawn = Affine(wheel.Owner().WorldMatrix()) * wheel.SlotBounds(other);
+                // A cup that sits lower may pass over the tail of a rider that hangs over its rim from the side.
+                const bool above = cupDrawn.Center().y > ownDrawn.Center().y;
+                if (other == own || !above || !Puppet(Adult(body)).WorldBounds().Overlaps(cupDrawn)) continue;
+                if (shared(rider, other) > 20)
+                    EXPECT_TRUE(DrawnOver(Puppet(Adult(body)), drawing(other))) << "cup" << cup;
+            }
+        }
+    }
+    EXPECT_TRUE(seats[0]->IsEquipped()) << "the round ended early";
 }
 
 // Creatures walk at the depth of the front row. One that passes in front of a toy's piece must pass in front of all of
