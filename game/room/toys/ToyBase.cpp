@@ -27,6 +27,7 @@ void ToyBase::Describe(Fields& fields) {
     fields.Optional("canSelfEquip", canSelfEquip);
     fields.Optional("animator", animator);
     fields.Optional("toyCollider", toyCollider);
+    fields.Optional("keepClear", keepClear);
     fields.Required("hoverFeedback", hoverFeedback);
 }
 
@@ -56,6 +57,7 @@ void ToyBase::BeginEquip(Object& occupant) {
     if (equipType == EquipType::Force) equippedObject->EquipWithForce(InTheAirDirection());
     state = ToyState::Equipping;
     hoverFeedback->canHover = false;
+    if (keepClear) keepClear->SetActive(true);
 }
 
 void ToyBase::Tick() {
@@ -158,6 +160,7 @@ void ToyBase::Vacate() {
     equippedObject = nullptr;
     SetDropTargetEnabled(true);
     hoverFeedback->canHover = true;
+    if (keepClear) keepClear->SetActive(false);
 }
 
 void ToyBase::DropAnimal() {

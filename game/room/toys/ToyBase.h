@@ -124,6 +124,8 @@ protected:
     int clickCounter = 0;
     Handle<Animator> animator;
     Handle<Collider> toyCollider;
+    /// Where no other creature may rest while the toy has an occupant, as it would stand in the occupant's picture.
+    Handle<Object> keepClear;
     Handle<AudioSource> loop;
 
 private:

@@ -229,6 +229,38 @@ TEST_F(RoomStartTest, ThePortalsWonEggStandsApart) {
     }
 }
 
+// A creature that went into the portal comes back where it was last kept, somewhere on its way in at the gate's foot,
+// where the countdown and its price stand as the room opens. It comes back at the front of the floor below them: seen
+// whole, clear of the gate, and in sight around the countdown.
+TEST_F(RoomStartTest, ACreatureBackFromThePortalStandsClearOfItAndItsCountdown) {
+    NeedWindow();
+    SaveKeys keys{{"Portal", "3"},
+                  {"SmallBlue", "3"},
+                  {"animalId 0_first_time_appear", "1"},
+                  {"PortalCooldownStartTime", "2026-03-05T14:00:00.0000000"},
+                  {"PortalCooldownTime", "2026-03-05T14:10:00.0000000"}};
+    for (const auto& [x, z] : {std::pair{10.5f, 1.f}, {12.2f, 2.7f}, {13.1f, 2.5f}, {15.f, 2.f}}) {
+        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720)}) {
+            const std::string where = fmt::format("kept at {}, {} and seen at {}x{}", x, z, size.x, size.y);
+            keys["SmallBluex"] = fmt::format("{:.2f}", x);
+            keys["SmallBluez"] = fmt::format("{:.2f}", z);
+            EnterAtShape(size, Scenes::Room, keys, 0.5f);
+            Object& animal = AnimalController::FindAnimalByType(UnicornTypes::SmallBlue)->Owner();
+            CameraMovement::SetPosition(Handle(Object::Find("Portal"))->Position().x, true);
+            RunFrames(2);
+            EXPECT_EQ(PixelsDrawnByBoth(animal, *Handle(Object::Find("Portal"))), 0) << where;
+            // The countdown, drawn over every creature, may hide no more than the tip of a horn under its price.
+            const int hidden = PixelsDrawnByBoth(animal, *Handle(Object::Find("PortalCountdown")));
+            EXPECT_LT(hidden * 25, PixelsShownOf(animal)) << hidden << " under the countdown, " << where;
+            const Rect drawn = DrawnOnScreen(animal);
+            EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= size.x && drawn.max.y <= size.y)
+                << where;
+            Object* const shown[] = {&animal};
+            EXPECT_TRUE(UnderTheHud(shown).empty()) << where;
+        }
+    }
+}
+
 // The fairy's island floats left of the window, before the wall and clear of the curtain, at every shape.
 TEST_F(RoomStartTest, TheIslandFloatsClearOfTheWindowsCurtain) {
     NeedWindow();

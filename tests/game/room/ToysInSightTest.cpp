@@ -250,6 +250,42 @@ TEST_F(Toys, AWalkerPassesInFrontOfAFrontRowToyAndItsRidersOrBehindThemAll) {
     }
 }
 
+// Behind a rider of the front row a creature that stopped would stand in the rider's picture, however far back: while
+// the seat is taken, one that stops there walks on. Beside the rider, or behind the seat once it is free, it rests.
+TEST_F(Toys, NoCreatureRestsBehindARiderOfTheFrontRow) {
+    EnterRoomWithEveryToy();
+    BaseAnimalBehaviour &rider = Adult(0), &walker = Adult(1);
+    struct Spot {
+        float x, z;
+        bool inUse, rests;
+    };
+    const Spot spots[] = {{0, -3.5f, true, false}, {1.2f, -2, true, false}, {-1.2f, 0, true, false},
+                          {0, 1.4f, true, false},  {3.5f, -1, true, true},  {0, -1, false, true}};
+    for (const auto& [toy, seat] :
+         {std::pair{"JumpRope", 0}, {"BubbleMachine", 0}, {"Volleyball", 0}, {"Volleyball", 1}}) {
+        ToyBase& taken = *Seats(toy)[seat];
+        for (const auto& [x, z, inUse, rests] : spots) {
+            SCOPED_TRACE(fmt::format("{} seat {}, {} from the rider and at z {}, {}", toy, seat, x, z,
+                                     inUse ? "taken" : "free"));
+            Drop(rider, taken);
+            ASSERT_TRUE(RunUntil([&] { return taken.IsEquipped(); }, 2));
+            const float middle = rider.Position().x;
+            if (!inUse) {
+                taken.TakeOut();
+                Park(rider);
+            }
+            walker.EndManualControl();
+            walker.SetPosition({middle + x, RoomRestrictions::GetYFromZ(z), z});
+            walker.SetState(AnimalState::Waiting);
+            RunSeconds(0.5);
+            EXPECT_EQ(walker.State() == AnimalState::Waiting, rests) << EnumName(walker.State());
+            if (taken.Animal()) taken.TakeOut();
+            Park(rider);
+            Park(walker);
+        }
+    }
+}
+
 // Worn upside down, the box must not let another walker come between it and the head under it.
 TEST_F(Toys, AWalkerPassesInFrontOfTheBoxAndTheCreatureWearingItOrBehindBoth) {
     EnterRoomWithEveryToy();
