@@ -11,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
@@ -18,7 +19,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigModule.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ private:
         return object.AddComponent<T>();
     }
 
-    tests::TempFolder folder;
+    TempFolder folder;
     std::mt19937 random{1};
 };
 

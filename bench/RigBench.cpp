@@ -8,12 +8,12 @@
 #include "bench/Props.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigModule.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    tests::TempFolder folder;
+    TempFolder folder;
     std::vector<Rig*> rigs;
     float sway = 0;
 };

@@ -10,12 +10,12 @@
 #include "engine/input/InputFeed.h"
 #include "engine/platform/PendingWork.h"
 #include "engine/platform/RenderThread.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SaveFixture.h"
-#include "tools/drive/ScratchFolder.h"
 #include "tools/drive/Selector.h"
 #include "tools/drive/Stats.h"
 #include "tools/drive/Targets.h"
@@ -121,7 +121,7 @@ double PeakResidentMb() {
 
 Figures MeasureStart(Clock::time_point spawned) {
     // As the game starts in its own window, with the offscreen surface that draws the same pixels.
-    const ScratchFolder folder;
+    const TempFolder folder;
     Window window({.width = SIZE.x, .height = SIZE.y, .offscreen = true});
     app::Options options;
     options.dataDir = folder.Path();
@@ -135,7 +135,7 @@ Figures MeasureStart(Clock::time_point spawned) {
 }
 
 Figures MeasureRoom(const std::filesystem::path& save, int frames) {
-    const ScratchFolder folder;
+    const TempFolder folder;
     WriteSave(ReadSaveFixture(save), folder.Path());
     RunOptions options;
     options.dataDir = folder.Path();

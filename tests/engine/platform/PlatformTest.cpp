@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/platform/Uri.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/SourceTree.h"
@@ -56,6 +57,20 @@ TEST_F(PlatformTest, SplitsAddressesAndOpensOnlyThoseOfTheWeb) {
     const Subscription watching = Device::OnOpenUrl().Subscribe([&](auto& url) { opened.push_back(url); });
     for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.com"}) Device::OpenUrl(url);
     EXPECT_THAT(opened, ElementsAre("https://example.com"));
+}
+
+TEST_F(PlatformTest, ATemporaryFolderIsNewAndGoesWithAllThatIsInIt) {
+    std::filesystem::path made;
+    {
+        const TempFolder folder("vivlets-platform"), other("vivlets-platform");
+        made = folder.Path();
+        EXPECT_NE(made, other.Path());
+        EXPECT_TRUE(made.filename().string().starts_with("vivlets-platform-")) << made;
+        EXPECT_TRUE(std::filesystem::is_empty(made));
+        std::filesystem::create_directories(made / "inner");
+        Files::Write(made / "inner/file", "kept");
+    }
+    EXPECT_FALSE(std::filesystem::exists(made));
 }
 
 TEST_F(PlatformTest, LargeBlocksGoBackToTheSystemWhateverWasFreedBefore) {
