@@ -57,17 +57,9 @@ public:
             const float z = Any(-5, 3);
             creature.SetPosition({Any(-12, 12), z / 2.7475f, z});
             Rig& rig = creature.AddComponent<Rig>();
-            rig.SetData(data);
-            rig.GetSkeleton().SetSkin(skin);
-            rig.GetTracks().Play(0, index % 2 ? "walk" : "dance", true).SetTime(index * 0.1f);
-            rig.GetTracks().Play(1, "face", true);
-            rig.GetTracks().Play(4, "dye", false);
+            bench::PlayLikeACreature(rig, data, skin, index);
             creature.AddComponent<SphereCollider>().SetCenter({0, 0.64f, 0});
-            creature.AddComponent<bench::Walker>();
-            Body& body = creature.AddComponent<Body>();
-            body.SetMass(0.15f);
-            body.FreezeRotation(Axes::ALL);
-            body.SetHoldOnSlopes(true);
+            bench::MakeItWalk(creature);
         }
 
         constexpr int PROP_KINDS = 50;

@@ -38,11 +38,7 @@ public:
         for (int index = 0; index < CREATURES; ++index) {
             Rig& rig = *rigs.emplace_back(&Object::Create("Creature").AddComponent<Rig>());
             rig.Owner().SetPosition({index % 10 * 1.5f - 7, index / 10 * 2 - 4, 1});
-            rig.SetData(data);
-            rig.GetSkeleton().SetSkin(skin);
-            rig.GetTracks().Play(0, index % 2 ? "walk" : "dance", true).SetTime(index * 0.1f);
-            rig.GetTracks().Play(1, "face", true);
-            rig.GetTracks().Play(4, "dye", false);
+            bench::PlayLikeACreature(rig, data, skin, index);
         }
     }
     ~Herd() { App::End(); }
