@@ -11,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
@@ -18,7 +19,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigModule.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -57,17 +57,9 @@ public:
             const float z = Any(-5, 3);
             creature.SetPosition({Any(-12, 12), z / 2.7475f, z});
             Rig& rig = creature.AddComponent<Rig>();
-            rig.SetData(data);
-            rig.GetSkeleton().SetSkin(skin);
-            rig.GetTracks().Play(0, index % 2 ? "walk" : "dance", true).SetTime(index * 0.1f);
-            rig.GetTracks().Play(1, "face", true);
-            rig.GetTracks().Play(4, "dye", false);
+            bench::PlayLikeACreature(rig, data, skin, index);
             creature.AddComponent<SphereCollider>().SetCenter({0, 0.64f, 0});
-            creature.AddComponent<bench::Walker>();
-            Body& body = creature.AddComponent<Body>();
-            body.SetMass(0.15f);
-            body.FreezeRotation(Axes::ALL);
-            body.SetHoldOnSlopes(true);
+            bench::MakeItWalk(creature);
         }
 
         constexpr int PROP_KINDS = 50;
@@ -95,7 +87,7 @@ private:
         return object.AddComponent<T>();
     }
 
-    tests::TempFolder folder;
+    TempFolder folder;
     std::mt19937 random{1};
 };
 

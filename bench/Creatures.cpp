@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "engine/physics/space/Body.h"
 #include "engine/render/Image.h"
+#include "engine/rig/Rig.h"
 
 namespace bench {
 
@@ -67,6 +69,22 @@ void Walker::PhysicsTick() {
         goal = {Random::Range(-15.f, 15.f), 0, Random::Range(-5.f, 3.f)};
     }
     if (grounded) body.AddForce(glm::normalize(goal - body.Position()) * 1.5f);
+}
+
+void PlayLikeACreature(Rig& rig, const Asset<RigData>& data, const SkinPtr& skin, int index) {
+    rig.SetData(data);
+    rig.GetSkeleton().SetSkin(skin);
+    rig.GetTracks().Play(0, index % 2 ? "walk" : "dance", true).SetTime(index * 0.1f);
+    rig.GetTracks().Play(1, "face", true);
+    rig.GetTracks().Play(4, "dye", false);
+}
+
+void MakeItWalk(Object& creature) {
+    creature.AddComponent<Walker>();
+    Body& body = creature.AddComponent<Body>();
+    body.SetMass(0.15f);
+    body.FreezeRotation(Axes::ALL);
+    body.SetHoldOnSlopes(true);
 }
 
 }  // namespace bench

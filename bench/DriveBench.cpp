@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "engine/platform/TempFolder.h"
 #include "tests/support/SourceTree.h"
-#include "tests/support/TempFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SaveFixture.h"
 
@@ -12,7 +12,7 @@ namespace {
 /// How much faster than real time the scripted player runs the main room, with every creature in it and nothing drawn.
 /// The tests rely on 20 times or more.
 void DriveMainRoom(benchmark::State& state) {
-    const tests::TempFolder data;
+    const TempFolder data;
     WriteSave(ReadSaveFixture(tests::SourceDir() / "tests/play/saves/all-adults.save"), data.Path());
     RunOptions options;
     options.dataDir = data.Path();

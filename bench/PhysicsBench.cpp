@@ -32,11 +32,7 @@ void BuildRoom(int64_t creatures) {
     for (int i = 0; i < creatures; ++i) {
         Object& creature = Make<SphereCollider>({Random::Range(-15.f, 15.f), 3, Random::Range(-5.f, 3.f)}).Owner();
         creature.AddComponent<CircleCollider2D>();
-        creature.AddComponent<bench::Walker>();
-        Body& body = creature.AddComponent<Body>();
-        body.SetMass(0.15f);
-        body.FreezeRotation(Axes::ALL);
-        body.SetHoldOnSlopes(true);
+        bench::MakeItWalk(creature);
     }
     for (int i = 0; i < 100; ++i) App::RunFrame(Time::PHYSICS_STEP);
 }

@@ -8,12 +8,12 @@
 #include "bench/Props.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/rig/Rig.h"
 #include "engine/rig/RigModule.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -38,11 +38,7 @@ public:
         for (int index = 0; index < CREATURES; ++index) {
             Rig& rig = *rigs.emplace_back(&Object::Create("Creature").AddComponent<Rig>());
             rig.Owner().SetPosition({index % 10 * 1.5f - 7, index / 10 * 2 - 4, 1});
-            rig.SetData(data);
-            rig.GetSkeleton().SetSkin(skin);
-            rig.GetTracks().Play(0, index % 2 ? "walk" : "dance", true).SetTime(index * 0.1f);
-            rig.GetTracks().Play(1, "face", true);
-            rig.GetTracks().Play(4, "dye", false);
+            bench::PlayLikeACreature(rig, data, skin, index);
         }
     }
     ~Herd() { App::End(); }
@@ -60,7 +56,7 @@ public:
     }
 
 private:
-    tests::TempFolder folder;
+    TempFolder folder;
     std::vector<Rig*> rigs;
     float sway = 0;
 };

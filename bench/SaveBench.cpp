@@ -4,9 +4,9 @@
 #include "engine/content/Content.h"
 #include "engine/core/App.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/TempFolder.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/SourceTree.h"
-#include "tests/support/TempFolder.h"
 
 namespace sdk {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 /// What a save costs the game thread, with so many keys in the store and so many of them changed. The budget for 2,000
 /// keys is 0.5 ms.
 void Save(benchmark::State& state) {
-    const tests::TempFolder data;
+    const TempFolder data;
     App::Begin();
     Content::SetRoot(tests::SourceDir() / "content");
     DataFolder::Open(data.Path());

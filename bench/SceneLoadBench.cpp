@@ -8,8 +8,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/App.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/RenderModule.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string LargeScene() {
 /// Loads that scene in the background while frames go on at 60 a second, as the loading screen does, and then lets it
 /// take over. `loadingMs` is the worst frame while it is read, `activationMs` the frame in which it is built.
 void BackgroundSceneLoad(benchmark::State& state) {
-    const tests::TempFolder folder;
+    const TempFolder folder;
     std::ofstream(folder.Path() / "scenes.yaml") << "Start: start\nLarge: large\n";
     std::ofstream(folder.Path() / "start.scene.yaml") << "objects: [{name: Loading}]\n";
     std::ofstream(folder.Path() / "large.scene.yaml") << LargeScene();

@@ -2,20 +2,19 @@
 
 #include <time.h>
 
-#include <fstream>
-
 #include "engine/audio/Audio.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Object.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/PendingWork.h"
 #include "engine/platform/RenderThread.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SaveFixture.h"
-#include "tools/drive/ScratchFolder.h"
 #include "tools/drive/Selector.h"
 #include "tools/drive/Stats.h"
 #include "tools/drive/Targets.h"
@@ -111,17 +110,9 @@ void AddFrames(Figures& figures, const std::string& prefix, const std::vector<Fr
 
 }  // namespace
 
-double PeakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
-    }
-    return 0;
-}
-
 Figures MeasureStart(Clock::time_point spawned) {
     // As the game starts in its own window, with the offscreen surface that draws the same pixels.
-    const ScratchFolder folder;
+    const TempFolder folder;
     Window window({.width = SIZE.x, .height = SIZE.y, .offscreen = true});
     app::Options options;
     options.dataDir = folder.Path();
@@ -131,11 +122,11 @@ Figures MeasureStart(Clock::time_point spawned) {
     application.RunFrame(GameRun::FRAME);
     Renderer::Draw();
     Renderer::Finish();
-    return {{"firstFrameMs", Milliseconds(Clock::now() - spawned)}, {"peakMb", PeakResidentMb()}};
+    return {{"firstFrameMs", Milliseconds(Clock::now() - spawned)}, {"peakMb", Device::PeakResidentMb()}};
 }
 
 Figures MeasureRoom(const std::filesystem::path& save, int frames) {
-    const ScratchFolder folder;
+    const TempFolder folder;
     WriteSave(ReadSaveFixture(save), folder.Path());
     RunOptions options;
     options.dataDir = folder.Path();
@@ -159,7 +150,7 @@ Figures MeasureRoom(const std::filesystem::path& save, int frames) {
         figures["loadMs"] = drawn.drawnMs;
         figures["loadCpuMs"] = drawn.cpuMs;
     }
-    figures["loadPeakMb"] = PeakResidentMb();
+    figures["loadPeakMb"] = Device::PeakResidentMb();
     const std::vector<Frame> after = DrawFrames(game, GameRun::FramesIn(0.5));
     figures["afterLoadMaxMs"] = std::ranges::max(after, {}, &Frame::drawnMs).drawnMs;
 
@@ -188,7 +179,7 @@ Figures MeasureRoom(const std::filesystem::path& save, int frames) {
     AddFrames(figures, "scroll", scrolling);
     figures["scrolledUnits"] = right - left;
     figures["drawCalls"] = std::max(figures["stillDrawCalls"], figures["scrollDrawCalls"]);
-    figures["peakMb"] = PeakResidentMb();
+    figures["peakMb"] = Device::PeakResidentMb();
     figures["textureMb"] = Renderer::Stats().textureMb;
     return figures;
 }

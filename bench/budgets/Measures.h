@@ -18,7 +18,4 @@ Figures MeasureStart(std::chrono::steady_clock::time_point spawned);
 /// room, then `frames` frames standing still and as many scrolling the room, all drawn.
 Figures MeasureRoom(const std::filesystem::path& save, int frames);
 
-/// The most that this process has held in memory so far.
-double PeakResidentMb();
-
 }  // namespace bench

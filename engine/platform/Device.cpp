@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Global.h"
@@ -25,6 +26,15 @@ struct State {
 
 int PagesToMegabytes(long pages) {
     return pages < 0 ? -1 : static_cast<int>(pages * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+/// A figure in kilobytes from the process's status, such as "VmRSS:", in megabytes.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -47,9 +57,16 @@ int Device::TotalMemory() {
 }
 
 int Device::UsedMemory() {
-    long mapped = 0, resident = 0;
-    std::ifstream pages("/proc/self/statm");
-    return pages >> mapped >> resident ? PagesToMegabytes(resident) : -1;
+    const double resident = ResidentMb();
+    return resident < 0 ? -1 : static_cast<int>(resident);
+}
+
+double Device::ResidentMb() {
+    return StatusMegabytes("VmRSS:");
+}
+
+double Device::PeakResidentMb() {
+    return StatusMegabytes("VmHWM:");
 }
 
 bool Device::HasNetwork() {

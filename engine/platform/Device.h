@@ -18,6 +18,10 @@ public:
     /// In megabytes; -1 when the system does not tell.
     static int TotalMemory();
     static int UsedMemory();
+    /// What this process holds in memory, now and at the most so far, in megabytes to the kilobyte; -1 when the system
+    /// does not tell.
+    static double ResidentMb();
+    static double PeakResidentMb();
     /// Has every block of a megabyte or more, such as a decoded picture, go back to the system when it is freed. Left
     /// to itself the C library starts keeping blocks of the size last freed in its heap, where they scatter: scene
     /// after scene, memory then grows that the game no longer uses.

@@ -8,15 +8,15 @@
 #include "engine/core/App.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/TempFolder.h"
 #include "tests/support/SourceTree.h"
-#include "tests/support/TempFolder.h"
 
 namespace tests {
 
 /// One run of the app on a given data folder.
 class FuzzApp {
 public:
-    explicit FuzzApp(const TempFolder& data) {
+    explicit FuzzApp(const engine::TempFolder& data) {
         engine::App::Begin();
         engine::Content::SetRoot(SourceDir() / "content");
         engine::DataFolder::Open(data.Path());

@@ -10,7 +10,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
-#include "tests/support/TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 namespace tests {
 

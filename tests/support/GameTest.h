@@ -22,6 +22,8 @@
 #include "engine/rig/Rig.h"
 #include "game/creatures/AnimalData.h"
 #include "game/frame/Scenes.h"
+#include "game/frame/rooms/World.h"
+#include "game/room/display/ItemsDisplay.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/AppTest.h"
 
@@ -85,6 +87,14 @@ protected:
         more.merge(SaveKeys{{"SmallBlue", "3"}, {"AnimalId", "1"}});
         return more;
     }
+
+    /// The first `count` toys unlocked, and whatever `more` adds.
+    static SaveKeys FirstToys(int count, SaveKeys more = {}) {
+        for (int level = 0; level < count; ++level) more[ItemsDisplayBase::UnlockKey(level)] = "1";
+        return more;
+    }
+    /// Every toy unlocked, and whatever `more` adds.
+    static SaveKeys EveryToy(SaveKeys more = {}) { return FirstToys(World::TOY_COUNT, std::move(more)); }
 
     /// The fairy not met yet, as on the first day: her greeting takes the camera. With whatever `more` adds.
     static SaveKeys FairyToGreet(SaveKeys more = {}) {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/TempFolder.h"
 #include "engine/render/PictureSheet.h"
-#include "tests/support/TempFolder.h"
 #include "tools/bake/Bakery.h"
 #include "tools/bake/Files.h"
 
@@ -38,7 +38,7 @@ protected:
         return sheet.ReadPixels(*picture).At(pixel.x, pixel.y);
     }
 
-    TempFolder folder;
+    engine::TempFolder folder;
     BakeSettings settings{.sourceFolder = folder.Path() / "content", .bakedFolder = folder.Path() / "baked"};
 };
 

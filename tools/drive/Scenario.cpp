@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "engine/core/Strings.h"
+#include "engine/platform/TempFolder.h"
 #include "tools/drive/Arguments.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SaveFixture.h"
-#include "tools/drive/ScratchFolder.h"
 
 namespace tools::inline drive {
 
@@ -52,8 +52,8 @@ std::optional<std::string> Scenario::Run(std::ostream& answers) const {
     if (!script.empty()) file = OpenScript(script);
 
     RunOptions run = options;
-    std::optional<ScratchFolder> scratch;
-    if (run.dataDir.empty()) run.dataDir = scratch.emplace().Path();
+    std::optional<TempFolder> scratch;
+    if (run.dataDir.empty()) run.dataDir = scratch.emplace("vivlets-drive").Path();
     if (!save.empty()) WriteSave(ReadSaveFixture(save), run.dataDir);
 
     std::optional<LocalServices> server;

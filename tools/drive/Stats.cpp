@@ -1,24 +1,11 @@
 #include "tools/drive/Stats.h"
 
-#include <fstream>
-
+#include "engine/platform/Device.h"
 #include "engine/platform/PendingWork.h"
 #include "engine/render/Renderer.h"
 #include "tools/drive/Selector.h"
 
 namespace tools::inline drive {
-
-namespace {
-
-double ResidentMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmRSS:" && status >> kilobytes) return kilobytes / 1024;
-    }
-    return 0;
-}
-
-}  // namespace
 
 Percentiles Percentiles::Of(std::vector<double> samples) {
     std::ranges::sort(samples);
@@ -54,7 +41,7 @@ FrameStats Measure(GameRun& game, double seconds) {
     stats.cpuMs = Percentiles::Of(std::move(submitted));
     stats.frameMs = Percentiles::Of(std::move(drawn));
     stats.logicMs = Percentiles::Of(std::move(logic));
-    stats.rssMb = ResidentMb();
+    stats.rssMb = Device::ResidentMb();
     return stats;
 }
 

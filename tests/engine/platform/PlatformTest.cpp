@@ -2,10 +2,13 @@
 #include <malloc.h>
 #include <sys/file.h>
 
+#include <cstring>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/platform/Uri.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/SourceTree.h"
@@ -13,8 +16,11 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 using testing::Pair;
 using testing::ThrowsMessage;
 using PlatformTest = tests::AppTest;
@@ -56,6 +62,37 @@ TEST_F(PlatformTest, SplitsAddressesAndOpensOnlyThoseOfTheWeb) {
     const Subscription watching = Device::OnOpenUrl().Subscribe([&](auto& url) { opened.push_back(url); });
     for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.com"}) Device::OpenUrl(url);
     EXPECT_THAT(opened, ElementsAre("https://example.com"));
+}
+
+TEST_F(PlatformTest, ATemporaryFolderIsNewAndGoesWithAllThatIsInIt) {
+    std::filesystem::path made;
+    {
+        const TempFolder folder("vivlets-platform"), other("vivlets-platform");
+        made = folder.Path();
+        EXPECT_NE(made, other.Path());
+        EXPECT_TRUE(made.filename().string().starts_with("vivlets-platform-")) << made;
+        EXPECT_TRUE(std::filesystem::is_empty(made));
+        std::filesystem::create_directories(made / "inner");
+        Files::Write(made / "inner/file", "kept");
+    }
+    EXPECT_FALSE(std::filesystem::exists(made));
+}
+
+TEST_F(PlatformTest, TellsTheMemoryThisProcessHoldsNowAndAtItsMost) {
+    constexpr size_t SIZE = 64 << 20;
+    // Kept in a volatile so that the compiler makes the allocation.
+    static char* volatile block;
+    const double before = Device::ResidentMb();
+    block = static_cast<char*>(std::malloc(SIZE));
+    std::memset(block, 1, SIZE);
+    const double holding = Device::ResidentMb();
+    const int used = Device::UsedMemory();
+    const double peak = Device::PeakResidentMb();
+    std::free(block);
+    EXPECT_GT(before, 0);
+    EXPECT_THAT(holding - before, AllOf(Ge(60), Le(100)));
+    EXPECT_NEAR(used, holding, 2);
+    EXPECT_GE(peak, holding - 1);
 }
 
 TEST_F(PlatformTest, LargeBlocksGoBackToTheSystemWhateverWasFreedBefore) {

@@ -1,10 +1,10 @@
 #include "engine/content/Asset.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/PictureSheet.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteMask.h"
 #include "tests/engine/render/RenderTest.h"
 #include "tests/support/SourceTree.h"
-#include "tests/support/TempFolder.h"
 
 namespace tests {
 namespace {

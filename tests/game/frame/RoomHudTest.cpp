@@ -291,8 +291,7 @@ TEST_F(RoomStartTest, EveryPopupsCloseButtonStandsClearOfTheHud) {
 // faces are a puppet's eyes and mouth; a few are printed on a piece of the toy.
 TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
     static constexpr std::string_view PRINTED_FACES[] = {"Swing/Looks/Star"};
-    SaveKeys allToys{{"GamesUnlocked", "1"}};
-    for (int level = 0; level < World::TOY_COUNT; ++level) allToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys allToys = EveryToy({{"GamesUnlocked", "1"}});
     for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, allToys);
@@ -334,8 +333,7 @@ TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
 // horn and all, on the screen. From 16:10 on the view takes in the least above the room, so its seats stand highest on
 // the screen there.
 TEST_F(RoomStartTest, NoCreaturesJumpOnToAToyOrSeatOnItRisesIntoTheHudsTopRowOrOffTheScreen) {
-    SaveKeys keys{{"AnimalId", "3"}, {"GamesUnlocked", "1"}, {"BackstageVisited", "1"}};
-    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    SaveKeys keys = EveryToy({{"AnimalId", "3"}, {"GamesUnlocked", "1"}, {"BackstageVisited", "1"}});
     for (const char* machine : {"HammerToy_u", "CottonCandyMachine_u", "AirHockey_u", "Karaoke_u"}) keys[machine] = "1";
     for (int id = 0;
          const UnicornTypes kind : {UnicornTypes::SmallBlue, UnicornTypes::TallRainbow, UnicornTypes::DedozevAngel}) {
@@ -425,8 +423,7 @@ TEST_F(RoomStartTest, TheArcadesWallReachesTheTopOfANarrowScreen) {
 // player's room once the fairy has greeted them, and where a daily coin gift opens the room on itself, at either end of
 // the stretch where the day's bonus leaves it and between.
 TEST_F(RoomStartTest, TheFairyAndEveryFaceStayClearOfTheHudASwipeFromTheFirstView) {
-    SaveKeys allToys{{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"Portal", "1"}};
-    for (int level = 0; level < World::TOY_COUNT; ++level) allToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys allToys = EveryToy({{"GamesUnlocked", "1"}, {"fairy_girl_spawned", "1"}, {"Portal", "1"}});
     const auto coinGiftAt = [](float x) {
         return SaveKeys{
             {"GamesUnlocked", "1"},

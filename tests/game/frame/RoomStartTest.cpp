@@ -75,10 +75,10 @@ TEST_F(RoomStartTest, TheMatchingMachineOpensClearOfTheHudAtEveryWidth) {
 // drums stand side by side at the playroom's right end, with no gap between them for the edge of a view that wide.
 TEST_F(RoomStartTest, NothingOpensCutByAnEdgeOfTheViewOrUnderAnArrow) {
     NeedWindow();
-    SaveKeys firstToys = Owned(FirstKinds(2), Stage::Grown, {{"Portal", "1"}, {"MatchingMachineUnlocked", "1"}});
-    for (int level = 0; level < 6; ++level) firstToys[fmt::format("SortedItemUnlocked{}", level)] = "1";
-    SaveKeys everyToy = FirstAdult({{"Portal", "1"}, {"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}});
-    for (int level = 0; level < World::TOY_COUNT; ++level) everyToy[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys firstToys =
+        FirstToys(6, Owned(FirstKinds(2), Stage::Grown, {{"Portal", "1"}, {"MatchingMachineUnlocked", "1"}}));
+    const SaveKeys everyToy =
+        EveryToy(FirstAdult({{"Portal", "1"}, {"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}}));
     const SaveKeys matching =
         Owned(FirstKinds(3), Stage::Grown,
               {{"MatchingMachine", "1"}, {"MatchingMachineUnlocked", "1"}, {"TunesRemaining", "4"}});
@@ -172,8 +172,7 @@ TEST_F(RoomStartTest, BackFromTheColouringTheRoomOpensOnItsFirstView) {
 // before another, at every shape.
 TEST_F(RoomStartTest, TheIslandAndTheBackRowStandApart) {
     NeedWindow();
-    SaveKeys keys{{"fairy_girl_spawned", "1"}, {"GamesUnlocked", "1"}};
-    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys keys = EveryToy({{"fairy_girl_spawned", "1"}, {"GamesUnlocked", "1"}});
     for (const bool christmas : {false, true}) {
         Settings::Override(christmas ? "event_theme=Christmas" : "event_theme=None");
         for (const Vec2& size : LAYOUT_SHAPES) {
@@ -201,12 +200,11 @@ TEST_F(RoomStartTest, TheIslandAndTheBackRowStandApart) {
 // where its own is in tunes: no two "10"s side by side. Litter never lies on it.
 TEST_F(RoomStartTest, ThePortalsWonEggStandsApart) {
     NeedWindow();
-    SaveKeys keys{{"Portal", "3"},
-                  {"SmallBlue", "3"},
-                  {"TunesRemaining", "9"},
-                  {"PortalCooldownStartTime", "2026-03-05T14:00:00.0000000"},
-                  {"PortalCooldownTime", "2026-03-05T14:10:00.0000000"}};
-    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys keys = EveryToy({{"Portal", "3"},
+                                    {"SmallBlue", "3"},
+                                    {"TunesRemaining", "9"},
+                                    {"PortalCooldownStartTime", "2026-03-05T14:00:00.0000000"},
+                                    {"PortalCooldownTime", "2026-03-05T14:10:00.0000000"}});
     for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, keys);
@@ -291,8 +289,7 @@ TEST_F(RoomStartTest, NothingOpensUnderTheFoodOrTheSnowGlobe) {
     Settings::Override("event_theme=Christmas");
     for (const Vec2& size : SCREEN_SHAPES) {
         Screen::SetSize(size.x, size.y);
-        SaveKeys keys{{"Portal", "1"}, {"SmallBlue", "3"}, {"GamesUnlocked", "1"}};
-        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        const SaveKeys keys = EveryToy({{"Portal", "1"}, {"SmallBlue", "3"}, {"GamesUnlocked", "1"}});
         Enter(Scenes::Room, keys);
         RunSeconds(2);
         for (const std::string_view name :
@@ -394,8 +391,7 @@ constexpr std::array NEW_ROOMS_FLOOR{"RightMat", "Stickers", "Drawing", "FoamTil
 TEST_F(RoomStartTest, NoToyStandsBeforeTheChristmasTreeOrOnTheNewRoomsFloor) {
     NeedWindow();
     Settings::Override("event_theme=Christmas");
-    SaveKeys keys{{"Portal", "1"}, {"MatchingMachine", "1"}};
-    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys keys = EveryToy({{"Portal", "1"}, {"MatchingMachine", "1"}});
     Enter(Scenes::Room, keys);
     RunSeconds(1);
     Object& tree = *Handle(Object::Find("ChristmasTree"));
@@ -441,8 +437,7 @@ TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
     Settings::Override("event_theme=Christmas");
     const auto view = [](Vec2 size, float end) {
         Screen::SetSize(size.x, size.y);
-        SaveKeys keys{{"GamesUnlocked", "1"}, {"SmallBlue", "3"}};
-        for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+        const SaveKeys keys = EveryToy({{"GamesUnlocked", "1"}, {"SmallBlue", "3"}});
         Enter(Scenes::Room, keys);
         RunSeconds(2);
         CameraMovement::SetPosition(end * 1000, true);
@@ -498,8 +493,7 @@ TEST_F(RoomStartTest, AtTheRoomsEndsNoToyLiesUnderTheHud) {
 // the room is scrolled, at every shape, none of them draws any of itself under the food, its crate or its tray, as a
 // toy at the front does when it has just been brought into sight from the left.
 TEST_F(RoomStartTest, WhereverTheRoomIsScrolledNoToyAlongTheBackWallLiesUnderTheFood) {
-    SaveKeys keys{{"GamesUnlocked", "1"}, {"SmallBlue", "3"}};
-    for (int level = 0; level < World::TOY_COUNT; ++level) keys[fmt::format("SortedItemUnlocked{}", level)] = "1";
+    const SaveKeys keys = EveryToy({{"GamesUnlocked", "1"}, {"SmallBlue", "3"}});
     for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
         Enter(Scenes::Room, keys);

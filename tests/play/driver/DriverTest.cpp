@@ -12,12 +12,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointers.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "sdk/core/SavedData.h"
 #include "tests/support/SourceTree.h"
 #include "tools/drive/SaveFixture.h"
 #include "tools/drive/Scenario.h"
-#include "tools/drive/ScratchFolder.h"
 
 namespace tests {
 
@@ -74,7 +74,7 @@ protected:
         return folder.Path() / name;
     }
 
-    ScratchFolder folder;
+    TempFolder folder;
     std::optional<Driver> driver;
 };
 

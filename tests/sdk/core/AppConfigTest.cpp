@@ -50,7 +50,7 @@ protected:
         return fmt::format("{}{}/{}?lang=de", services.Url(), endpoint, FILE_NAME);
     }
 
-    tests::TempFolder served;
+    TempFolder served;
     tools::LocalServices services{{.folder = served.Path()}};
     std::string source;
 };

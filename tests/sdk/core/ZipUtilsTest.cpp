@@ -13,7 +13,7 @@ class ZipUtilsTest : public tests::SdkTest {
 protected:
     /// Extracts into "out" an archive of one file of that name.
     bool ExtractEntryNamed(const std::string& name) {
-        const tests::TempFolder source;
+        const TempFolder source;
         const std::string standIn(name.size(), 'Q');
         Files::Write(source.Path() / standIn, "text");
         ZipUtils::Zip(source.Path(), source.Path() / "a.zip", CompressionLevel::NoCompression, false);

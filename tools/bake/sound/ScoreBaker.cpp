@@ -1,14 +1,15 @@
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "engine/platform/TempFolder.h"
 #include "tools/bake/sound/Mastering.h"
 #include "tools/bake/sound/Midi.h"
 #include "tools/bake/sound/SoundBakers.h"
@@ -95,20 +96,13 @@ Score ReadScore(const Sources& sources, const std::string& path) {
 
 /// Runs abc2midi, and takes its warnings (a bar of the wrong length, say) as errors.
 std::vector<MidiTrack> Perform(const Score& score) {
-    struct Scratch {
-        std::string folder = (std::filesystem::temp_directory_path() / "vivlets-score-XXXXXX").string();
-        ~Scratch() {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        }
-    } scratch;
-    if (!mkdtemp(scratch.folder.data())) throw std::runtime_error("cannot make a temporary folder");
-    std::ofstream(scratch.folder + "/in.abc") << score.text;
+    const engine::TempFolder scratch("vivlets-score");
+    std::ofstream(scratch.Path() / "in.abc") << score.text;
     const int status =
-        std::system(fmt::format("cd '{}' && abc2midi in.abc -o out.mid >log 2>&1", scratch.folder).c_str());
+        std::system(fmt::format("cd '{}' && abc2midi in.abc -o out.mid >log 2>&1", scratch.Path().string()).c_str());
 
     static const std::regex complaintPattern(R"((?:Error|Warning)(?: in line-char (\d+)-\d+)? ?: (.*))");
-    const Sources results(scratch.folder);
+    const Sources results(scratch.Path());
     const std::string log = results.Read("log");
     for (std::sregex_iterator it(log.begin(), log.end(), complaintPattern); it != std::sregex_iterator(); ++it) {
         // Short voices are repeated on purpose.
