@@ -163,7 +163,7 @@ TEST_F(Toys, APianoPlayerStandsBeforeTheKeysBelowThePianosFace) {
             const Affine toScreen = Camera::Main()->WorldToScreenTransform();
             for (const Rect& part : {FaceOnScreen(puppet), toScreen * SlotInTheWorld(puppet, "heartL"),
                                      toScreen * SlotInTheWorld(puppet, "heartR")})
-                EXPECT_EQ(PixelsShownWithin(animal.animController->Owner(), part), 0);
+                EXPECT_EQ(PixelsShownOf(animal.animController->Owner(), part), 0);
         }
         piano.TakeOut();
         ExpectBackOnTheFloor(animal);
