@@ -183,27 +183,16 @@ protected:
         return {found, also};
     }
 
-    /// How many pixels of the screen `thing` changes, drawn as the view is. Needs a
-    /// window.
-    static int PixelsShownOf(Object& thing) {
-        const Image with = Renderer::Screenshot();
-        const Image without = ScreenWithout({&thing});
-        int shown = 0;
-        for (int y = 0; y < with.Height(); ++y)
-            for (int x = 0; x < with.Width(); ++x) shown += Differs(with.At(x, y), without.At(x, y));
-        return shown;
-    }
-
-    /// How many pixels inside `area`, in screen pixels from the bottom left, `thing` changes, drawn as the view is. Needs a
-    /// window.
-    static int PixelsShownWithin(Object& thing, const Rect& area) {
+    /// How many pixels of the screen, or of `area` in it in screen pixels from the bottom left, `thing` changes, drawn
+    /// as the view is. Needs a window.
+    static int PixelsShownOf(Object& thing, std::optional<Rect> area = {}) {
         const Image with = Renderer::Screenshot();
         const Image without = ScreenWithout({&thing});
         int shown = 0;
         for (int y = 0; y < with.Height(); ++y)
             for (int x = 0; x < with.Width(); ++x)
-                shown +=
-                    area.Contains(Vec2(x + 0.5f, with.Height() - y - 0.5f)) && Differs(with.At(x, y), without.At(x, y));
+                shown += (!area || area->Contains(Vec2(x + 0.5f, with.Height() - y - 0.5f))) &&
+                         Differs(with.At(x, y), without.At(x, y));
         return shown;
     }
 

@@ -132,7 +132,8 @@ TEST_F(Toys, AnEggsCountdownRisesOffTheFaceOfTheToyBehindIt) {
 
 // The player stands on the floor before the keys, as a child at a toy piano: the keyboard, the sharps, the lit keys and
 // the fairy's island beside the low keys are all drawn under it, it reaches up to the keys from below them, and the
-// piano's face, eyes, mouth and cheeks, stays whole over its head wherever it lands.
+// piano's face, eyes, mouth and cheeks, stays whole over its head wherever it lands. It stands among the walkers: one
+// that passes behind it, between it and the piano, is drawn under it, and one that passes before it over it.
 TEST_F(Toys, APianoPlayerStandsBeforeTheKeysBelowThePianosFace) {
     NeedWindow();
     EnterRoomWithEveryToy();
@@ -163,7 +164,16 @@ TEST_F(Toys, APianoPlayerStandsBeforeTheKeysBelowThePianosFace) {
             const Affine toScreen = Camera::Main()->WorldToScreenTransform();
             for (const Rect& part : {FaceOnScreen(puppet), toScreen * SlotInTheWorld(puppet, "heartL"),
                                      toScreen * SlotInTheWorld(puppet, "heartR")})
-                EXPECT_EQ(PixelsShownWithin(animal.animController->Owner(), part), 0);
+                EXPECT_EQ(PixelsShownOf(animal.animController->Owner(), part), 0);
+            BaseAnimalBehaviour& walker = Adult(body + 1);
+            const float floor = RoomRestrictions::GetZFromY(animal.Position().y);
+            for (const float behind : {0.6f, -0.6f}) {
+                walker.SetPosition(
+                    {animal.Position().x + 0.3f, RoomRestrictions::GetYFromZ(floor + behind), floor + behind});
+                EXPECT_EQ(DrawnOver(Puppet(animal), Puppet(walker)), behind > 0)
+                    << "a walker at depth " << floor + behind;
+            }
+            Park(walker);
         }
         piano.TakeOut();
         ExpectBackOnTheFloor(animal);
