@@ -31,6 +31,28 @@ TEST_F(Skeletons, BonesNestAsInTheSheetAndAFollowerKeepsUpThroughMirrorAndFlip) 
     EXPECT_GT(glm::distance(eyes, Place(rig, "arm")), 0.5f);
 }
 
+// Things carried round by one rig, each given a depth per unit of its height, keep the lower one nearer wherever the
+// bones take them: the depth it was given is its depth at the rig's origin.
+TEST_F(Skeletons, AFollowerThatTakesItsDepthFromItsHeightLiesDeeperTheHigherItIsCarried) {
+    Rig& rig = MakeRig("clips: {bow: {body.rotate: 90}}");
+    rig.Owner().SetPosition({10, 0, 3});
+    Object& cup = Object::Create("Cup", &rig.Owner());
+    cup.SetLocalPosition({0, 0, -0.5f});
+    BoneFollower& follower = cup.AddComponent<BoneFollower>();
+    follower.depthPerHeight = 0.1f;
+    follower.SetBone("arm");
+    RunFrames();
+    const float high = cup.LocalPosition().y;
+    EXPECT_NEAR(cup.LocalPosition().z, -0.5f + 0.1f * high, 1e-4f);
+
+    rig.GetTracks().Play(0, "bow", false);
+    rig.Step(0);
+    RunFrames();
+    const float low = cup.LocalPosition().y;
+    ASSERT_LT(low, high - 0.2f);
+    EXPECT_NEAR(cup.LocalPosition().z, -0.5f + 0.1f * low, 1e-4f);
+}
+
 TEST_F(Skeletons, AReachingLegKeepsItsFootPlanted) {
     Rig& rig = MakeRig(R"(mix: 0
 bones:
