@@ -288,9 +288,11 @@ TEST_F(RoomStartTest, EveryPopupsCloseButtonStandsClearOfTheHud) {
 
 // The room scrolls under the HUD's top row, so a toy's face that rose into it would sooner or later stand behind one of
 // its buttons: every toy's face stays below the row at every shape, as the toy plays through its idle motion. Most
-// faces are a puppet's eyes and mouth; a few are printed on a piece of the toy.
+// faces are a puppet's eyes and mouth; a few are printed on a piece of the toy. The tall toys of the back row keep the
+// whole of their pictures below it, the slide's canopy and star too.
 TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
     static constexpr std::string_view PRINTED_FACES[] = {"Swing/Looks/Star"};
+    static constexpr std::string_view WHOLLY_BELOW[] = {"Slide/Looks", "Swing/Looks", "Bathtub/Looks", "Piano/Looks"};
     const SaveKeys allToys = EveryToy({{"GamesUnlocked", "1"}});
     for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
@@ -309,6 +311,12 @@ TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
                 Object::Find(path.substr(0, path.find('/')))->FindDescendant(path.substr(path.rfind('/') + 1));
             ASSERT_NE(piece, nullptr) << path;
             faces.emplace_back(std::string(path), [piece] { return DrawnInTheWorld(*piece); });
+        }
+        for (const std::string_view path : WHOLLY_BELOW) {
+            const Object* looks =
+                Object::Find(path.substr(0, path.find('/')))->FindChild(path.substr(path.find('/') + 1));
+            ASSERT_NE(looks, nullptr) << path;
+            faces.emplace_back(std::string(path), [looks] { return DrawnInTheWorld(*looks); });
         }
         ASSERT_GT(faces.size(), 15u);
         for (const auto& [name, face] : faces) {
