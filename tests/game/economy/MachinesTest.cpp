@@ -17,8 +17,6 @@
 #include "game/frame/progress/PlayerDataManager.h"
 #include "game/frame/progress/TempDataManager.h"
 #include "game/frame/rooms/RoomRestrictions.h"
-#include "game/room/care/TrashBehaviour.h"
-#include "game/room/care/TrashController.h"
 #include "game/ui/popups/PopupsManager.h"
 #include "tests/game/creatures/AdultsTest.h"
 
@@ -312,30 +310,40 @@ TEST_F(MachinesTest, ThePortalsHoppingNoteStaysClearOfTheHud) {
     }
 }
 
-// While the portal rests, its price in coins, or the video that skips the wait, stands under the gate, left of the
-// countdown: at every shape none of it is drawn over the gate.
-TEST_F(MachinesTest, TheRestingPortalsPriceStandsClearOfTheGate) {
+// While the portal rests, its price in coins, or the video that skips the wait, and its countdown hang side by side
+// across the top of its shut gate: at every shape neither draws over the face that sleeps on the gate's clasp, nor
+// over the screen above, where the portal dozes too. What each part draws is told from the screen drawn with and
+// without it, the price and countdown out of sight.
+TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownLeaveItsSleepingFacesInSight) {
     NeedWindow();
-    for (const Vec2& size : SCREEN_SHAPES) {
+    for (const Vec2& size : LAYOUT_SHAPES) {
         Screen::SetSize(size.x, size.y);
-        Object* const price = &ThePriceOfTheRestingPortal();
-        Object* const portal = Object::Find("Portal");
-        ASSERT_TRUE(portal);
-        CameraMovement::SetPosition(portal->Position().x, true);
+        Object* const sign[] = {&ThePriceOfTheRestingPortal(), Handle(Object::Find("PortalCountdown"))};
+        Object& portal = *Handle(Object::Find("Portal"));
+        CameraMovement::SetPosition(portal.Position().x, true);
         RunFrames(2);
+        Skeleton& skeleton = portal.RequireComponent<Rig>().GetSkeleton();
         const Image seen = Renderer::Screenshot();
-        const Image unpriced = ScreenWithout({price});
-        const Image bare = ScreenWithout({price, portal});
-        const auto [drawn, over] = PixelsThatDiffer(seen, unpriced, unpriced, bare);
-        EXPECT_GT(drawn, 0) << size.x << "x" << size.y;
-        EXPECT_EQ(over, 0) << "pixels of the price over the gate at " << size.x << "x" << size.y;
+        const Image plain = ScreenWithout(sign);
+        EXPECT_GT(PixelsThatDiffer(seen, plain, seen, plain).first, 0) << size.x << "x" << size.y;
+        for (const std::string_view part : {"clasp", "monitor"}) {
+            const int slot = skeleton.Data().FindSlot(part);
+            const Color color = skeleton.SlotColor(slot);
+            skeleton.SetSlotColor(slot, {color.r, color.g, color.b, 0});
+            const Image bare = ScreenWithout(sign);
+            skeleton.SetSlotColor(slot, color);
+            const auto [drawn, covered] = PixelsThatDiffer(plain, bare, seen, plain);
+            EXPECT_GT(drawn, 0) << part << " at " << size.x << "x" << size.y;
+            EXPECT_EQ(covered, 0) << "pixels of the " << part << " under the price or the countdown at " << size.x
+                                  << "x" << size.y;
+        }
     }
 }
 
 // While the portal rests, its price and countdown read as its own: at every shape, at Christmas too, and with or
-// without the egg it has paid beside it, they stand right under the middle of its gate, nearer to the portal than to
-// the lava lamp, the bed or that egg, and a good way from each of them. None of the tunes that the egg leaves about the
-// room lies under them.
+// without the egg it has paid beside it, they hang across its gate, centred on it, nearer to the portal than to the
+// lava lamp, the bed or that egg, and a good way from each of them. None of the tunes that the egg leaves about the
+// room, some of them just above, touches them.
 TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownStandApartFromWhatIsBesideIt) {
     NeedWindow();
     // How far apart two rectangles of the screen stand, along whichever axis parts them most; 0 where they meet.
@@ -412,10 +420,10 @@ TEST_F(MachinesTest, ThePairsStartButtonStaysInSightAndTakesTheTapBeforeWhoeverP
     EXPECT_NE(passer.State(), AnimalState::Dragging);
 }
 
-// What a countdown draws over the room takes the tap there: over the litter under the resting portal's countdown and
-// under an egg's, the tap offers the skip of that wait. The portal's shut gate offers it too, though not through a
-// creature that walks before the gate, which takes its own tap.
-TEST_F(MachinesTest, ACountdownTakesTheTapOverLitterAndTheShutGateNotOverWhoeverWalksBeforeIt) {
+// What a countdown draws over the room takes the tap there: over a creature that leaps up before the resting portal's
+// countdown, high on its gate, or before an egg's, the tap offers the skip of that wait. The portal's shut gate offers
+// it too, though not through a creature that walks before the gate, which takes its own tap.
+TEST_F(MachinesTest, ACountdownTakesTheTapOverACreatureAndTheShutGateNotOverWhoeverWalksBeforeIt) {
     Object& price = ThePriceOfTheRestingPortal(WithAHatchingEgg({{"Portal", "1"}}));
     // Whether a tap there opens that popup, which is closed again.
     const auto offers = [&](Vec2 point, Popups kind) {
@@ -427,28 +435,20 @@ TEST_F(MachinesTest, ACountdownTakesTheTapOverLitterAndTheShutGateNotOverWhoever
         RunSeconds(1);
         return shown == std::vector{kind};
     };
-    // Litter lies under the portal's countdown, and a creature leaps up before the egg under the egg's.
+    // A creature leaps up before the countdown, nearer than the egg.
     BaseAnimalBehaviour& passer = Creature(SmallBlue);
     const BaseBabyBehaviour& egg = The<BaseBabyBehaviour>();
-    const auto litter = [](Vec3 under) {
-        TrashController::CreateRandomTrash({Vec2(under), RoomRestrictions::GetZFromY(under.y)});
-        RunSeconds(1);
-        return Handle<Object>(&Object::FindComponents<TrashBehaviour>().back()->Owner());
-    };
-    const auto leaper = [&](Vec3 under) {
-        passer.Owner().SetPosition({under.x, under.y - 1, egg.Position().z - 1});
-        return Handle<Object>(&passer.Owner());
-    };
-    for (const auto& [countdown, kind, hide] :
-         {std::tuple{Handle(price.Parent()), Popups::AdToSkipPortal, std::function<Handle<Object>(Vec3)>(litter)},
-          std::tuple{Handle(egg.Owner().Parent()->FindChild("Countdown")), Popups::AdSkipEggHatching,
-                     std::function<Handle<Object>(Vec3)>(leaper)}}) {
+    for (const auto& [countdown, kind] :
+         {std::pair{Handle(price.Parent()), Popups::AdToSkipPortal},
+          std::pair{Handle(egg.Owner().Parent()->FindChild("Countdown")), Popups::AdSkipEggHatching}}) {
         CameraMovement::SetPosition(countdown->Position().x, true);
         RunFrames(2);
-        const Handle<Object> under = hide(countdown->Position() - Vec3(0, 0.3f, 0));
+        const Vec3 under = countdown->Position() - Vec3(0, 1.3f, 0);
+        passer.Owner().SetPosition({under.x, under.y, egg.Position().z - 1});
+        const Handle<Object> leaper(&passer.Owner());
         RunFrames();
         const Vec2 middle = OnScreen(countdown->Position());
-        ASSERT_TRUE(DrawnOnScreen(*under).Contains(middle)) << countdown->Name();
+        ASSERT_TRUE(DrawnOnScreen(*leaper).Contains(middle)) << countdown->Name();
         EXPECT_TRUE(offers(middle, kind)) << countdown->Name();
     }
 

@@ -4,8 +4,10 @@
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/rig/Rig.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/adults/BaseAnimalBehaviour.h"
+#include "game/creatures/animation/adult/UnicornAnimations.h"
 #include "game/creatures/babies/BaseBabyBehaviour.h"
 #include "game/creatures/roster/AnimalController.h"
 #include "game/economy/gifts/Giftbox.h"
@@ -228,8 +230,9 @@ TEST_F(RoomStartTest, ThePortalsWonEggStandsApart) {
 }
 
 // A creature that went into the portal comes back where it was last kept, somewhere on its way in at the gate's foot,
-// where the countdown and its price stand as the room opens. It comes back at the front of the floor below them: seen
-// whole, clear of the gate, and in sight around the countdown.
+// as the countdown and its price show. It comes back at the front of the floor, seen whole and clear of the gate;
+// there, and wherever it then walks to before the gate, its eyes and mouth stay clear of the countdown and the price,
+// which are drawn over every creature.
 TEST_F(RoomStartTest, ACreatureBackFromThePortalStandsClearOfItAndItsCountdown) {
     NeedWindow();
     SaveKeys keys{{"Portal", "3"},
@@ -237,24 +240,33 @@ TEST_F(RoomStartTest, ACreatureBackFromThePortalStandsClearOfItAndItsCountdown) 
                   {"animalId 0_first_time_appear", "1"},
                   {"PortalCooldownStartTime", "2026-03-05T14:00:00.0000000"},
                   {"PortalCooldownTime", "2026-03-05T14:10:00.0000000"}};
+    const Vec2 walks = BaseRoomController::WALK_DEPTHS;
     for (const auto& [x, z] : {std::pair{10.5f, 1.f}, {12.2f, 2.7f}, {13.1f, 2.5f}, {15.f, 2.f}}) {
-        for (const Vec2& size : {Vec2(1024, 768), Vec2(1280, 720)}) {
+        for (const Vec2& size : LAYOUT_SHAPES) {
             const std::string where = fmt::format("kept at {}, {} and seen at {}x{}", x, z, size.x, size.y);
             keys["SmallBluex"] = fmt::format("{:.2f}", x);
             keys["SmallBluez"] = fmt::format("{:.2f}", z);
             EnterAtShape(size, Scenes::Room, keys, 0.5f);
-            Object& animal = AnimalController::FindAnimalByType(UnicornTypes::SmallBlue)->Owner();
+            BaseAnimalBehaviour& behaviour = *AnimalController::FindAnimalByType(UnicornTypes::SmallBlue);
+            Object& animal = behaviour.Owner();
+            Object& countdown = *Handle(Object::Find("PortalCountdown"));
             CameraMovement::SetPosition(Handle(Object::Find("Portal"))->Position().x, true);
             RunFrames(2);
             EXPECT_EQ(PixelsDrawnByBoth(animal, *Handle(Object::Find("Portal"))), 0) << where;
-            // The countdown, drawn over every creature, may hide no more than the tip of a horn under its price.
-            const int hidden = PixelsDrawnByBoth(animal, *Handle(Object::Find("PortalCountdown")));
-            EXPECT_LT(hidden * 25, PixelsShownOf(animal)) << hidden << " under the countdown, " << where;
             const Rect drawn = DrawnOnScreen(animal);
             EXPECT_TRUE(drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.max.x <= size.x && drawn.max.y <= size.y)
                 << where;
             Object* const shown[] = {&animal};
             EXPECT_TRUE(UnderTheHud(shown).empty()) << where;
+            // Where it came back, on its way from there, and at the front, middle and back of where creatures walk.
+            const float back = animal.Position().z;
+            for (const float depth : {back, (back + walks.x) / 2, walks.x, (walks.x + walks.y) / 2, walks.y}) {
+                animal.SetPosition({x, RoomRestrictions::GetYFromZ(depth), depth});
+                RunFrames(2);
+                const Rect face = FaceOnScreen(behaviour.animController->Owner().RequireComponent<Rig>());
+                ASSERT_FALSE(face.IsEmpty()) << where;
+                EXPECT_EQ(PixelsShownOf(countdown, face), 0) << "at depth " << depth << ", " << where;
+            }
         }
     }
 }
