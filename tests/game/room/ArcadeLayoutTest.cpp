@@ -232,6 +232,46 @@ TEST_F(ArcadeTest, EveryMachineStandsClearOfTheHudAtEveryShape) {
     }
 }
 
+// The room scrolls only sideways under the HUD's top row, so whatever rose into the row would stand behind one of its
+// buttons at some scroll: at 16:9 and at 16:10, the whole of the exit door and of every machine but the karaoke, whose
+// mirror ball hangs from the rail above on purpose, stays below the row, the cotton candy cart's too as it spins a
+// candy and its topper bounces. What each draws is told from its pictures, less those of whoever it seats.
+TEST_F(ArcadeTest, TheDoorAndTheMachinesStandWhollyBelowTheHudsTopRow) {
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1280, 800)}) {
+        Screen::SetSize(size.x, size.y);
+        EnterWithAllMachines();
+        RunSeconds(1);
+        float rowBottom = size.y;
+        for (const std::string_view name : HUD_ITEMS)
+            if (const Object* item = Object::Find(name); item && item->IsActive() && name != "CareItems")
+                rowBottom = std::min(rowBottom, item->RequireComponent<RectTransform>().ScreenRect().min.y);
+        const Object& seated = Adult(0).Owner();
+        const auto top = [&](const char* name) {
+            Rect drawn = Rect::Nothing();
+            for (const Drawable* part : Object::Find(name)->GetComponentsInChildren<Drawable>())
+                if (part->IsVisible() && !part->Owner().IsInside(seated)) drawn = drawn.Union(part->ScreenBounds());
+            return drawn.IsEmpty() ? size.y : drawn.max.y;
+        };
+        const auto expectBelow = [&](const char* name, float drawnTop, std::string_view doing) {
+            EXPECT_LT(drawnTop, rowBottom) << fmt::format("{}{} rises {:.0f} px into the top row at {}x{}", name, doing,
+                                                          drawnTop - rowBottom, size.x, size.y);
+        };
+        for (const char* name : {"ExitDoor", "CottonCandy", "Hammer", "AirHockey"}) {
+            CameraMovement::SetPosition(Object::Find(name)->Position().x, true);
+            RunFrames(2);
+            expectBelow(name, top(name), "");
+        }
+        ToyBase& cart = The<CottonCandyMachine>();
+        Seat(cart, Adult(0));
+        float highest = 0;
+        for (int frame = 0; cart.IsEquipped() && frame < 6 * 60; ++frame) {
+            highest = std::max(highest, top("CottonCandy"));
+            RunFrames();
+        }
+        expectBelow("CottonCandy", highest, " making a candy");
+    }
+}
+
 // However the room is scrolled, at every shape, no machine draws any of itself under the care items in the bottom
 // corner, with both trays out for a newborn and a grown creature: the air hockey at the front stands above them too.
 TEST_F(ArcadeTest, WhereverTheRoomIsScrolledNoMachineLiesUnderTheCareItems) {
