@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 
 #include <cstring>
 
@@ -80,19 +81,19 @@ TEST_F(PlatformTest, ATemporaryFolderIsNewAndGoesWithAllThatIsInIt) {
 
 TEST_F(PlatformTest, TellsTheMemoryThisProcessHoldsNowAndAtItsMost) {
     constexpr size_t SIZE = 64 << 20;
-    // Kept in a volatile so that the compiler makes the allocation.
-    static char* volatile block;
     const double before = Device::ResidentMb();
-    block = static_cast<char*>(std::malloc(SIZE));
+    void* block = mmap(nullptr, SIZE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(block, MAP_FAILED);
     std::memset(block, 1, SIZE);
     const double holding = Device::ResidentMb();
     const int used = Device::UsedMemory();
-    const double peak = Device::PeakResidentMb();
-    std::free(block);
+    munmap(block, SIZE);
     EXPECT_GT(before, 0);
     EXPECT_THAT(holding - before, AllOf(Ge(60), Le(100)));
     EXPECT_NEAR(used, holding, 2);
-    EXPECT_GE(peak, holding - 1);
+    // Given back, the block leaves what is held now, but not the most held so far.
+    EXPECT_LT(Device::ResidentMb(), holding - 60);
+    EXPECT_GE(Device::PeakResidentMb(), holding - 1);
 }
 
 TEST_F(PlatformTest, LargeBlocksGoBackToTheSystemWhateverWasFreedBefore) {
