@@ -1,5 +1,7 @@
 #include "tools/drive/Stats.h"
 
+#include <algorithm>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/PendingWork.h"
 #include "engine/render/Renderer.h"

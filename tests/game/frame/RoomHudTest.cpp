@@ -289,7 +289,8 @@ TEST_F(RoomStartTest, EveryPopupsCloseButtonStandsClearOfTheHud) {
 // The room scrolls under the HUD's top row, so a toy's face that rose into it would sooner or later stand behind one of
 // its buttons: every toy's face stays below the row at every shape, as the toy plays through its idle motion. Most
 // faces are a puppet's eyes and mouth; a few are printed on a piece of the toy. The tall toys of the back row keep the
-// whole of their pictures below it, the slide's canopy and star, the ball pit's dome and the pit slide's flag too.
+// whole of their pictures below it, the slide's canopy and star, the ball pit's dome, the pit slide's flag and the
+// slingshot's stars too.
 TEST_F(RoomStartTest, EveryToysFaceStaysBelowTheHudsTopRow) {
     static constexpr std::string_view PRINTED_FACES[] = {"Swing/Looks/Star"};
     static constexpr std::string_view WHOLLY_BELOW[] = {"Slide/Looks",    "Swing/Looks",   "Bathtub/Looks",
