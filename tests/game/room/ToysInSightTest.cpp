@@ -233,6 +233,43 @@ TEST_F(Toys, AFerrisWheelsCupHidesNoRiderBelowItThroughARound) {
     EXPECT_TRUE(seats[0]->IsEquipped()) << "the round ended early";
 }
 
+// A rider on the slide's platform stands under its canopy as under a little roof: at every shape, while it stands
+// there and while it slides down, most of the canopy stays in sight over its head, a horn at most reaching its fringe.
+TEST_F(Toys, ASlideRiderStandsUnderTheCanopyAtEveryShape) {
+    NeedWindow();
+    for (const Vec2& size : LAYOUT_SHAPES) {
+        Screen::SetSize(size.x, size.y);
+        RunFrames();
+        EnterRoomWithEveryToy();
+        ToyBase& slide = *Seats("Slide").at(0);
+        Rig& looks = slide.Owner().FindChild("Looks")->RequireComponent<Rig>();
+        Skeleton& skeleton = looks.GetSkeleton();
+        const int canopy = looks.Data().FindSlot("roof");
+        ASSERT_GE(canopy, 0);
+        // Of the pixels the canopy shows with nobody on the slide, how many it still shows with the rider before it.
+        const auto shownPast = [&](Object& rider) {
+            const Color color = skeleton.SlotColor(canopy);
+            const Image withRider = Renderer::Screenshot(), alone = ScreenWithout({&rider});
+            skeleton.SetSlotColor(canopy, {color.r, color.g, color.b, 0});
+            const Image riderOnly = Renderer::Screenshot(), neither = ScreenWithout({&rider});
+            skeleton.SetSlotColor(canopy, color);
+            const auto [own, shown] = PixelsThatDiffer(alone, neither, withRider, riderOnly);
+            return static_cast<float>(shown) / static_cast<float>(std::max(own, 1));
+        };
+        for (int body = 0; body < 3; ++body) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(BODIES[body]), size.x, size.y));
+            BaseAnimalBehaviour& animal = Adult(body);
+            Drop(animal, slide);
+            ASSERT_TRUE(RunUntil([&] { return slide.IsEquipped(); }, 2));
+            float least = 1;
+            for (; slide.IsEquipped(); RunFrames(4)) least = std::min(least, shownPast(animal.animController->Owner()));
+            EXPECT_GE(least, 2.0f / 3) << "the rider hides " << 1 - least << " of the canopy";
+            ExpectBackOnTheFloor(animal);
+            Park(animal);
+        }
+    }
+}
+
 // Creatures walk at the depth of the front row. One that passes in front of a toy's piece must pass in front of all of
 // it and of the creatures on it, or it would seem to walk through the rider or the toy.
 TEST_F(Toys, AWalkerPassesInFrontOfAFrontRowToyAndItsRidersOrBehindThemAll) {
