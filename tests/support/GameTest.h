@@ -169,6 +169,28 @@ protected:
         return screen;
     }
 
+    /// The same with the named slots of `skeleton` out of sight as well, drawn clear; they take their colours back
+    /// after. Tells what a part of a puppet draws from the rest of it.
+    static Image ScreenWithoutSlots(Skeleton& skeleton, std::initializer_list<std::string_view> slots,
+                                    std::initializer_list<Object*> hidden = {}) {
+        return ScreenWithoutSlots(skeleton, slots, std::span(hidden));
+    }
+    static Image ScreenWithoutSlots(Skeleton& skeleton, std::initializer_list<std::string_view> slots,
+                                    std::span<Object* const> hidden) {
+        std::vector<std::pair<int, Color>> kept;
+        for (const std::string_view name : slots) {
+            const int slot = skeleton.Data().FindSlot(name);
+            EXPECT_GE(slot, 0) << "no slot " << name;
+            if (slot < 0) continue;
+            const Color color = skeleton.SlotColor(slot);
+            kept.emplace_back(slot, color);
+            skeleton.SetSlotColor(slot, {color.r, color.g, color.b, 0});
+        }
+        Image screen = ScreenWithout(hidden);
+        for (const auto& [slot, color] : kept) skeleton.SetSlotColor(slot, color);
+        return screen;
+    }
+
     /// Of the pixels in which `a` and `b` differ, how many there are, and how many of those also differ between `c`
     /// and `d`: of what one thing draws, how much another covers, each told from screens drawn with and without it.
     static std::pair<int, int> PixelsThatDiffer(const Image& a, const Image& b, const Image& c, const Image& d) {

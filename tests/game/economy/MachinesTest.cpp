@@ -327,11 +327,7 @@ TEST_F(MachinesTest, TheRestingPortalsPriceAndCountdownLeaveItsSleepingFacesInSi
         const Image plain = ScreenWithout(sign);
         EXPECT_GT(PixelsThatDiffer(seen, plain, seen, plain).first, 0) << size.x << "x" << size.y;
         for (const std::string_view part : {"clasp", "monitor"}) {
-            const int slot = skeleton.Data().FindSlot(part);
-            const Color color = skeleton.SlotColor(slot);
-            skeleton.SetSlotColor(slot, {color.r, color.g, color.b, 0});
-            const Image bare = ScreenWithout(sign);
-            skeleton.SetSlotColor(slot, color);
+            const Image bare = ScreenWithoutSlots(skeleton, {part}, sign);
             const auto [drawn, covered] = PixelsThatDiffer(plain, bare, seen, plain);
             EXPECT_GT(drawn, 0) << part << " at " << size.x << "x" << size.y;
             EXPECT_EQ(covered, 0) << "pixels of the " << part << " under the price or the countdown at " << size.x

@@ -90,12 +90,8 @@ std::pair<int, int> ArcadeTest::RowsDrawnBy(const std::function<void(bool)>& sho
 /// How many pixels of the screen a slot of a machine's rig changes, drawn as the view is. Needs a window.
 int ArcadeTest::PixelsShownOfSlot(Object& machine, std::string_view name) {
     Skeleton& skeleton = machine.FindChild("Looks")->RequireComponent<Rig>().GetSkeleton();
-    const int slot = skeleton.Data().FindSlot(name);
-    const Color color = skeleton.SlotColor(slot);
     const Image with = Renderer::Screenshot();
-    skeleton.SetSlotColor(slot, {color.r, color.g, color.b, 0});
-    const Image without = Renderer::Screenshot();
-    skeleton.SetSlotColor(slot, color);
+    const Image without = ScreenWithoutSlots(skeleton, {name});
     int shown = 0;
     for (int y = 0; y < with.Height(); ++y)
         for (int x = 0; x < with.Width(); ++x) shown += Differs(with.At(x, y), without.At(x, y));

@@ -21,18 +21,8 @@ namespace tests {
 /// the view with and without its padlock and shackle. Needs a window.
 Rect ArcadeTest::LockOnScreen(Object& machine) {
     Skeleton& skeleton = machine.FindChild("Looks")->RequireComponent<Rig>().GetSkeleton();
-    const auto show = [&](bool shown) {
-        for (const std::string_view name : {"shackle", "padlock"}) {
-            const int slot = skeleton.Data().FindSlot(name);
-            Color color = skeleton.SlotColor(slot);
-            color.a = shown ? 1 : 0;
-            skeleton.SetSlotColor(slot, color);
-        }
-    };
     const Image with = Renderer::Screenshot();
-    show(false);
-    const Image without = Renderer::Screenshot();
-    show(true);
+    const Image without = ScreenWithoutSlots(skeleton, {"shackle", "padlock"});
     Rect drawn = Rect::Nothing();
     for (int y = 0; y < with.Height(); ++y)
         for (int x = 0; x < with.Width(); ++x)

@@ -205,11 +205,8 @@ TEST_F(Toys, AFerrisWheelsCupHidesNoRiderBelowItThroughARound) {
         return *found;
     };
     // How many pixels the rider and the cup would each paint, were the other not there.
-    const auto shared = [&](Object& rider, int cup) {
-        const Color color = skeleton.SlotColor(cup);
-        skeleton.SetSlotColor(cup, {color.r, color.g, color.b, 0});
-        const Image bare = Renderer::Screenshot(), neither = ScreenWithout({&rider});
-        skeleton.SetSlotColor(cup, color);
+    const auto shared = [&](Object& rider, std::string_view cup) {
+        const Image bare = ScreenWithoutSlots(skeleton, {cup}), neither = ScreenWithoutSlots(skeleton, {cup}, {&rider});
         return PixelsThatDiffer(bare, neither, ScreenWithout({&rider}), neither).second;
     };
     for (int frame = 0; frame < 9 * 60; frame += 24, RunFrames(24)) {
@@ -220,12 +217,13 @@ TEST_F(Toys, AFerrisWheelsCupHidesNoRiderBelowItThroughARound) {
             SCOPED_TRACE(fmt::format("{} at frame {}", EnumName(BODIES[body]), frame));
             EXPECT_TRUE(DrawnOver(drawing(own), Puppet(Adult(body))));
             for (int cup = 0; cup < 3; ++cup) {
-                const int other = wheel.Data().FindSlot(fmt::format("cup{}", cup));
+                const std::string name = fmt::format("cup{}", cup);
+                const int other = wheel.Data().FindSlot(name);
                 const Rect cupDrawn = Affine(wheel.Owner().WorldMatrix()) * wheel.SlotBounds(other);
                 // A cup that sits lower may pass over the tail of a rider that hangs over its rim from the side.
                 const bool above = cupDrawn.Center().y > ownDrawn.Center().y;
                 if (other == own || !above || !Puppet(Adult(body)).WorldBounds().Overlaps(cupDrawn)) continue;
-                if (shared(rider, other) > 20)
+                if (shared(rider, name) > 20)
                     EXPECT_TRUE(DrawnOver(Puppet(Adult(body)), drawing(other))) << "cup" << cup;
             }
         }
@@ -242,17 +240,12 @@ TEST_F(Toys, ASlideRiderStandsUnderTheCanopyAtEveryShape) {
         RunFrames();
         EnterRoomWithEveryToy();
         ToyBase& slide = *Seats("Slide").at(0);
-        Rig& looks = slide.Owner().FindChild("Looks")->RequireComponent<Rig>();
-        Skeleton& skeleton = looks.GetSkeleton();
-        const int canopy = looks.Data().FindSlot("roof");
-        ASSERT_GE(canopy, 0);
+        Skeleton& skeleton = slide.Owner().FindChild("Looks")->RequireComponent<Rig>().GetSkeleton();
         // Of the pixels the canopy shows with nobody on the slide, how many it still shows with the rider before it.
         const auto shownPast = [&](Object& rider) {
-            const Color color = skeleton.SlotColor(canopy);
             const Image withRider = Renderer::Screenshot(), alone = ScreenWithout({&rider});
-            skeleton.SetSlotColor(canopy, {color.r, color.g, color.b, 0});
-            const Image riderOnly = Renderer::Screenshot(), neither = ScreenWithout({&rider});
-            skeleton.SetSlotColor(canopy, color);
+            const Image riderOnly = ScreenWithoutSlots(skeleton, {"roof"});
+            const Image neither = ScreenWithoutSlots(skeleton, {"roof"}, {&rider});
             const auto [own, shown] = PixelsThatDiffer(alone, neither, withRider, riderOnly);
             return static_cast<float>(shown) / static_cast<float>(std::max(own, 1));
         };
