@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 #include <string>
@@ -187,7 +188,8 @@ protected:
             skeleton.SetSlotColor(slot, {color.r, color.g, color.b, 0});
         }
         Image screen = ScreenWithout(hidden);
-        for (const auto& [slot, color] : kept) skeleton.SetSlotColor(slot, color);
+        // Last hidden, first shown: a slot named twice takes back the colour it had before the first.
+        for (const auto& [slot, color] : kept | std::views::reverse) skeleton.SetSlotColor(slot, color);
         return screen;
     }
 
